@@ -1,0 +1,159 @@
+#include "engine/director/Director.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+Director* gCurrent = nullptr;
+}
+
+Director::Director(int windowWidth, int windowHeight)
+    : windowW_(windowWidth > 0 ? windowWidth : 1), windowH_(windowHeight > 0 ? windowHeight : 1) {
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+Director::~Director() {
+    if (fade_.outgoing) fade_.outgoing.reset();
+    if (running_) stopScene(running_);
+    running_.reset();
+    pending_.clear();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+Director* Director::current() { return gCurrent; }
+
+// --- screen ------------------------------------------------------------------------------
+
+void Director::setDesignSize(Size design) { design_ = design; }
+
+void Director::setWindowSize(int widthPx, int heightPx) {
+    windowW_ = std::max(1, widthPx);
+    windowH_ = std::max(1, heightPx);
+}
+
+Size Director::visibleSize() const {
+    return {design_.width, static_cast<float>(windowH_) * design_.width / static_cast<float>(windowW_)};
+}
+
+Vec2 Director::windowToDesign(float px, float py) const {
+    const float s = design_.width / static_cast<float>(windowW_);
+    return {px * s, (static_cast<float>(windowH_) - py) * s};
+}
+
+void Director::setRenderer(Renderer* r) { renderer_ = r; }
+
+// --- scenes ------------------------------------------------------------------------------
+
+void Director::startScene(std::shared_ptr<Scene> scene) {
+    running_ = std::move(scene);
+    if (running_) running_->onEnter();
+}
+
+void Director::stopScene(const std::shared_ptr<Scene>& scene) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+}
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    if (sceneObserver_) sceneObserver_(*scene);
+    if (running_) {
+        pending_.push_back({std::move(scene), 0});
+        return;
+    }
+    startScene(std::move(scene));
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    if (sceneObserver_) sceneObserver_(*scene);
+    pending_.push_back({std::move(scene), 0});
+}
+
+void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration) {
+    if (!scene) return;
+    if (sceneObserver_) sceneObserver_(*scene);
+    pending_.push_back({std::move(scene), std::max(0.0f, duration)});
+}
+
+void Director::applyPendingChange() {
+    if (pending_.empty() || fade_.active) return;
+    PendingChange change = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    std::shared_ptr<Scene> old = std::move(running_);
+    events_.reset();
+    // The old scene stops at once (no actions, schedules or listeners); during a fade it
+    // is only drawn, then released when the fade ends.
+    stopScene(old);
+    startScene(std::move(change.scene));
+    if (change.fade > 0 && old) {
+        fade_ = {true, std::move(old), change.fade, 0.0f};
+    }
+}
+
+void Director::stepFade(float dt) {
+    if (!fade_.active) return;
+    fade_.elapsed += dt;
+    if (fade_.elapsed + 1e-4f >= fade_.duration) {
+        fade_ = {};
+    }
+}
+
+// --- the loop ----------------------------------------------------------------------------
+
+void Director::stepNodes(float dt) {
+    steppable_.clear();
+    if (running_) running_->collectSteppable(steppable_);
+    for (auto& n : steppable_) n->stepActions(dt);
+    for (auto& n : steppable_) n->stepUpdate(dt);
+    for (auto& n : steppable_) n->stepSchedules(dt);
+    steppable_.clear();
+}
+
+void Director::stepFrame() {
+    if (!animating_ || ended_) return;
+    const float dt = interval_;
+    events_.deliver(running_.get(), fade_.active);
+    stepNodes(dt);
+    stepFade(dt);
+    time_ += dt;
+    ++frames_;
+    applyPendingChange();
+    if (drawing_) {
+        buildDrawList(drawList_);
+        if (renderer_) renderer_->drawFrame(drawList_, {0, 0, 0, 255});
+    }
+}
+
+void Director::buildDrawList(DrawList& out) {
+    out.clear();
+    const AffineTransform identity;
+    float veil = 0.0f;
+    if (fade_.active) {
+        const float half = fade_.duration * 0.5f;
+        if (fade_.elapsed < half) {
+            if (fade_.outgoing) fade_.outgoing->visit(out, identity, 255);
+            veil = half > 0 ? fade_.elapsed / half : 1.0f;
+        } else {
+            if (running_) running_->visit(out, identity, 255);
+            veil = half > 0 ? 1.0f - (fade_.elapsed - half) / half : 0.0f;
+        }
+    } else if (running_) {
+        running_->visit(out, identity, 255);
+    }
+    if (veil > 0.0f) {
+        const Size vs = visibleSize();
+        const auto a = static_cast<std::uint8_t>(std::clamp(veil, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const Color4B black{0, 0, 0, a};
+        const Vertex q[4] = {{0, 0, 0, 0, black}, {vs.width, 0, 1, 0, black},
+                             {vs.width, vs.height, 1, 1, black}, {0, vs.height, 0, 1, black}};
+        out.addQuad(nullptr, BlendMode::Normal, q);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+class Scene;
+
+// Runs one scene at a time in fixed steps. One frame: deliver queued input; step actions,
+// updates and schedules by one interval; carry out a pending scene change; draw.
+class Director {
+public:
+    // Makes itself the current director for as long as it lives.
+    explicit Director(int windowWidth = 1136, int windowHeight = 640);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+    static Director* current();
+
+    // --- screen -------------------------------------------------------------------------
+    // Fixed-width policy: the visible width is always the design width; the visible
+    // height follows the window's shape.
+    void setDesignSize(Size design);
+    void setWindowSize(int widthPx, int heightPx);
+    Size designSize() const { return design_; }
+    Size visibleSize() const;
+    Vec2 visibleOrigin() const { return {0, 0}; }
+    Size windowSizeInPixels() const { return {static_cast<float>(windowW_), static_cast<float>(windowH_)}; }
+    // Window pixels (x right, y down) to design units (y up).
+    Vec2 windowToDesign(float px, float py) const;
+
+    float animationInterval() const { return interval_; }
+    void setAnimationInterval(float seconds) { interval_ = seconds; }
+
+    // --- scenes -------------------------------------------------------------------------
+    void runWithScene(std::shared_ptr<Scene> scene);
+    // Carried out at the end of the current frame.
+    void replaceScene(std::shared_ptr<Scene> scene);
+    // The new scene runs at once; the old one fades to black over d / 2 and is released at
+    // the end, the new one rises from black over the second half. No input meanwhile. A
+    // replacement asked for during a fade waits for it to end.
+    void replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration);
+    Scene* runningScene() const { return running_.get(); }
+    bool isInTransition() const { return fade_.active; }
+    bool hasPendingSceneChange() const { return !pending_.empty(); }
+    // Told whenever a scene is handed over (run or replace requested).
+    using SceneObserver = std::function<void(Scene&)>;
+    void setSceneObserver(SceneObserver o) { sceneObserver_ = std::move(o); }
+
+    // --- the loop -------------------------------------------------------------------------
+    // One frame of `animationInterval()` seconds. Does nothing while stopped or ended.
+    void stepFrame();
+    void stepFrames(int n) {
+        for (int i = 0; i < n; ++i) stepFrame();
+    }
+    // Background and foreground: the frame loop stops and starts again.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+    // Game time in seconds, advanced one interval per stepped frame.
+    double time() const { return time_; }
+    std::uint64_t frameCount() const { return frames_; }
+
+    EventDispatcher& events() { return events_; }
+
+    // --- drawing --------------------------------------------------------------------------
+    // Not owned; nullptr draws nothing (the frame's draw list is still built).
+    void setRenderer(Renderer* r);
+    Renderer* renderer() const { return renderer_; }
+    void setDrawingEnabled(bool on) { drawing_ = on; }
+    const DrawList& lastDrawList() const { return drawList_; }
+    // Builds the draw list of what is on screen now (with the fade's black veil).
+    void buildDrawList(DrawList& out);
+
+private:
+    struct PendingChange {
+        std::shared_ptr<Scene> scene;
+        float fade = 0;  // 0 for an immediate replacement
+    };
+    struct Fade {
+        bool active = false;
+        std::shared_ptr<Scene> outgoing;
+        float duration = 0;
+        float elapsed = 0;
+    };
+    void stepNodes(float dt);
+    void applyPendingChange();
+    void stepFade(float dt);
+    void startScene(std::shared_ptr<Scene> scene);
+    static void stopScene(const std::shared_ptr<Scene>& scene);
+
+    Size design_{1136, 640};
+    int windowW_;
+    int windowH_;
+    float interval_ = 1.0f / 60.0f;
+    bool animating_ = true;
+    bool ended_ = false;
+    bool drawing_ = true;
+    double time_ = 0;
+    std::uint64_t frames_ = 0;
+
+    std::shared_ptr<Scene> running_;
+    std::vector<PendingChange> pending_;
+    Fade fade_;
+    SceneObserver sceneObserver_;
+
+    EventDispatcher events_;
+    Renderer* renderer_ = nullptr;
+    DrawList drawList_;
+    std::vector<std::shared_ptr<Node>> steppable_;
+    Director* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Node;
+
+// Raw input as a host or a test produces it; delivered at the start of the next frame.
+struct InputEvent {
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+    Kind kind = Kind::TouchDown;
+    int id = 0;     // finger
+    Vec2 location;  // design units, y up
+    int keyCode = 0;
+};
+
+// Hands queued input to the listeners of the running scene: touch listeners front to
+// back in drawing order, the first claiming listener keeps the touch; one touch at a time.
+class EventDispatcher {
+public:
+    void queue(const InputEvent& e) { pending_.push_back(e); }
+    void touchDown(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchDown, id, p, 0}); }
+    void touchMove(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchMove, id, p, 0}); }
+    void touchUp(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchUp, id, p, 0}); }
+    void keyDown(int code) { queue({InputEvent::Kind::KeyDown, 0, {}, code}); }
+    void keyUp(int code) { queue({InputEvent::Kind::KeyUp, 0, {}, code}); }
+
+    // Delivers everything queued to the scene under `root` (nullptr or `blocked` drops it:
+    // nothing reaches a scene during a fade).
+    void deliver(Node* root, bool blocked);
+    // Forgets the touch in progress (the scene it belonged to is gone).
+    void reset();
+    bool hasActiveTouch() const { return active_; }
+
+    // Observers see every event with whether a listener claimed it (the trace reads them).
+    using Observer = std::function<void(const InputEvent&, bool claimed)>;
+    void setObserver(Observer o) { observer_ = std::move(o); }
+
+private:
+    struct Claim {
+        std::weak_ptr<Node> node;
+        std::weak_ptr<TouchListener> listener;
+    };
+    bool dispatchTouch(Node* root, const InputEvent& e);
+    void dispatchKey(Node* root, const InputEvent& e);
+    static bool stillAttached(const Claim& c, std::shared_ptr<Node>& node,
+                              std::shared_ptr<TouchListener>& listener);
+
+    std::deque<InputEvent> pending_;
+    std::vector<Claim> claims_;
+    bool active_ = false;
+    Touch touch_;
+    Observer observer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class BlendMode : std::uint8_t {
+    Normal,    // source over
+    Additive,  // brightens what is below
+};
+
+struct Vertex {
+    float x, y;  // design (world) units, y up
+    float u, v;  // texture coordinates, v = 0 at the image's top row
+    Color4B color;
+};
+
+// One frame's drawing as the scene graph produced it, in drawing order. Renderers
+// (GLES2, null) only interpret it, so every drawing rule is decided once, here and in the
+// nodes, and tested without GL.
+struct DrawCommand {
+    enum class Kind : std::uint8_t {
+        Triangles,     // vertices [first, first + count) as a triangle list
+        ClipBegin,     // start of a clipping node: what follows until ClipContent is mask only
+        ClipContent,   // mask done: what follows draws only where the mask allows
+        ClipEnd,       // end of the clipping node, the mask is dropped
+    };
+    Kind kind = Kind::Triangles;
+    BlendMode blend = BlendMode::Normal;
+    const Texture* texture = nullptr;  // nullptr draws the vertex colour alone
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    float alphaThreshold = 0.0f;  // ClipBegin: mask pixels count where alpha > threshold
+    bool inverted = false;        // ClipBegin: children draw where the mask is not
+};
+
+class DrawList {
+public:
+    void clear();
+
+    // Adds triangles, merging with the previous command when texture and blend agree.
+    void addTriangles(const Texture* texture, BlendMode blend, const Vertex* v, std::uint32_t n);
+    // Corners in order bottom-left, bottom-right, top-right, top-left.
+    void addQuad(const Texture* texture, BlendMode blend, const Vertex quad[4]);
+
+    void beginClip(float alphaThreshold, bool inverted);
+    void beginClipContent();
+    void endClip();
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    // Textures kept alive until the frame is drawn (labels and the like may be rebuilt).
+    void keepAlive(TexturePtr t) { held_.push_back(std::move(t)); }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<DrawCommand> commands_;
+    std::vector<TexturePtr> held_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+struct FrameStats {
+    std::uint32_t drawCalls = 0;
+    std::uint32_t triangles = 0;
+};
+
+// Turns a frame's draw list into pixels. The null renderer draws nothing (logic tests);
+// the GLES2 renderer draws into the current GL context.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Design area shown by the viewport: design point `visibleOrigin` at the bottom-left,
+    // `visibleSize` design units across the `pixelWidth` x `pixelHeight` drawable.
+    virtual void setViewport(int pixelWidth, int pixelHeight, Vec2 visibleOrigin, Size visibleSize) = 0;
+    virtual void drawFrame(const DrawList& list, Color4B clear) = 0;
+    virtual FrameStats lastFrameStats() const = 0;
+    virtual const char* name() const = 0;
+
+    // Reads back the last frame as RGBA rows, top row first. Empty where unsupported.
+    virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+        (void)rgba, (void)width, (void)height;
+        return false;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "tests/support/Harness.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace testsupport {
+
+using engine::Vec2;
+
+Harness::Harness(int windowWidth, int windowHeight) : director_(windowWidth, windowHeight) {
+    director_.setRenderer(&renderer_);
+}
+
+void Harness::run(std::shared_ptr<engine::Scene> scene) { director_.runWithScene(std::move(scene)); }
+
+void Harness::step(int frames) { director_.stepFrames(frames); }
+
+void Harness::advance(float seconds) {
+    const double until = director_.time() + seconds - 1e-6;
+    while (director_.time() < until) director_.stepFrame();
+}
+
+void Harness::down(Vec2 p) {
+    last_ = p;
+    director_.events().touchDown(p);
+    step();
+}
+
+void Harness::move(Vec2 p) {
+    last_ = p;
+    director_.events().touchMove(p);
+    step();
+}
+
+void Harness::up(Vec2 p) {
+    last_ = p;
+    director_.events().touchUp(p);
+    step();
+}
+
+void Harness::tap(Vec2 p) {
+    down(p);
+    up(p);
+}
+
+void Harness::drag(const std::vector<Vec2>& path, float seconds) {
+    if (path.empty()) return;
+    down(path.front());
+    const float interval = director_.animationInterval();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / interval)));
+    // Walk the polyline at constant speed, one move per frame.
+    std::vector<float> lengths{0.0f};
+    for (std::size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + path[i].distance(path[i - 1]));
+    const float total = lengths.back();
+    for (int f = 1; f <= frames; ++f) {
+        const float want = total * static_cast<float>(f) / static_cast<float>(frames);
+        std::size_t seg = 1;
+        while (seg + 1 < path.size() && lengths[seg] < want) ++seg;
+        const float segLen = lengths[seg] - lengths[seg - 1];
+        const float t = segLen > 0 ? (want - lengths[seg - 1]) / segLen : 1.0f;
+        move(path.size() == 1 ? path[0] : path[seg - 1] + (path[seg] - path[seg - 1]) * t);
+    }
+    up(path.back());
+}
+
+void Harness::drag(Vec2 from, Vec2 to, float seconds) { drag(std::vector<Vec2>{from, to}, seconds); }
+
+void Harness::key(int code) {
+    director_.events().keyDown(code);
+    director_.events().keyUp(code);
+    step();
+}
+
+void Harness::background() { director_.stopAnimation(); }
+
+void Harness::foreground() { director_.startAnimation(); }
+
+}  // namespace testsupport

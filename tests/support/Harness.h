@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace testsupport {
+
+// Drives the engine headless: a director at a window size, a null renderer, game time
+// stepped by hand, and input sent in at the same door as a host's.
+class Harness {
+public:
+    explicit Harness(int windowWidth = 1136, int windowHeight = 640);
+    virtual ~Harness() = default;
+
+    engine::Director& director() { return director_; }
+    engine::Scene* scene() const { return director_.runningScene(); }
+    void run(std::shared_ptr<engine::Scene> scene);
+
+    // Whole frames of 1/60 s.
+    void step(int frames = 1);
+    // Steps until at least `seconds` of game time passed (whole frames).
+    void advance(float seconds);
+    double time() const { return director_.time(); }
+
+    // Touches take a frame each so that handlers see them one by one.
+    void down(engine::Vec2 p);
+    void move(engine::Vec2 p);
+    void up(engine::Vec2 p);
+    void tap(engine::Vec2 p);
+    // Down at the first point, moves through the rest spread over `seconds`, up at the last.
+    void drag(const std::vector<engine::Vec2>& path, float seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+    void key(int code);
+    virtual void background();
+    virtual void foreground();
+
+private:
+    engine::Director director_;
+    engine::NullRenderer renderer_;
+    engine::Vec2 last_;
+};
+
+}  // namespace testsupport
