@@ -42,8 +42,12 @@ public:
     void setAnimationInterval(float seconds) { interval_ = seconds; }
 
     // --- scenes -------------------------------------------------------------------------
+    // Starts at once when no scene runs yet; otherwise the same as replaceScene.
     void runWithScene(std::shared_ptr<Scene> scene);
-    // Carried out at the end of the current frame.
+    // Carried out at the end of the current frame. Requests pile up in order, one carried
+    // out per frame. While the loop is stopped (background) a request waits: the running
+    // scene stays as it is, frozen, and the change happens at the end of the first frame
+    // after startAnimation(). After end() it never happens.
     void replaceScene(std::shared_ptr<Scene> scene);
     // The new scene runs at once; the old one fades to black over d / 2 and is released at
     // the end, the new one rises from black over the second half. No input meanwhile. A
@@ -60,7 +64,8 @@ public:
     // One frame of `animationInterval()` seconds. Does nothing while stopped or ended.
     void stepFrame();
     void stepFrames(int n) {
-        for (int i = 0; i < n; ++i) stepFrame();
+        for (int i = 0; i < n; ++i)
+            stepFrame();
     }
     // Background and foreground: the frame loop stops and starts again.
     void stopAnimation() { animating_ = false; }

@@ -34,7 +34,8 @@ bool EventDispatcher::stillAttached(const Claim& c, std::shared_ptr<Node>& node,
                                     std::shared_ptr<TouchListener>& listener) {
     node = c.node.lock();
     listener = c.listener.lock();
-    if (!node || !listener || !node->isRunning()) return false;
+    // A listener disabled mid-touch hears nothing more of it, like one disabled before.
+    if (!node || !listener || !node->isRunning() || !listener->enabled) return false;
     const auto& ls = node->touchListeners();
     return std::find(ls.begin(), ls.end(), listener) != ls.end();
 }
@@ -95,7 +96,8 @@ void EventDispatcher::dispatchKey(Node* root, const InputEvent& e) {
     root->collectInDrawOrder(order);
     std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<KeyListener>>> targets;
     for (Node* n : order)
-        for (auto& l : n->keyListeners()) targets.emplace_back(n->shared_from_this(), l);
+        for (auto& l : n->keyListeners())
+            targets.emplace_back(n->shared_from_this(), l);
     for (auto& [node, l] : targets) {
         if (!node->isRunning() || !l->enabled) continue;
         const auto& ls = node->keyListeners();

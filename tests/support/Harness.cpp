@@ -15,9 +15,21 @@ void Harness::run(std::shared_ptr<engine::Scene> scene) { director_.runWithScene
 
 void Harness::step(int frames) { director_.stepFrames(frames); }
 
+bool Harness::canStep() const { return director_.isAnimating() && !director_.hasEnded(); }
+
 void Harness::advance(float seconds) {
     const double until = director_.time() + seconds - 1e-6;
-    while (director_.time() < until) director_.stepFrame();
+    while (canStep() && director_.time() < until)
+        director_.stepFrame();
+}
+
+bool Harness::runUntil(const std::function<bool()>& done, float maxSeconds) {
+    const double until = director_.time() + maxSeconds - 1e-6;
+    while (!done()) {
+        if (!canStep() || director_.time() >= until) return false;
+        director_.stepFrame();
+    }
+    return true;
 }
 
 void Harness::down(Vec2 p) {
@@ -50,12 +62,14 @@ void Harness::drag(const std::vector<Vec2>& path, float seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / interval)));
     // Walk the polyline at constant speed, one move per frame.
     std::vector<float> lengths{0.0f};
-    for (std::size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + path[i].distance(path[i - 1]));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        lengths.push_back(lengths.back() + path[i].distance(path[i - 1]));
     const float total = lengths.back();
     for (int f = 1; f <= frames; ++f) {
         const float want = total * static_cast<float>(f) / static_cast<float>(frames);
         std::size_t seg = 1;
-        while (seg + 1 < path.size() && lengths[seg] < want) ++seg;
+        while (seg + 1 < path.size() && lengths[seg] < want)
+            ++seg;
         const float segLen = lengths[seg] - lengths[seg - 1];
         const float t = segLen > 0 ? (want - lengths[seg - 1]) / segLen : 1.0f;
         move(path.size() == 1 ? path[0] : path[seg - 1] + (path[seg] - path[seg - 1]) * t);

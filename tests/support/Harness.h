@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,12 @@ public:
 
     // Whole frames of 1/60 s.
     void step(int frames = 1);
-    // Steps until at least `seconds` of game time passed (whole frames).
+    // Steps until at least `seconds` of game time passed (whole frames). Returns at once
+    // while the director is stopped or ended: no frame would pass.
     void advance(float seconds);
+    // Steps frame by frame until `done` holds (checked before each frame) or `maxSeconds`
+    // of game time passed; true when `done` held.
+    bool runUntil(const std::function<bool()>& done, float maxSeconds);
     double time() const { return director_.time(); }
 
     // Touches take a frame each so that handlers see them one by one.
@@ -34,11 +39,15 @@ public:
     // Down at the first point, moves through the rest spread over `seconds`, up at the last.
     void drag(const std::vector<engine::Vec2>& path, float seconds);
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+    // Press and release in one frame.
     void key(int code);
+    void back() { key(engine::kKeyBack); }
     virtual void background();
     virtual void foreground();
 
 private:
+    bool canStep() const;
+
     engine::Director director_;
     engine::NullRenderer renderer_;
     engine::Vec2 last_;

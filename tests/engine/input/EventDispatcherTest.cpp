@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+// Each node logs what its listener hears as "<name>:<phase>".
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto s = Scene::create();
+        scene = s.get();
+        h.run(std::move(s));
+        h.step();
+    }
+
+    std::shared_ptr<TouchListener> listen(Node* node, std::string name, bool claims = true,
+                                          bool swallow = true) {
+        auto l = std::make_shared<TouchListener>();
+        l->swallowTouches = swallow;
+        l->onBegan = [this, name, claims](const Touch&) {
+            log.push_back(name + ":began");
+            return claims;
+        };
+        l->onMoved = [this, name](const Touch&) { log.push_back(name + ":moved"); };
+        l->onEnded = [this, name](const Touch&) { log.push_back(name + ":ended"); };
+        node->addTouchListener(l);
+        return l;
+    }
+
+    Node* add(Node* parent, int z = 0) { return parent->addChild(Node::create(), z); }
+
+    testsupport::Harness h;
+    Scene* scene = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(DispatchTest, AsksFrontToBackInDrawingOrder) {
+    Node* a = add(scene);
+    Node* aChild = add(a);
+    Node* aBehind = add(a, -1);
+    Node* b = add(scene);
+    Node* raised = add(scene, 2);
+    Node* sunk = add(scene, -3);
+    listen(scene, "scene", false);
+    listen(a, "a", false);
+    listen(aChild, "aChild", false);
+    listen(aBehind, "aBehind", false);
+    listen(b, "b", false);
+    listen(raised, "raised", false);
+    listen(sunk, "sunk", false);
+    h.tap({10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"raised:began", "b:began", "aChild:began", "a:began",
+                                             "aBehind:began", "scene:began", "sunk:began"}));
+}
+
+TEST_F(DispatchTest, FirstClaimantAloneGetsMovesAndEnd) {
+    listen(add(scene), "back");
+    listen(add(scene), "front");
+    h.down({1, 1});
+    h.move({2, 2});
+    h.up({3, 3});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "front:moved", "front:ended"}));
+}
+
+TEST_F(DispatchTest, DecliningListenersPassTheTouchOn) {
+    listen(add(scene), "back");
+    listen(add(scene), "front", false);
+    h.down({1, 1});
+    h.up({1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "back:ended"}));
+}
+
+TEST_F(DispatchTest, WithoutSwallowingListenersBehindStillSeeTheTouch) {
+    listen(add(scene), "back");
+    listen(add(scene), "front", true, false);
+    h.down({1, 1});
+    h.up({1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "front:ended", "back:ended"}));
+}
+
+TEST_F(DispatchTest, SecondFingerIsIgnoredWhileATouchIsActive) {
+    listen(add(scene), "n");
+    auto& ev = h.director().events();
+    ev.touchDown({1, 1}, 0);
+    ev.touchDown({5, 5}, 1);
+    ev.touchMove({6, 6}, 1);
+    ev.touchUp({6, 6}, 1);
+    ev.touchMove({2, 2}, 0);
+    ev.touchUp({2, 2}, 0);
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:moved", "n:ended"}));
+    // Once it ended a new touch starts normally.
+    h.tap({1, 1});
+    EXPECT_EQ(log.size(), 5u);
+}
+
+TEST_F(DispatchTest, UnclaimedTouchStillBlocksASecondFinger) {
+    listen(add(scene), "n", false);
+    auto& ev = h.director().events();
+    ev.touchDown({1, 1}, 0);
+    ev.touchDown({5, 5}, 1);
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began"}));
+    EXPECT_TRUE(ev.hasActiveTouch());
+    h.up({1, 1});
+    EXPECT_FALSE(ev.hasActiveTouch());
+}
+
+TEST_F(DispatchTest, NodeRemovedDuringTouchGetsNothingMore) {
+    Node* n = add(scene);
+    listen(n, "n");
+    h.down({1, 1});
+    n->removeFromParent();
+    h.move({2, 2});
+    h.up({2, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began"}));
+}
+
+TEST_F(DispatchTest, HandlerMayRemoveItsOwnNodeAndOthers) {
+    Node* back = add(scene);
+    Node* front = add(scene);
+    listen(back, "back");
+    auto l = std::make_shared<TouchListener>();
+    l->onBegan = [&](const Touch&) {
+        log.push_back("front:began");
+        back->removeFromParent();
+        front->removeFromParent();
+        return false;
+    };
+    front->addTouchListener(l);
+    h.down({1, 1});
+    h.up({1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began"}));
+    EXPECT_EQ(scene->childCount(), 0u);
+}
+
+TEST_F(DispatchTest, DisabledListenersAreSkipped) {
+    listen(add(scene), "back");
+    auto front = listen(add(scene), "front");
+    front->enabled = false;
+    h.down({1, 1});
+    h.up({1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"back:began", "back:ended"}));
+    // Disabled mid-touch: nothing more reaches it.
+    log.clear();
+    front->enabled = true;
+    h.down({1, 1});
+    front->enabled = false;
+    h.move({2, 2});
+    h.up({2, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began"}));
+}
+
+TEST_F(DispatchTest, KeysReachEveryEnabledKeyListener) {
+    std::vector<std::string> keys;
+    auto makeKey = [&](Node* n, std::string name) {
+        auto k = std::make_shared<KeyListener>();
+        k->onPressed = [&keys, name](int code) { keys.push_back(name + ":down" + std::to_string(code)); };
+        k->onReleased = [&keys, name](int code) { keys.push_back(name + ":up" + std::to_string(code)); };
+        n->addKeyListener(k);
+        return k;
+    };
+    makeKey(scene, "scene");
+    auto off = makeKey(add(scene), "off");
+    off->enabled = false;
+    h.back();
+    EXPECT_EQ(kKeyBack, 6);
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene:down6", "scene:up6"}));
+}
+
+TEST_F(DispatchTest, ObserverSeesEveryTouchWithWhetherItWasClaimed) {
+    std::vector<std::pair<InputEvent::Kind, bool>> seen;
+    h.director().events().setObserver(
+        [&](const InputEvent& e, bool claimed) { seen.emplace_back(e.kind, claimed); });
+    Node* n = add(scene);
+    n->setContentSize({10, 10});
+    auto l = listen(n, "n");
+    l->onBegan = [](const Touch& t) { return t.location.x < 10; };
+    h.tap({5, 5});
+    h.tap({50, 5});
+    using K = InputEvent::Kind;
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<K, bool>>{
+                  {K::TouchDown, true}, {K::TouchUp, true}, {K::TouchDown, false}, {K::TouchUp, false}}));
+}
+
+TEST_F(DispatchTest, TouchCarriesStartAndPreviousLocations) {
+    Node* n = add(scene);
+    std::vector<Touch> moves;
+    auto l = std::make_shared<TouchListener>();
+    l->onBegan = [](const Touch&) { return true; };
+    l->onMoved = [&](const Touch& t) { moves.push_back(t); };
+    n->addTouchListener(l);
+    h.drag({10, 10}, {40, 10}, 3.0f / 60.0f);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[2].startLocation, (Vec2{10, 10}));
+    EXPECT_EQ(moves[2].location, (Vec2{40, 10}));
+    EXPECT_EQ(moves[2].previousLocation, (Vec2{30, 10}));
+}
+
+}  // namespace

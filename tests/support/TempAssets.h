@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+// A throw-away asset folder: while it lives, engine::Files resolves paths inside it and the
+// texture cache starts empty. The previous root comes back when it goes.
+class TempAssets {
+public:
+    TempAssets();
+    ~TempAssets();
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    const std::string& folder() const { return folder_; }
+    // Writes a solid-colour PNG of the given size at a relative path (folders are made).
+    void writeImage(std::string_view path, int width, int height, std::uint32_t rgba = 0xff8040ffu);
+    void writeText(std::string_view path, std::string_view text);
+
+private:
+    std::string folder_;
+    std::string previousRoot_;
+};
+
+}  // namespace testsupport
