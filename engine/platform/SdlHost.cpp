@@ -1,0 +1,330 @@
+#include "engine/platform/SdlHost.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/render/gles2/Gles2Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "host";
+
+std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+
+}  // namespace
+
+SdlHost::SdlHost(HostOptions options) : options_(std::move(options)) {}
+
+SdlHost::~SdlHost() {
+    if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get()) {
+        d->setRenderer(nullptr);
+    }
+    if (context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlHost::start(Director& director, std::string* error) {
+    auto fail = [&](const std::string& message) {
+        if (error) *error = message;
+        logError(kTag, message);
+        return false;
+    };
+    if (isStarted()) return fail("host already started");
+    director_ = &director;
+
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // The driver is picked at init: headless runs need the EGL offscreen one, no display.
+        if (options_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(sdlError("SDL video"));
+        ownsVideo_ = true;
+    } else if (options_.headless && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0) {
+        logWarning(kTag, std::string("video already running on '") + SDL_GetCurrentVideoDriver() +
+                             "', headless run uses it");
+    }
+
+    const GLContextAttributes& gl = options_.gl;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, gl.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, gl.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, gl.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gl.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options_.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) return fail(sdlError("window"));
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return fail(sdlError("GLES 2.0 context"));
+    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0)
+        return fail(sdlError("make current"));
+
+    int stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    if (stencil < gl.stencil) {
+        logWarning(kTag, "asked for " + std::to_string(gl.stencil) + " stencil bits, got " +
+                             std::to_string(stencil));
+    }
+
+    if (options_.headless) {
+        SDL_GL_SetSwapInterval(0);
+        vsyncActive_ = false;
+    } else if (options_.vsync) {
+        vsyncActive_ = SDL_GL_SetSwapInterval(1) == 0;
+        if (!vsyncActive_) logInfo(kTag, "no vsync: the frame loop paces itself");
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    std::string why;
+    renderer_ = Gles2Renderer::create(&why);
+    if (!renderer_) return fail("GLES2 renderer: " + why);
+
+    updateWindowSize();
+    director.setRenderer(renderer_.get());
+    pacer_ = FramePacer(director.animationInterval());
+    return true;
+}
+
+void SdlHost::setBackgroundCallbacks(std::function<void()> enterBackground,
+                                     std::function<void()> enterForeground) {
+    enterBackground_ = std::move(enterBackground);
+    enterForeground_ = std::move(enterForeground);
+}
+
+void SdlHost::updateWindowSize() {
+    if (!window_ || !director_) return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;  // minimised windows can report 0 x 0
+    director_->setWindowSize(w, h);
+    updateViewport();
+}
+
+void SdlHost::updateViewport() {
+    if (!renderer_ || !director_) return;
+    const Size px = director_->windowSizeInPixels();
+    renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height),
+                           director_->visibleOrigin(), director_->visibleSize());
+}
+
+void SdlHost::setBackground(bool on) {
+    if (on == background_ || !director_) return;
+    background_ = on;
+    if (on) {
+        // The finger is lifted by the system, not by the player: nobody must take it as a tap.
+        if (mouseDown_) {
+            mouseDown_ = false;
+            director_->events().queue({InputEvent::Kind::TouchCancel, 0, {}, 0});
+        }
+        if (enterBackground_) {
+            enterBackground_();
+        } else {
+            director_->stopAnimation();
+        }
+    } else {
+        if (enterForeground_) {
+            enterForeground_();
+        } else {
+            director_->startAnimation();
+        }
+        pacer_.reset();
+    }
+}
+
+void SdlHost::handleEvent(const SDL_Event& e) {
+    if (!director_) return;
+    auto toDesign = [&](int x, int y) {
+        // Mouse positions are in window points; the director counts drawable pixels.
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        if (window_) {
+            SDL_GetWindowSize(window_, &ww, &wh);
+            SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        }
+        const float sx = ww > 0 && dw > 0 ? static_cast<float>(dw) / ww : 1.0f;
+        const float sy = wh > 0 && dh > 0 ? static_cast<float>(dh) / wh : 1.0f;
+        return director_->windowToDesign(x * sx, y * sy);
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            director_->end();
+            break;
+        case SDL_WINDOWEVENT:
+            if (window_ && e.window.windowID != SDL_GetWindowID(window_)) break;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    closed_ = true;
+                    director_->end();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    updateWindowSize();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimized_ = false;
+                    updateWindowSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focusLost_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focusLost_ = false;
+                    break;
+                default:
+                    break;
+            }
+            setBackground(minimized_ || focusLost_);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT || mouseDown_ || background_) break;
+            mouseDown_ = true;
+            director_->events().touchDown(toDesign(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (!mouseDown_) break;
+            director_->events().touchMove(toDesign(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            director_->events().touchUp(toDesign(e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && isBackKey(e.key.keysym.sym)) director_->events().keyDown(kKeyBack);
+            break;
+        case SDL_KEYUP:
+            if (isBackKey(e.key.keysym.sym)) director_->events().keyUp(kKeyBack);
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlHost::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        handleEvent(e);
+    return !closed_ && director_ && !director_->hasEnded();
+}
+
+void SdlHost::present() {
+    if (window_ && !options_.headless) SDL_GL_SwapWindow(window_);
+}
+
+void SdlHost::drawCurrent() {
+    if (!director_ || !renderer_) return;
+    updateViewport();
+    DrawList list;
+    director_->buildDrawList(list);
+    renderer_->drawFrame(list, {0, 0, 0, 255});
+}
+
+void SdlHost::stepFrame() {
+    if (!director_) return;
+    updateViewport();
+    if (beforeStep_) beforeStep_();
+    director_->stepFrame();
+    present();
+}
+
+int SdlHost::runFrames(int frames) {
+    if (!director_) return 0;
+    const std::uint64_t before = director_->frameCount();
+    for (int i = 0; i < frames; ++i) {
+        if (!pumpEvents()) break;
+        if (!director_->isAnimating()) break;  // nothing steps while the director is stopped
+        stepFrame();
+    }
+    return static_cast<int>(director_->frameCount() - before);
+}
+
+void SdlHost::run() {
+    if (!director_ || !renderer_) return;
+    if (options_.headless) {
+        while (pumpEvents()) {
+            if (!director_->isAnimating()) {
+                // A stopped director steps nothing; wait for something to wake it.
+                SDL_WaitEventTimeout(nullptr, 10);
+                continue;
+            }
+            stepFrame();
+        }
+        return;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (pumpEvents()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (minimized_) {
+            pacer_.reset();
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        pacer_.setInterval(director_->animationInterval());
+        if (!director_->isAnimating()) {
+            pacer_.reset();
+            drawCurrent();
+        } else {
+            const int steps = pacer_.advance(elapsed);
+            for (int i = 0; i < steps && !director_->hasEnded(); ++i) {
+                updateViewport();
+                if (beforeStep_) beforeStep_();
+                director_->stepFrame();
+            }
+            if (steps == 0) drawCurrent();
+        }
+        present();
+        if (!vsyncActive_) {
+            // No display pacing: sleep until the next step is due.
+            const double wait = director_->animationInterval() - pacer_.carried();
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+}
+
+bool SdlHost::readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!renderer_) return false;
+    drawCurrent();
+    return renderer_->readPixels(rgba, width, height);
+}
+
+bool SdlHost::saveScreenshot(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!readScreen(rgba, w, h)) {
+        logError(kTag, "screenshot: cannot read the frame");
+        return false;
+    }
+    if (!writePng(path, rgba.data(), w, h)) {
+        logError(kTag, "screenshot: cannot write " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/HostOptions.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Director;
+class Gles2Renderer;
+
+// The desktop host: an SDL2 window (or an offscreen surface when headless) with a GLES 2.0
+// context, the GLES2 renderer, the mouse as the single touch and the frame loop.
+class SdlHost {
+public:
+    explicit SdlHost(HostOptions options = {});
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Opens the window and the GL context and hands the renderer and the window size to
+    // `director`. False with `error` set when any of it fails.
+    bool start(Director& director, std::string* error = nullptr);
+    bool isStarted() const { return context_ != nullptr; }
+    const HostOptions& options() const { return options_; }
+    Gles2Renderer* renderer() const { return renderer_.get(); }
+
+    // Called when the window is minimised or loses focus, and when it is back. Without
+    // them the host stops and restarts the director's frame loop itself.
+    void setBackgroundCallbacks(std::function<void()> enterBackground, std::function<void()> enterForeground);
+    bool isInBackground() const { return background_; }
+    // Called before every stepped frame (scripts feed their input here).
+    void setBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+
+    // Handles pending window and input events; false once the window was closed or the
+    // director ended.
+    bool pumpEvents();
+    void handleEvent(const SDL_Event& e);
+
+    // Steps one frame (and draws it) and shows it.
+    void stepFrame();
+    // Headless: `frames` frames as fast as possible (stops early when the director ends).
+    // Returns the number stepped.
+    int runFrames(int frames);
+    // Until the window closes or the director ends: one display refresh per pass, whole
+    // steps only. Headless runs step as fast as they can (for ever unless something ends).
+    void run();
+
+    // Draws what is on screen now and writes it as a PNG.
+    bool saveScreenshot(const std::string& path);
+    bool readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+private:
+    void updateWindowSize();
+    void updateViewport();
+    void setBackground(bool on);
+    void present();
+    void drawCurrent();
+
+    HostOptions options_;
+    Director* director_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Gles2Renderer> renderer_;
+    bool ownsVideo_ = false;
+    bool vsyncActive_ = false;
+
+    std::function<void()> enterBackground_, enterForeground_, beforeStep_;
+    bool minimized_ = false;
+    bool focusLost_ = false;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    bool closed_ = false;
+    FramePacer pacer_;
+};
+
+}  // namespace engine

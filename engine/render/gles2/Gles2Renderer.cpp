@@ -1,0 +1,413 @@
+#include "engine/render/gles2/Gles2Renderer.h"
+
+#include <EGL/egl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+struct Gles2Renderer::Liveness {};
+
+namespace {
+
+constexpr const char* kTag = "gles2";
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform vec4 u_transform;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_pos * u_transform.xy + u_transform.zw, 0.0, 1.0);
+}
+)";
+
+// A negative threshold keeps every fragment; mask drawing passes the clipping node's.
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_textured;
+uniform float u_threshold;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec4 c = v_color;
+    if (u_textured > 0.5) c *= texture2D(u_texture, v_uv);
+    if (c.a <= u_threshold) discard;
+    gl_FragColor = c;
+}
+)";
+
+constexpr std::uint32_t kGpuMagic = 0x67657832;  // marks a GpuTexture made here
+
+struct GpuTexture {
+    std::uint32_t magic = kGpuMagic;
+    GLuint name = 0;
+    std::uint32_t revision = 0;
+    int width = 0, height = 0;
+    const void* owner = nullptr;
+    std::weak_ptr<void> ownerAlive;
+};
+
+GLuint compile(GLenum type, const char* source, std::string* error) {
+    const GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char info[512] = {};
+        glGetShaderInfoLog(s, sizeof info, nullptr, info);
+        if (error) *error = std::string("shader: ") + info;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+        if (error) *error = "no current GL context";
+        return nullptr;
+    }
+    std::unique_ptr<Gles2Renderer> r(new Gles2Renderer());
+    if (!r->init(error)) return nullptr;
+    return r;
+}
+
+bool Gles2Renderer::init(std::string* error) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vs) return false;
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char info[512] = {};
+        glGetProgramInfoLog(program_, sizeof info, nullptr, info);
+        if (error) *error = std::string("link: ") + info;
+        return false;
+    }
+    attrPos_ = glGetAttribLocation(program_, "a_pos");
+    attrUv_ = glGetAttribLocation(program_, "a_uv");
+    attrColor_ = glGetAttribLocation(program_, "a_color");
+    locTransform_ = glGetUniformLocation(program_, "u_transform");
+    locTexture_ = glGetUniformLocation(program_, "u_texture");
+    locTextured_ = glGetUniformLocation(program_, "u_textured");
+    locThreshold_ = glGetUniformLocation(program_, "u_threshold");
+    glGenBuffers(1, &buffer_);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    stencilBits_ = std::clamp(static_cast<int>(stencilBits), 0, kMaxClipDepth);
+    if (stencilBits_ < kMaxClipDepth) {
+        logWarning(kTag,
+                   "only " + std::to_string(stencilBits_) + " stencil bits: deep clipping will not clip");
+    }
+    alive_ = std::make_shared<Liveness>();
+    if (glGetError() != GL_NO_ERROR) {
+        if (error) *error = "GL error while setting up";
+        return false;
+    }
+    return true;
+}
+
+Gles2Renderer::~Gles2Renderer() {
+    alive_.reset();  // GPU copies still held by textures become inert
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (program_) glDeleteProgram(program_);
+}
+
+void Gles2Renderer::setViewport(int pixelWidth, int pixelHeight, Vec2 origin, Size size) {
+    pixelW_ = std::max(1, pixelWidth);
+    pixelH_ = std::max(1, pixelHeight);
+    const float w = size.width > 0 ? size.width : 1.0f;
+    const float h = size.height > 0 ? size.height : 1.0f;
+    transform_[0] = 2.0f / w;
+    transform_[1] = 2.0f / h;
+    transform_[2] = -1.0f - origin.x * transform_[0];
+    transform_[3] = -1.0f - origin.y * transform_[1];
+}
+
+GLuint Gles2Renderer::textureFor(const Texture& t) {
+    auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
+    if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired() &&
+        gpu->revision == t.revision()) {
+        return gpu->name;
+    }
+    const auto& px = t.pixels();
+    const std::size_t need = static_cast<std::size_t>(std::max(0, t.width())) * std::max(0, t.height()) * 4;
+    if (t.width() <= 0 || t.height() <= 0 || px.size() < need) {
+        // Keep an older copy of ours if there is one; otherwise nothing to show.
+        if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired()) {
+            return gpu->name;
+        }
+        logOnce("gles2-nopixels:" + t.source(), LogLevel::Warning, kTag,
+                "texture has no pixels to upload: " + t.source());
+        return 0;
+    }
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (t.width() > maxSize || t.height() > maxSize) {
+        logOnce("gles2-toobig:" + t.source(), LogLevel::Warning, kTag,
+                "texture larger than the GPU allows: " + t.source());
+        return 0;
+    }
+
+    GLuint name = 0;
+    const bool reuse =
+        gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired();
+    if (reuse) {
+        name = gpu->name;
+    } else {
+        glGenTextures(1, &name);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (reuse && gpu->width == t.width() && gpu->height == t.height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     px.data());
+    }
+    if (reuse) {
+        gpu->revision = t.revision();
+        gpu->width = t.width();
+        gpu->height = t.height();
+        return name;
+    }
+
+    auto fresh = new GpuTexture;
+    fresh->name = name;
+    fresh->revision = t.revision();
+    fresh->width = t.width();
+    fresh->height = t.height();
+    fresh->owner = alive_.get();
+    fresh->ownerAlive = alive_;
+    // `gpu` is renderer state; the texture object itself is otherwise left alone.
+    const_cast<Texture&>(t).gpu = std::shared_ptr<void>(fresh, [](void* p) {
+        auto* g = static_cast<GpuTexture*>(p);
+        if (!g->ownerAlive.expired() && eglGetCurrentContext() != EGL_NO_CONTEXT)
+            glDeleteTextures(1, &g->name);
+        delete g;
+    });
+    return name;
+}
+
+void Gles2Renderer::applyBlend(BlendMode b) {
+    if (blend_ == static_cast<int>(b)) return;
+    blend_ = static_cast<int>(b);
+    // Straight alpha in; the frame's own alpha stays opaque where it was.
+    if (b == BlendMode::Additive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+// The deepest level still drawing its mask writes its bit (colour off); levels nested
+// below it that already draw content restrict where it writes. With no mask open, content
+// passes where every level's bit says so: set for a plain level, clear for an inverted one.
+void Gles2Renderer::applyClipState() {
+    int maskLevel = -1;
+    for (int i = static_cast<int>(clips_.size()) - 1; i >= 0; --i) {
+        if (clips_[i].inMask) {
+            maskLevel = i;
+            break;
+        }
+    }
+    GLuint testMask = 0, ref = 0;
+    for (int i = maskLevel + 1; i < static_cast<int>(clips_.size()); ++i) {
+        if (!clips_[i].hasBit) continue;
+        const GLuint bit = 1u << i;
+        testMask |= bit;
+        if (!clips_[i].inverted) ref |= bit;
+    }
+    maskLevel_ = maskLevel;
+    if (maskLevel < 0) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0);
+        if (testMask == 0) {
+            glDisable(GL_STENCIL_TEST);
+            return;
+        }
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(ref), testMask);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    if (!clips_[maskLevel].hasBit) {
+        glStencilMask(0);
+        return;
+    }
+    const GLuint bit = 1u << maskLevel;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glStencilFunc(testMask ? GL_EQUAL : GL_ALWAYS, static_cast<GLint>(ref | bit), testMask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void Gles2Renderer::beginClip(const DrawCommand& c) {
+    ClipLevel level;
+    level.inverted = c.inverted;
+    level.threshold = c.alphaThreshold;
+    level.hasBit = static_cast<int>(clips_.size()) < stencilBits_;
+    if (!level.hasBit) {
+        logOnce("gles2-clipdepth", LogLevel::Warning, kTag, "clipping nested deeper than the stencil holds");
+    }
+    clips_.push_back(level);
+    if (level.hasBit) {
+        glStencilMask(1u << (clips_.size() - 1));
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    applyClipState();
+}
+
+void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
+    stats_ = {};
+    clips_.clear();
+    maskLevel_ = -1;
+    blend_ = -1;
+
+    glViewport(0, 0, pixelW_, pixelH_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const auto& vertices = list.vertices();
+    if (list.commands().empty() || vertices.empty()) return;
+
+    glUseProgram(program_);
+    glUniform4fv(locTransform_, 1, transform_);
+    glUniform1i(locTexture_, 0);
+    glEnable(GL_BLEND);
+
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(attrPos_);
+    glEnableVertexAttribArray(attrUv_);
+    glEnableVertexAttribArray(attrColor_);
+    glVertexAttribPointer(attrPos_, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(attrUv_, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(attrColor_, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+
+    GLuint boundTexture = 0;
+    float textured = -1, threshold = 0;
+    const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
+    for (const DrawCommand& c : list.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::ClipBegin:
+                beginClip(c);
+                continue;
+            case DrawCommand::Kind::ClipContent:
+                if (!clips_.empty()) clips_.back().inMask = false;
+                applyClipState();
+                continue;
+            case DrawCommand::Kind::ClipEnd:
+                // A stray end in an unbalanced list is ignored.
+                if (!clips_.empty()) clips_.pop_back();
+                applyClipState();
+                continue;
+            case DrawCommand::Kind::Triangles:
+                break;
+        }
+        // Commands past the vertex array are a broken list: draw what is really there.
+        if (c.count == 0 || c.first >= vertexCount) continue;
+        const std::uint32_t count = std::min(c.count, vertexCount - c.first) / 3 * 3;
+        if (count == 0) continue;
+        if (maskLevel_ >= 0 && !clips_[maskLevel_].hasBit) continue;
+
+        GLuint name = 0;
+        if (c.texture) {
+            name = textureFor(*c.texture);
+            if (!name) continue;
+        }
+        if (name && name != boundTexture) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, name);
+            boundTexture = name;
+        }
+        const float wantTextured = name ? 1.0f : 0.0f;
+        if (wantTextured != textured) {
+            glUniform1f(locTextured_, wantTextured);
+            textured = wantTextured;
+        }
+        const float wantThreshold = maskLevel_ >= 0 ? clips_[maskLevel_].threshold : -1.0f;
+        if (wantThreshold != threshold) {
+            glUniform1f(locThreshold_, wantThreshold);
+            threshold = wantThreshold;
+        }
+        applyBlend(c.blend);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
+        ++stats_.drawCalls;
+        stats_.triangles += count / 3;
+    }
+
+    // A list that left clipping open must not leak its state into the next frame.
+    clips_.clear();
+    maskLevel_ = -1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+}
+
+bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    width = pixelW_;
+    height = pixelH_;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    rgba.resize(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (glGetError() != GL_NO_ERROR) {
+        rgba.clear();
+        return false;
+    }
+    // GL reads bottom row first.
+    std::vector<std::uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* a = rgba.data() + row * y;
+        std::uint8_t* b = rgba.data() + row * (height - 1 - y);
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws a frame's draw list into the GL context current at construction (OpenGL ES 2.0).
+// Every Triangles command is one draw call; clipping uses one stencil bit per nesting level.
+class Gles2Renderer final : public Renderer {
+public:
+    // nullptr (and `error` filled) when no context is current or the shaders do not build.
+    static std::unique_ptr<Gles2Renderer> create(std::string* error = nullptr);
+    ~Gles2Renderer() override;
+    Gles2Renderer(const Gles2Renderer&) = delete;
+    Gles2Renderer& operator=(const Gles2Renderer&) = delete;
+
+    void setViewport(int pixelWidth, int pixelHeight, Vec2 visibleOrigin, Size visibleSize) override;
+    void drawFrame(const DrawList& list, Color4B clear) override;
+    FrameStats lastFrameStats() const override { return stats_; }
+    const char* name() const override { return "gles2"; }
+    bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    // Deepest clipping nesting the stencil can hold; deeper levels do not clip.
+    static constexpr int kMaxClipDepth = 8;
+
+private:
+    struct ClipLevel {
+        bool hasBit = false;  // false past the stencil's depth: the level does not clip
+        bool inverted = false;
+        bool inMask = true;  // still drawing its mask
+        float threshold = 0;
+    };
+    struct Liveness;
+
+    Gles2Renderer() = default;
+    bool init(std::string* error);
+    GLuint textureFor(const Texture& t);
+    void applyBlend(BlendMode b);
+    void applyClipState();
+    void beginClip(const DrawCommand& c);
+
+    GLuint program_ = 0;
+    GLuint buffer_ = 0;
+    GLint locTransform_ = -1, locTexture_ = -1, locTextured_ = -1, locThreshold_ = -1;
+    GLint attrPos_ = -1, attrUv_ = -1, attrColor_ = -1;
+
+    int pixelW_ = 1, pixelH_ = 1;
+    int stencilBits_ = 0;
+    float transform_[4] = {1, 1, 0, 0};  // design to clip space: scale x, y, offset x, y
+    FrameStats stats_;
+
+    // Per-frame state while a list is interpreted.
+    std::vector<ClipLevel> clips_;
+    int maskLevel_ = -1;  // level whose mask is being drawn, -1 for none
+    int blend_ = -1;
+
+    // GPU copies made by this renderer know whether it still lives, so a texture that
+    // outlives the context never deletes a name that a later context reuses.
+    std::shared_ptr<Liveness> alive_;
+};
+
+}  // namespace engine
