@@ -100,7 +100,7 @@ bool SdlAudioBackend::playMusic(const std::string& file, bool loop) {
         musicFile_.clear();
     }
     if (!music_) {
-        Mix_HaltMusic();
+        Mix_HaltMusic();  // a failed load must not leave the old track sounding
         if (reportIfMissing(file)) return false;
         music_ = Mix_LoadMUS(file.c_str());
         if (!music_) {
@@ -114,8 +114,6 @@ bool SdlAudioBackend::playMusic(const std::string& file, bool loop) {
         logWarning("audio", "cannot play music " + file + ": " + Mix_GetError());
         return false;
     }
-    // Music paused before still counts as paused after a new play on some mixer versions.
-    Mix_ResumeMusic();
     return true;
 }
 
@@ -231,5 +229,7 @@ void SdlAudioBackend::unloadEffect(const std::string& file) {
 }
 
 int SdlAudioBackend::activeEffectCount() const { return open_ ? Mix_Playing(-1) : 0; }
+
+int SdlAudioBackend::pausedEffectCount() const { return open_ ? Mix_Paused(-1) : 0; }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ public:
     void shutdown() override;
 
     int channelCount() const;
+    int pausedEffectCount() const;
 
 private:
     SdlAudioBackend() = default;
