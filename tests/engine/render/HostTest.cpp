@@ -1,0 +1,283 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/input/Touch.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/HostOptions.h"
+#include "engine/platform/ImageFile.h"
+#include "tests/engine/render/GlFixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::InputEvent;
+
+struct SizeCase {
+    const char* text;
+    bool ok;
+    int width, height;
+};
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class WindowSizeText : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(WindowSizeText, ParsesOnlyWellFormedSizes) {
+    const SizeCase& c = GetParam();
+    int w = -1, h = -1;
+    EXPECT_EQ(engine::parseWindowSize(c.text, w, h), c.ok);
+    if (c.ok) {
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+    } else {
+        EXPECT_EQ(w, -1) << "left untouched on failure";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowSizeText,
+                         ::testing::Values(SizeCase{"1136x640", true, 1136, 640},
+                                           SizeCase{"1136X768", true, 1136, 768}, SizeCase{"1x1", true, 1, 1},
+                                           SizeCase{"0x640", false}, SizeCase{"-5x10", false},
+                                           SizeCase{"1136x", false}, SizeCase{"x640", false},
+                                           SizeCase{"1136", false}, SizeCase{"1136x640x2", false},
+                                           SizeCase{"99999x10", false}, SizeCase{" 800x600", false},
+                                           SizeCase{"", false}));
+
+TEST(HostOptions, TakesItsOwnOptionsAndLeavesTheRest) {
+    engine::HostOptions o;
+    std::vector<std::string> args = {"--seed",     "3",          "--size",  "800x600",
+                                     "--headless", "--no-vsync", "--trace", "-"};
+    ASSERT_TRUE(o.consume(args));
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.vsync);
+    EXPECT_EQ(args, (std::vector<std::string>{"--seed", "3", "--trace", "-"}));
+
+    engine::HostOptions d;
+    std::vector<std::string> none;
+    ASSERT_TRUE(d.consume(none));
+    EXPECT_EQ(d.width, 1136);
+    EXPECT_EQ(d.height, 640);
+    EXPECT_FALSE(d.headless);
+    EXPECT_TRUE(d.vsync);
+}
+
+TEST(HostOptions, RejectsAMissingOrBadSize) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--size"}, {"--size", "big"}, {"--size=0x0"}}) {
+        engine::HostOptions o;
+        std::string error;
+        EXPECT_FALSE(o.consume(args, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(o.width, 1136);
+    }
+}
+
+TEST(FramePacer, StepsWholeIntervalsAndCarriesTheRest) {
+    struct Case {
+        const char* name;
+        std::vector<double> elapsed;
+        std::vector<int> steps;
+    };
+    const double f = 1.0 / 60.0;
+    const Case cases[] = {
+        {"oneRefreshOneStep", {f, f, f}, {1, 1, 1}},
+        {"halfRefreshesStepEveryOther", {f / 2, f / 2, f / 2, f / 2}, {0, 1, 0, 1}},
+        {"slowFrameCatchesUp", {2 * f, 3 * f}, {2, 3}},
+        {"longStallIsCapped", {10.0, f}, {4, 1}},
+        {"nothingForNoTime", {0.0, -1.0, f}, {0, 0, 1}},
+        {"earlyVsyncStillSteps", {f * 0.99, f * 0.99, f * 0.99}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        engine::FramePacer pacer(1.0f / 60.0f, 4);
+        std::vector<int> got;
+        for (double e : c.elapsed)
+            got.push_back(pacer.advance(e));
+        EXPECT_EQ(got, c.steps) << c.name;
+    }
+}
+
+TEST(FramePacer, KeepsGameTimeWithWallTime) {
+    for (double hz : {60.0, 120.0, 144.0, 50.0}) {
+        engine::FramePacer pacer;
+        long long steps = 0;
+        for (int i = 0; i < static_cast<int>(hz * 10); ++i)
+            steps += pacer.advance(1.0 / hz);
+        EXPECT_NEAR(static_cast<double>(steps), 600.0, 2.0) << hz << " Hz";
+    }
+}
+
+class Host : public GlTest {
+protected:
+    Host() : GlTest(568, 320) {}
+    void SetUp() override {
+        GlTest::SetUp();
+        director_.events().setObserver([this](const InputEvent& e, bool) { seen_.push_back(e); });
+    }
+    void send(const SDL_Event& e) { host_->handleEvent(e); }
+    void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = button, e.button.x = x, e.button.y = y;
+        }
+        send(e);
+    }
+    void key(Uint32 type, SDL_Keycode k, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat;
+        send(e);
+    }
+    void window(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        send(e);
+    }
+    std::vector<InputEvent> delivered() {
+        director_.stepFrame();
+        auto out = std::move(seen_);
+        seen_.clear();
+        return out;
+    }
+    std::vector<InputEvent> seen_;
+};
+
+TEST_F(Host, MouseIsTheTouchInDesignUnitsYUp) {
+    mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+    mouse(SDL_MOUSEMOTION, 284, 160);
+    mouse(SDL_MOUSEBUTTONUP, 568, 320);
+    mouse(SDL_MOUSEMOTION, 10, 10);  // no button held: no touch
+    const auto got = delivered();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].kind, InputEvent::Kind::TouchDown);
+    EXPECT_EQ(got[0].location, engine::Vec2(0, 640));  // the window's top-left corner
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::TouchMove);
+    EXPECT_EQ(got[1].location, engine::Vec2(568, 320));
+    EXPECT_EQ(got[2].kind, InputEvent::Kind::TouchUp);
+    EXPECT_EQ(got[2].location, engine::Vec2(1136, 0));
+}
+
+TEST_F(Host, OtherButtonsAreNotTouches) {
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
+    mouse(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_RIGHT);
+    EXPECT_TRUE(delivered().empty());
+}
+
+TEST_F(Host, EscapeAndBackspaceAreTheBackKey) {
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_ESCAPE, true);  // auto-repeat: not a second press
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_a);
+    const auto got = delivered();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].kind, InputEvent::Kind::KeyDown);
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::KeyUp);
+    EXPECT_EQ(got[2].kind, InputEvent::Kind::KeyDown);
+    for (const auto& e : got)
+        EXPECT_EQ(e.keyCode, engine::kKeyBack);
+}
+
+TEST_F(Host, MinimiseAndFocusLossAreOneBackgroundEach) {
+    std::vector<std::string> calls;
+    host_->setBackgroundCallbacks([&] { calls.push_back("bg"); }, [&] { calls.push_back("fg"); });
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);  // comes with the minimise: already in background
+    window(SDL_WINDOWEVENT_RESTORED);    // still without focus
+    EXPECT_EQ(calls, (std::vector<std::string>{"bg"}));
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bg", "fg"}));
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bg", "fg", "bg", "fg"}));
+}
+
+TEST_F(Host, WithoutCallbacksBackgroundStopsTheDirector) {
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_FALSE(director_.isAnimating());
+    const auto before = director_.frameCount();
+    EXPECT_EQ(host_->runFrames(5), 0) << "nothing steps while stopped";
+    EXPECT_EQ(director_.frameCount(), before);
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(director_.isAnimating());
+    EXPECT_EQ(host_->runFrames(5), 5);
+}
+
+TEST_F(Host, BackgroundCancelsAHeldTouch) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    mouse(SDL_MOUSEBUTTONUP, 100, 100);  // the release that follows is not a tap
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    const auto got = delivered();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, InputEvent::Kind::TouchDown);
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::TouchCancel);
+}
+
+TEST_F(Host, ClosingTheWindowEndsTheRun) {
+    EXPECT_TRUE(host_->pumpEvents());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(host_->pumpEvents());
+    EXPECT_TRUE(director_.hasEnded());
+    EXPECT_EQ(host_->runFrames(3), 0);
+}
+
+TEST_F(Host, RunsAGivenNumberOfFrames) {
+    int hooks = 0;
+    host_->setBeforeStep([&] { ++hooks; });
+    EXPECT_EQ(host_->runFrames(7), 7);
+    EXPECT_EQ(director_.frameCount(), 7u);
+    EXPECT_EQ(hooks, 7);
+}
+
+class TallWindow : public GlTest {
+protected:
+    TallWindow() : GlTest(1136, 768) {}
+};
+
+TEST_F(TallWindow, ShowsTheDesignSpaceWithTheFullVisibleHeight) {
+    EXPECT_EQ(director_.visibleSize(), engine::Size(1136, 768));
+    auto scene = runScene();
+    auto s = scene->addChild(engine::Sprite::createWithTexture(solidTexture(20, 20, kGreen)));
+    s->setPosition(568, 740);  // above the 640 design height, inside the visible 768
+    frame();
+    EXPECT_EQ(height_, 768);
+    EXPECT_TRUE(near(at(568, 740), kGreen));
+    EXPECT_TRUE(near(at(568, 700), kBlack));
+}
+
+TEST_F(TallWindow, ScreenshotIsAPngOfTheFrame) {
+    auto scene = runScene();
+    scene->addChild(engine::Sprite::createWithTexture(solidTexture(100, 100, kRed)))->setPosition(50, 718);
+    host_->runFrames(1);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("render_shot_" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(host_->saveScreenshot(path.string()));
+    engine::ImageData img;
+    ASSERT_TRUE(engine::decodeImageFile(path.string(), img));
+    std::filesystem::remove(path);
+    EXPECT_EQ(img.width, 1136);
+    EXPECT_EQ(img.height, 768);
+    auto px = [&](int x, int y) {
+        const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(near(px(10, 10), kRed)) << "the top-left corner";
+    EXPECT_TRUE(near(px(10, 758), kBlack));
+    EXPECT_TRUE(near(px(500, 10), kBlack));
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/GlFixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::DrawList;
+using engine::Texture;
+
+using TextureUpload = GlTest;
+
+void addImage(DrawList& list, const Texture& t, float x0, float y0, float x1, float y1) {
+    addRect(list, x0, y0, x1, y1, kWhite, &t);
+}
+
+std::vector<std::uint8_t> solidPixels(int w, int h, Color4B c) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
+    return px;
+}
+
+TEST_F(TextureUpload, NewPixelsShowInTheNextFrame) {
+    auto t = solidTexture(4, 4, kRed);
+    DrawList list;
+    addImage(list, *t, 0, 0, 100, 100);
+    draw(list);
+    ASSERT_TRUE(near(at(50, 50), kRed));
+    ASSERT_TRUE(t->gpu);
+
+    t->replacePixels(solidPixels(4, 4, kGreen), 4, 4);
+    draw(list);
+    EXPECT_TRUE(near(at(50, 50), kGreen)) << "same size";
+
+    t->replacePixels(solidPixels(16, 2, kBlue), 16, 2);
+    draw(list);
+    EXPECT_TRUE(near(at(50, 50), kBlue)) << "new size";
+}
+
+TEST_F(TextureUpload, ImageWithoutPixelsDrawsNothing) {
+    Texture empty(4, 4, {}, "empty");
+    Texture truncated(4, 4, std::vector<std::uint8_t>(10, 255), "short");
+    DrawList list;
+    addImage(list, empty, 0, 0, 100, 100);
+    addImage(list, truncated, 200, 0, 300, 100);
+    addRect(list, 400, 0, 500, 100, kGreen);
+    draw(list);
+    EXPECT_TRUE(near(at(50, 50), kBlack));
+    EXPECT_TRUE(near(at(250, 50), kBlack));
+    EXPECT_TRUE(near(at(450, 50), kGreen));
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1u);
+}
+
+TEST_F(TextureUpload, UploadedOnceAndKeptAfterThePixelsAreDropped) {
+    auto t = solidTexture(4, 4, kRed);
+    DrawList list;
+    addImage(list, *t, 0, 0, 100, 100);
+    draw(list);
+    const void* gpu = t->gpu.get();
+    t->dropPixels();
+    draw(list);
+    EXPECT_EQ(t->gpu.get(), gpu);
+    EXPECT_TRUE(near(at(50, 50), kRed));
+}
+
+// Textures live in caches that outlive a GL context; a later context must neither see the
+// old copy as its own nor lose its textures when the old copy goes.
+TEST(TextureAcrossContexts, OldCopiesAreReplacedAndNeverFreeANewContextsTexture) {
+    auto first = solidTexture(4, 4, kRed);
+    auto kept = solidTexture(4, 4, kBlue);
+    {
+        engine::Director director(64, 64);
+        engine::HostOptions o;
+        o.width = o.height = 64;
+        o.headless = true;
+        engine::SdlHost host(o);
+        std::string error;
+        ASSERT_TRUE(host.start(director, &error)) << error;
+        DrawList list;
+        addImage(list, *first, 0, 0, 1136, 1136);
+        addImage(list, *kept, 0, 0, 1, 1);
+        host.renderer()->drawFrame(list, kBlack);
+    }
+    engine::Director director(64, 64);
+    engine::HostOptions o;
+    o.width = o.height = 64;
+    o.headless = true;
+    engine::SdlHost host(o);
+    std::string error;
+    ASSERT_TRUE(host.start(director, &error)) << error;
+
+    auto fresh = solidTexture(4, 4, kGreen);
+    DrawList one;
+    addImage(one, *fresh, 0, 0, 1136, 1136);
+    host.renderer()->drawFrame(one, kBlack);
+    first.reset();  // its copy belonged to the first context
+
+    DrawList two;
+    addImage(two, *fresh, 0, 0, 568, 1136);
+    addImage(two, *kept, 568, 0, 1136, 1136);
+    host.renderer()->drawFrame(two, kBlack);
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(host.renderer()->readPixels(px, w, h));
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(near(at(10, 32), kGreen));
+    EXPECT_TRUE(near(at(50, 32), kBlue)) << "re-uploaded in the new context";
+}
+
+}  // namespace
+}  // namespace rendertest
