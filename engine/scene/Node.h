@@ -140,12 +140,12 @@ public:
     virtual void onEnter();
     virtual void onExit();
     // Stops actions, schedules and listeners of this node and all below it.
-    void cleanup();
+    virtual void cleanup();
 
     // --- frame (called by the director) -------------------------------------------------
     // Collects the running nodes below (and including) this one that have anything to
     // step, arming what exists now so that work added during the step waits a frame.
-    void collectSteppable(std::vector<std::shared_ptr<Node>>& out);
+    virtual void collectSteppable(std::vector<std::shared_ptr<Node>>& out);
     void stepActions(float dt);
     void stepUpdate(float dt);
     void stepSchedules(float dt);
