@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct EffectCase {
     std::vector<float> atEnd;  // after the full duration; the action is finished by then
     int endFrame;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
 
 void expectNear(const std::vector<float>& got, const std::vector<float>& want, const char* when) {
     ASSERT_EQ(got.size(), want.size()) << when;
@@ -280,6 +283,8 @@ struct InstantCase {
     std::function<ActionPtr()> build;
     std::function<bool(const Sprite&)> holds;
 };
+
+void PrintTo(const InstantCase& c, std::ostream* os) { *os << c.name; }
 
 class Instant : public ActionFixture, public ::testing::WithParamInterface<InstantCase> {};
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct StopCase {
     std::function<ActionPtr(Node* node, Counters& n)> build;
     bool nodeGoesAway;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 ActionPtr countBefore(Counters& n) {
     return call([&n] { ++n.before; });

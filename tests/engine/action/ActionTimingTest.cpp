@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct TimelineCase {
     int frames;
     std::vector<int> expected;
 };
+
+void PrintTo(const TimelineCase& c, std::ostream* os) { *os << c.name; }
 
 ActionPtr chainOfDelays(int count, float each, const std::function<void()>& mark) {
     std::vector<ActionPtr> members;
@@ -67,11 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](auto m) { return sequence(spawn(delay(0.5f), delay(1.0f), call(m)), call(m)); },
                      80,
                      {1, 60}},
+        // Both end in frame 3; what is left is what the longer one left (0.005 s), so the
+        // next 0.04 s ends at 0.085 s, in frame 6.
         TimelineCase{
             "spawnHandsOnItsUnusedTime",
-            [](auto m) { return sequence(spawn(delay(0.04f), delay(0.02f)), delay(0.04f), call(m)); },
+            [](auto m) { return sequence(spawn(delay(0.045f), delay(0.04f)), delay(0.04f), call(m)); },
             10,
-            {5}},
+            {6}},
         TimelineCase{"repeatThreeTimes",
                      [](auto m) { return repeat(sequence(delay(0.25f), call(m)), 3); },
                      100,

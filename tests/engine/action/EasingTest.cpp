@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/action/Actions.h"
@@ -12,6 +13,8 @@ struct CurveCase {
     const char* name;
     float (*curve)(float);
 };
+
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
 class Curve : public ::testing::TestWithParam<CurveCase> {};
 
