@@ -50,6 +50,11 @@ void Harness::up(Vec2 p) {
     step();
 }
 
+Vec2 Harness::centreOf(const engine::Node& node) {
+    const engine::Size size = node.contentSize();
+    return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+}
+
 void Harness::tap(Vec2 p) {
     down(p);
     up(p);

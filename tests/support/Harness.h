@@ -36,6 +36,9 @@ public:
     void move(engine::Vec2 p);
     void up(engine::Vec2 p);
     void tap(engine::Vec2 p);
+    // Taps the middle of a node's box as it is on screen now.
+    void tap(const engine::Node& node) { tap(centreOf(node)); }
+    static engine::Vec2 centreOf(const engine::Node& node);
     // Down at the first point, moves through the rest spread over `seconds`, up at the last.
     void drag(const std::vector<engine::Vec2>& path, float seconds);
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds);

@@ -109,6 +109,17 @@ TEST_F(MenuTest, MovingOffUnselectsAndBackOrOntoAnotherSelects) {
     EXPECT_EQ(activated, (std::vector<std::string>{"quit"}));
 }
 
+TEST_F(MenuTest, ScaledAndRotatedItemsAreHitThroughTheirBox) {
+    play->setScale(2.0f);
+    quit->setRotation(90);
+    h.tap({205, 200});  // only inside the doubled button
+    h.tap({500, 245});  // only inside the turned one
+    h.tap({540, 200});  // outside the turned one
+    EXPECT_EQ(activated, (std::vector<std::string>{"play", "quit"}));
+    h.tap(*play);
+    EXPECT_EQ(activated.back(), "play");
+}
+
 TEST_F(MenuTest, LiftingOffEveryItemActivatesNothing) {
     h.down({300, 200});
     h.move({300, 400});
