@@ -1,0 +1,270 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errnoText(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
+
+bool writeAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string tempPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
+
+// Temporary file in the same folder, flushed to disk, renamed over the old file, and the
+// folder flushed so that the rename itself survives a power cut.
+bool replaceFile(const fs::path& file, const std::string& content, std::string& error) {
+    const fs::path temp = file.parent_path() / (tempPrefix(file) + std::to_string(::getpid()));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errnoText("create", errno);
+        return false;
+    }
+    if (!writeAll(fd, content) || ::fsync(fd) != 0) {
+        error = errnoText("write", errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = errnoText("close", errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        error = errnoText("rename", errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (!syncFolder(file.parent_path())) {
+        error = errnoText("sync folder", errno);
+        return false;
+    }
+    return true;
+}
+
+// Leftovers of writers that were killed between creating and renaming their temporary file.
+void removeStaleTemps(const fs::path& file) {
+    std::error_code ec;
+    const std::string prefix = tempPrefix(file);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0) fs::remove(entry.path(), ec);
+    }
+}
+
+enum class ReadResult { Missing, Ok, Bad };
+
+ReadResult readFile(const fs::path& file, nlohmann::json& out, std::string& problem) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return ReadResult::Missing;
+    if (ec) {
+        problem = ec.message();
+        return ReadResult::Bad;
+    }
+    if (status.type() != fs::file_type::regular) {
+        problem = "not a regular file";
+        return ReadResult::Bad;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = errnoText("unreadable", errno);
+        return ReadResult::Bad;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        problem = "unreadable";
+        return ReadResult::Bad;
+    }
+    out = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (out.is_discarded()) {
+        problem = "not valid JSON";
+        return ReadResult::Bad;
+    }
+    if (!out.is_object()) {
+        problem = "not a JSON object";
+        return ReadResult::Bad;
+    }
+    return ReadResult::Ok;
+}
+
+// Renames the bad file to the first free "<file>.corrupt-<n>"; empty when that failed.
+std::string moveAside(const fs::path& file) {
+    for (int n = 1; n < 100000; ++n) {
+        const std::string target = file.string() + ".corrupt-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
+        if (::rename(file.c_str(), target.c_str()) == 0) return target;
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore& SettingsStore::open(const std::string& path) {
+    shared().openFile(path);
+    return shared();
+}
+
+std::string SettingsStore::defaultPath() {
+    std::string base;
+    // Relative values are invalid for this variable and are ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        std::string home;
+        if (const char* h = std::getenv("HOME"); h && *h) {
+            home = h;
+        } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+            home = pw->pw_dir;
+        } else {
+            home = ".";
+        }
+        base = home + "/.local/share";
+    }
+    return base + "/emberfeast/settings.json";
+}
+
+void SettingsStore::openFile(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    path_ = path;
+    readOnly_ = false;
+    data_ = nlohmann::json::object();
+    const fs::path file(path);
+    std::error_code ec;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    if (ec) logWarning("settings", "cannot create the folder of " + path + ": " + ec.message());
+    removeStaleTemps(file);
+
+    nlohmann::json loaded;
+    std::string problem;
+    switch (readFile(file, loaded, problem)) {
+        case ReadResult::Missing:
+            return;
+        case ReadResult::Ok:
+            data_ = std::move(loaded);
+            return;
+        case ReadResult::Bad:
+            break;
+    }
+    const std::string aside = moveAside(file);
+    if (aside.empty()) {
+        readOnly_ = true;
+        logWarning("settings", path + " is " + problem +
+                                   " and cannot be moved aside; starting from defaults without saving");
+    } else {
+        logWarning("settings", path + " is " + problem + "; moved to " + aside + ", starting from defaults");
+    }
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const auto it = data_.find(key);
+    if (it == data_.end() || !it->is_boolean()) return defaultValue;
+    return it->get<bool>();
+}
+
+int SettingsStore::getInt(const std::string& key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const auto it = data_.find(key);
+    if (it == data_.end()) return defaultValue;
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(v)
+                                                                                : defaultValue;
+    }
+    if (it->is_number_integer()) {
+        const auto v = it->get<std::int64_t>();
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()
+                   ? static_cast<int>(v)
+                   : defaultValue;
+    }
+    return defaultValue;
+}
+
+bool SettingsStore::setBool(const std::string& key, bool value) { return set(key, value); }
+
+bool SettingsStore::setInt(const std::string& key, int value) { return set(key, value); }
+
+bool SettingsStore::set(const std::string& key, Value value) {
+    bool saved;
+    std::vector<std::pair<int, Observer>> observers;
+    {
+        std::lock_guard lock(mutex_);
+        std::visit([&](auto v) { data_[key] = v; }, value);
+        saved = saveLocked();
+        observers = observers_;
+    }
+    const Write write{key, value, saved};
+    for (const auto& [id, observer] : observers) {
+        if (observer) observer(write);
+    }
+    return saved;
+}
+
+bool SettingsStore::saveLocked() {
+    if (path_.empty()) return true;
+    if (readOnly_) return false;
+    std::string error;
+    if (replaceFile(path_, data_.dump(2) + "\n", error)) return true;
+    logOnce("settings-write:" + path_, LogLevel::Warning, "settings", "cannot save " + path_ + ": " + error);
+    return false;
+}
+
+int SettingsStore::addObserver(Observer observer) {
+    std::lock_guard lock(mutex_);
+    const int id = nextObserverId_++;
+    observers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void SettingsStore::removeObserver(int id) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace engine
