@@ -28,6 +28,8 @@ public:
     void touchDown(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchDown, id, p, 0}); }
     void touchMove(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchMove, id, p, 0}); }
     void touchUp(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchUp, id, p, 0}); }
+    // The system took the touch away (a call, the app leaving): no activation.
+    void touchCancel(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchCancel, id, p, 0}); }
     void keyDown(int code) { queue({InputEvent::Kind::KeyDown, 0, {}, code}); }
     void keyUp(int code) { queue({InputEvent::Kind::KeyUp, 0, {}, code}); }
 

@@ -87,6 +87,21 @@ TEST_F(DispatchTest, WithoutSwallowingListenersBehindStillSeeTheTouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "front:ended", "back:ended"}));
 }
 
+TEST_F(DispatchTest, CancelGoesToTheCancelHandlerElseToTheEndHandler) {
+    auto withCancel = listen(add(scene), "n");
+    withCancel->onCancelled = [this](const Touch&) { log.push_back("n:cancelled"); };
+    h.down({1, 1});
+    h.director().events().touchCancel({1, 1});
+    h.step();
+    withCancel->enabled = false;
+    listen(add(scene, -1), "m");
+    h.down({1, 1});
+    h.director().events().touchCancel({1, 1});
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:cancelled", "m:began", "m:ended"}));
+    EXPECT_FALSE(h.director().events().hasActiveTouch());
+}
+
 TEST_F(DispatchTest, SecondFingerIsIgnoredWhileATouchIsActive) {
     listen(add(scene), "n");
     auto& ev = h.director().events();

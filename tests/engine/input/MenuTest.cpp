@@ -120,6 +120,16 @@ TEST_F(MenuTest, ScaledAndRotatedItemsAreHitThroughTheirBox) {
     EXPECT_EQ(activated.back(), "play");
 }
 
+TEST_F(MenuTest, CancelledTouchActivatesNothing) {
+    h.down({300, 200});
+    h.director().events().touchCancel({300, 200});
+    h.step();
+    EXPECT_TRUE(activated.empty());
+    EXPECT_FALSE(play->isSelected());
+    h.tap({300, 200});
+    EXPECT_EQ(activated.size(), 1u);
+}
+
 TEST_F(MenuTest, LiftingOffEveryItemActivatesNothing) {
     h.down({300, 200});
     h.move({300, 400});
