@@ -2,7 +2,7 @@
 // a fade to a second scene.
 //   render_demo [--size WxH] [--headless] [--no-vsync] [--frames N] [--shot FILE]
 // Headless runs step N frames (default 120) and write FILE if given; a window runs until
-// closed and writes FILE on exit.
+// closed (or N frames when given) and writes FILE on exit.
 
 #include <unistd.h>
 
@@ -145,10 +145,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     int frames = 120;
+    bool framesGiven = false;
     std::string shot;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--frames" && i + 1 < args.size()) {
             frames = std::atoi(args[++i].c_str());
+            framesGiven = true;
         } else if (args[i] == "--shot" && i + 1 < args.size()) {
             shot = args[++i];
         } else {
@@ -184,6 +186,11 @@ int main(int argc, char** argv) {
     double nextChange = 1.0;
     bool onFirst = true;
     host.setBeforeStep([&] {
+        // A window with --frames closes itself after that many.
+        if (framesGiven && !options.headless && director.frameCount() >= static_cast<std::uint64_t>(frames)) {
+            director.end();
+            return;
+        }
         if (director.time() + 1e-6 < nextChange || director.isInTransition()) return;
         director.replaceSceneWithFade(onFirst ? secondScene(dir, visible) : firstScene(dir, visible), 1.0f);
         onFirst = !onFirst;

@@ -1,7 +1,5 @@
 #include "engine/render/gles2/Gles2Renderer.h"
 
-#include <EGL/egl.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -76,7 +74,8 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
 }  // namespace
 
 std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
-    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+    // Without a current context GL answers nothing (through EGL or GLX alike).
+    if (glGetString(GL_VERSION) == nullptr) {
         if (error) *error = "no current GL context";
         return nullptr;
     }
@@ -210,8 +209,8 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
     // `gpu` is renderer state; the texture object itself is otherwise left alone.
     const_cast<Texture&>(t).gpu = std::shared_ptr<void>(fresh, [](void* p) {
         auto* g = static_cast<GpuTexture*>(p);
-        if (!g->ownerAlive.expired() && eglGetCurrentContext() != EGL_NO_CONTEXT)
-            glDeleteTextures(1, &g->name);
+        // A living renderer keeps its context current; a dead one took its textures along.
+        if (!g->ownerAlive.expired()) glDeleteTextures(1, &g->name);
         delete g;
     });
     return name;
