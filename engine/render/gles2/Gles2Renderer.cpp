@@ -386,6 +386,8 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     glStencilMask(0xFF);
 }
 
+void Gles2Renderer::finish() { glFinish(); }
+
 bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     width = pixelW_;
     height = pixelH_;

@@ -26,6 +26,8 @@ public:
     FrameStats lastFrameStats() const override { return stats_; }
     const char* name() const override { return "gles2"; }
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+    // Waits until the GPU has drawn everything submitted (to time it).
+    void finish();
 
     // Deepest clipping nesting the stencil can hold; deeper levels do not clip.
     static constexpr int kMaxClipDepth = 8;
