@@ -267,6 +267,7 @@ void SdlHost::run() {
         while (pumpEvents()) {
             if (!director_->isAnimating()) {
                 // A stopped director steps nothing; wait for something to wake it.
+                if (whileStopped_) whileStopped_();
                 SDL_WaitEventTimeout(nullptr, 10);
                 continue;
             }
@@ -288,6 +289,7 @@ void SdlHost::run() {
         pacer_.setInterval(director_->animationInterval());
         if (!director_->isAnimating()) {
             pacer_.reset();
+            if (whileStopped_) whileStopped_();
             drawCurrent();
         } else {
             const int steps = pacer_.advance(elapsed);

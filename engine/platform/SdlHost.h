@@ -38,6 +38,9 @@ public:
     bool isInBackground() const { return background_; }
     // Called before every stepped frame (scripts feed their input here).
     void setBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+    // Called on each pass of run() while the director is stopped, so whatever drives a
+    // headless run (a script) can still bring it back.
+    void setWhileStopped(std::function<void()> hook) { whileStopped_ = std::move(hook); }
 
     // Handles pending window and input events; false once the window was closed or the
     // director ended.
@@ -72,7 +75,7 @@ private:
     bool ownsVideo_ = false;
     bool vsyncActive_ = false;
 
-    std::function<void()> enterBackground_, enterForeground_, beforeStep_;
+    std::function<void()> enterBackground_, enterForeground_, beforeStep_, whileStopped_;
     bool minimized_ = false;
     bool focusLost_ = false;
     bool background_ = false;

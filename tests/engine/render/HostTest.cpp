@@ -242,6 +242,25 @@ TEST_F(Host, RunsAGivenNumberOfFrames) {
     EXPECT_EQ(hooks, 7);
 }
 
+TEST_F(Host, HeadlessRunStepsUntilTheEndAndWaitsWhileStopped) {
+    bool stopped = false;
+    int passesWhileStopped = 0;
+    host_->setBeforeStep([&] {
+        if (director_.frameCount() == 3 && !stopped) {
+            stopped = true;
+            director_.stopAnimation();
+        }
+        if (director_.frameCount() == 6) director_.end();
+    });
+    host_->setWhileStopped([&] {
+        ++passesWhileStopped;
+        director_.startAnimation();
+    });
+    host_->run();
+    EXPECT_EQ(director_.frameCount(), 6u);
+    EXPECT_EQ(passesWhileStopped, 1);
+}
+
 class TallWindow : public GlTest {
 protected:
     TallWindow() : GlTest(1136, 768) {}
