@@ -59,9 +59,27 @@ void Director::stopScene(const std::shared_ptr<Scene>& scene) {
     scene->cleanup();
 }
 
+int Director::addSceneObserver(SceneObserver o) {
+    const int id = nextObserverId_++;
+    sceneObservers_.emplace_back(id, std::move(o));
+    return id;
+}
+
+void Director::removeSceneObserver(int id) {
+    std::erase_if(sceneObservers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Director::notifySceneObservers(Scene& scene) {
+    if (sceneObserver_) sceneObserver_(scene);
+    // Copy: an observer may add or remove observers.
+    auto observers = sceneObservers_;
+    for (auto& [id, fn] : observers)
+        if (fn) fn(scene);
+}
+
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
-    if (sceneObserver_) sceneObserver_(*scene);
+    notifySceneObservers(*scene);
     if (running_) {
         pending_.push_back({std::move(scene), 0});
         return;
@@ -71,13 +89,13 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
 
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
-    if (sceneObserver_) sceneObserver_(*scene);
+    notifySceneObservers(*scene);
     pending_.push_back({std::move(scene), 0});
 }
 
 void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration) {
     if (!scene) return;
-    if (sceneObserver_) sceneObserver_(*scene);
+    notifySceneObservers(*scene);
     pending_.push_back({std::move(scene), std::max(0.0f, duration)});
 }
 
@@ -109,9 +127,12 @@ void Director::stepFade(float dt) {
 void Director::stepNodes(float dt) {
     steppable_.clear();
     if (running_) running_->collectSteppable(steppable_);
-    for (auto& n : steppable_) n->stepActions(dt);
-    for (auto& n : steppable_) n->stepUpdate(dt);
-    for (auto& n : steppable_) n->stepSchedules(dt);
+    for (auto& n : steppable_)
+        n->stepActions(dt);
+    for (auto& n : steppable_)
+        n->stepUpdate(dt);
+    for (auto& n : steppable_)
+        n->stepSchedules(dt);
     steppable_.clear();
 }
 
@@ -150,8 +171,10 @@ void Director::buildDrawList(DrawList& out) {
         const Size vs = visibleSize();
         const auto a = static_cast<std::uint8_t>(std::clamp(veil, 0.0f, 1.0f) * 255.0f + 0.5f);
         const Color4B black{0, 0, 0, a};
-        const Vertex q[4] = {{0, 0, 0, 0, black}, {vs.width, 0, 1, 0, black},
-                             {vs.width, vs.height, 1, 1, black}, {0, vs.height, 0, 1, black}};
+        const Vertex q[4] = {{0, 0, 0, 0, black},
+                             {vs.width, 0, 1, 0, black},
+                             {vs.width, vs.height, 1, 1, black},
+                             {0, vs.height, 0, 1, black}};
         out.addQuad(nullptr, BlendMode::Normal, q);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -56,9 +57,12 @@ public:
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return fade_.active; }
     bool hasPendingSceneChange() const { return !pending_.empty(); }
-    // Told whenever a scene is handed over (run or replace requested).
+    // Told whenever a scene is handed over (run or replace requested). `set` replaces the
+    // one set before; `add` keeps several side by side (the trace and a test harness).
     using SceneObserver = std::function<void(Scene&)>;
     void setSceneObserver(SceneObserver o) { sceneObserver_ = std::move(o); }
+    int addSceneObserver(SceneObserver o);
+    void removeSceneObserver(int id);
 
     // --- the loop -------------------------------------------------------------------------
     // One frame of `animationInterval()` seconds. Does nothing while stopped or ended.
@@ -104,6 +108,7 @@ private:
     void stepFade(float dt);
     void startScene(std::shared_ptr<Scene> scene);
     static void stopScene(const std::shared_ptr<Scene>& scene);
+    void notifySceneObservers(Scene& scene);
 
     Size design_{1136, 640};
     int windowW_;
@@ -119,6 +124,8 @@ private:
     std::vector<PendingChange> pending_;
     Fade fade_;
     SceneObserver sceneObserver_;
+    std::vector<std::pair<int, SceneObserver>> sceneObservers_;
+    int nextObserverId_ = 1;
 
     EventDispatcher events_;
     Renderer* renderer_ = nullptr;

@@ -11,6 +11,23 @@ void EventDispatcher::reset() {
     active_ = false;
 }
 
+int EventDispatcher::addObserver(Observer o) {
+    const int id = nextObserverId_++;
+    observers_.emplace_back(id, std::move(o));
+    return id;
+}
+
+void EventDispatcher::removeObserver(int id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void EventDispatcher::notify(const InputEvent& e, bool claimed) {
+    if (observer_) observer_(e, claimed);
+    auto observers = observers_;
+    for (auto& [id, fn] : observers)
+        if (fn) fn(e, claimed);
+}
+
 void EventDispatcher::deliver(Node* root, bool blocked) {
     while (!pending_.empty()) {
         InputEvent e = pending_.front();
@@ -26,7 +43,7 @@ void EventDispatcher::deliver(Node* root, bool blocked) {
         } else if (e.kind == InputEvent::Kind::TouchUp || e.kind == InputEvent::Kind::TouchCancel) {
             reset();
         }
-        if (observer_) observer_(e, claimed);
+        notify(e, claimed);
     }
 }
 

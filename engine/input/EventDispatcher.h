@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -41,8 +42,11 @@ public:
     bool hasActiveTouch() const { return active_; }
 
     // Observers see every event with whether a listener claimed it (the trace reads them).
+    // `set` replaces the one set before; `add` keeps several side by side.
     using Observer = std::function<void(const InputEvent&, bool claimed)>;
     void setObserver(Observer o) { observer_ = std::move(o); }
+    int addObserver(Observer o);
+    void removeObserver(int id);
 
 private:
     struct Claim {
@@ -58,7 +62,11 @@ private:
     std::vector<Claim> claims_;
     bool active_ = false;
     Touch touch_;
+    void notify(const InputEvent& e, bool claimed);
+
     Observer observer_;
+    std::vector<std::pair<int, Observer>> observers_;
+    int nextObserverId_ = 1;
 };
 
 }  // namespace engine

@@ -1,14 +1,62 @@
 #include "tests/support/Harness.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
 
 namespace testsupport {
 
 using engine::Vec2;
 
+namespace {
+
+std::string typeName(const engine::Scene& scene) {
+    const char* raw = typeid(scene).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && nice ? std::string(nice.get()) : std::string(raw);
+}
+
+}  // namespace
+
 Harness::Harness(int windowWidth, int windowHeight) : director_(windowWidth, windowHeight) {
     director_.setRenderer(&renderer_);
+    director_.addSceneObserver([this](engine::Scene& s) {
+        scenes_.push_back({&s, typeName(s), director_.time()});
+    });
+    director_.events().addObserver([this](const engine::InputEvent& e, bool claimed) {
+        inputs_.push_back({e, claimed, director_.time()});
+    });
+    audioObserver_ = engine::AudioEngine::shared().addObserver([this](const engine::AudioEngine::Event& e) {
+        sounds_.push_back({e, director_.time()});
+    });
+    settingsObserver_ =
+        engine::SettingsStore::shared().addObserver([this](const engine::SettingsStore::Write& w) {
+            settings_.push_back({w, director_.time()});
+        });
+}
+
+Harness::~Harness() {
+    engine::AudioEngine::shared().removeObserver(audioObserver_);
+    engine::SettingsStore::shared().removeObserver(settingsObserver_);
+}
+
+std::vector<std::string> Harness::effectsPlayed() const {
+    std::vector<std::string> out;
+    for (const auto& r : sounds_)
+        if (r.event.kind == engine::AudioEngine::Event::Kind::EffectPlay) out.push_back(r.event.path);
+    return out;
+}
+
+void Harness::clearRecords() {
+    scenes_.clear();
+    sounds_.clear();
+    settings_.clear();
+    inputs_.clear();
 }
 
 void Harness::run(std::shared_ptr<engine::Scene> scene) { director_.runWithScene(std::move(scene)); }

@@ -2,20 +2,47 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace testsupport {
 
+// What the harness saw happen, each with the game time it happened at.
+struct SceneRecord {
+    const engine::Scene* scene;  // identity only: it may be gone
+    std::string type;            // the scene's class, e.g. "SceneSplash"
+    double time;
+};
+struct SoundRecord {
+    engine::AudioEngine::Event event;
+    double time;
+};
+struct SettingRecord {
+    engine::SettingsStore::Write write;
+    double time;
+};
+struct InputRecord {
+    engine::InputEvent event;
+    bool claimed;
+    double time;
+};
+
 // Drives the engine headless: a director at a window size, a null renderer, game time
-// stepped by hand, and input sent in at the same door as a host's.
+// stepped by hand, and input sent in at the same door as a host's. It records the scenes
+// handed to the director, the input delivered, and the calls to the shared audio engine
+// and settings store while it lives.
 class Harness {
 public:
     explicit Harness(int windowWidth = 1136, int windowHeight = 640);
-    virtual ~Harness() = default;
+    virtual ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
 
     engine::Director& director() { return director_; }
     engine::Scene* scene() const { return director_.runningScene(); }
@@ -48,12 +75,27 @@ public:
     virtual void background();
     virtual void foreground();
 
+    // --- records ----------------------------------------------------------------------
+    const std::vector<SceneRecord>& scenes() const { return scenes_; }
+    const std::vector<SoundRecord>& sounds() const { return sounds_; }
+    const std::vector<SettingRecord>& settings() const { return settings_; }
+    const std::vector<InputRecord>& inputs() const { return inputs_; }
+    // Paths of the effects started, in order.
+    std::vector<std::string> effectsPlayed() const;
+    void clearRecords();
+
 private:
     bool canStep() const;
 
     engine::Director director_;
     engine::NullRenderer renderer_;
     engine::Vec2 last_;
+    std::vector<SceneRecord> scenes_;
+    std::vector<SoundRecord> sounds_;
+    std::vector<SettingRecord> settings_;
+    std::vector<InputRecord> inputs_;
+    int audioObserver_ = 0;
+    int settingsObserver_ = 0;
 };
 
 }  // namespace testsupport
