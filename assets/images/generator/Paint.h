@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "Manifest.h"
+
+// Small drawing helpers shared by the kinds: the cartoon look (thick dark outlines, soft
+// highlights) lives here so every image agrees on it.
+namespace images::paint {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void set(cairo_t* cr, const Rgba& c);
+void setAlpha(cairo_t* cr, const Rgba& c, double alpha);
+Rgba mix(const Rgba& a, const Rgba& b, double t);
+Rgba lighter(const Rgba& c, double t = 0.35);
+Rgba darker(const Rgba& c, double t = 0.35);
+Rgba outlineOf(const Rgba& c);  // a dark tone of the fill, for outlines
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void capsule(cairo_t* cr, double x, double y, double w, double h);  // horizontal, round ends
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
+
+// Fills the current path with a vertical gradient from a lighter to a darker tone of `c`,
+// then strokes it with `outline` at `width` (skipped when width <= 0). Clears the path.
+void fillShaded(cairo_t* cr, const Rgba& c, double top, double bottom);
+void fillAndOutline(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width);
+void fillShadedOutline(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width, double top,
+                       double bottom);
+
+// Bold DejaVu text centred on (cx, cy), shrunk to fit maxWidth, with an outline when
+// outlineWidth > 0.
+void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, double maxWidth,
+          const Rgba& fill, const Rgba& outline, double outlineWidth);
+
+}  // namespace images::paint
