@@ -111,7 +111,8 @@ TEST(ParticleEmitter, WithoutAutoRemoveStaysAndCanStartOver) {
     auto* puff = scene->addChild(makePuff());
     puff->setAutoRemoveOnFinish(false);
     h.run(scene);
-    h.advance(2.5f);
+    // Emission ends at 1 s and no life is longer than 1.5 s.
+    h.advance(2.6f);
     EXPECT_EQ(puff->parent(), scene.get());
     EXPECT_EQ(puff->particleCount(), 0u);
     puff->resetSystem();
@@ -121,11 +122,13 @@ TEST(ParticleEmitter, WithoutAutoRemoveStaysAndCanStartOver) {
 }
 
 TEST(ParticleEmitter, ForeverNeverExceedsItsTotal) {
+    Random::seed(3);
     testsupport::Harness h;
     auto scene = Scene::create();
     auto* e = scene->addChild(ParticleEmitter::createSmoke());
     e->setTotalParticles(10);
     e->setLife(0.5f);
+    e->setLifeVariance(0);
     h.run(scene);
     bool over = false;
     h.runUntil(
@@ -136,7 +139,8 @@ TEST(ParticleEmitter, ForeverNeverExceedsItsTotal) {
         5.0f);
     EXPECT_FALSE(over);
     EXPECT_TRUE(e->isActive());
-    EXPECT_GT(e->particleCount(), 5u);
+    // Dying particles are replaced as fast as they go.
+    EXPECT_GE(e->particleCount(), 8u);
 }
 
 TEST(ParticleEmitter, QuadsCarryBlendColourAndFollowTheNode) {
