@@ -175,6 +175,12 @@ void SettingsStore::openFile(const std::string& path) {
     readOnly_ = false;
     data_ = nlohmann::json::object();
     const fs::path file(path);
+    // No file name: nothing to read, and nothing of the folder's may be taken for ours.
+    if (file.filename().empty()) {
+        if (!path.empty()) logWarning("settings", "'" + path + "' names no file; keeping settings in memory");
+        path_.clear();
+        return;
+    }
     std::error_code ec;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     if (ec) logWarning("settings", "cannot create the folder of " + path + ": " + ec.message());

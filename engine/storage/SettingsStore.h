@@ -38,7 +38,8 @@ public:
     // $XDG_DATA_HOME/emberfeast/settings.json, else $HOME/.local/share/emberfeast/settings.json.
     static std::string defaultPath();
 
-    // Replaces what this store holds with the file's content; observers stay.
+    // Replaces what this store holds with the file's content; observers stay. An empty
+    // path keeps the store in memory.
     void openFile(const std::string& path);
     const std::string& path() const { return path_; }
 

@@ -186,6 +186,21 @@ TEST(SettingsStore, LeftoverTemporaryFilesAreClearedOnOpen) {
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"other.json.tmp-1", "settings.json"}));
 }
 
+TEST(SettingsStore, APathWithoutAFileNameKeepsTheStoreInMemoryAndTouchesNothing) {
+    TempFolder dir;
+    writeAll(dir.file(".tmp-1"), "someone else's");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    for (const char* path : {"", "./", "sub/"}) {
+        SettingsStore store(path);
+        EXPECT_EQ(store.path(), "") << path;
+        EXPECT_TRUE(store.setInt("k", 1));
+        EXPECT_EQ(store.getInt("k", 0), 1);
+    }
+    fs::current_path(before);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{".tmp-1"});
+}
+
 struct PathCase {
     const char* name;
     std::optional<std::string> xdg;
