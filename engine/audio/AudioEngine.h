@@ -30,8 +30,10 @@ public:
             Unload,
             Shutdown
         } kind;
+        // As given (relative to the asset root); empty for calls that take no path.
         std::string path;
         bool loop = false;
+        // EffectPlay: the handle returned (0 when nothing plays); EffectStop: the one asked for.
         unsigned handle = 0;
         float pitch = 1.0f;
         float pan = 0.0f;
@@ -67,6 +69,7 @@ public:
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
     // Releases the device and every sound; the engine then plays nothing until init().
+    // Hosts call it before shutting SDL down.
     void shutdown();
 
     int addObserver(Observer observer);
