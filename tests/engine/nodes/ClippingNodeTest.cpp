@@ -101,7 +101,8 @@ TEST(ClippingNode, StencilContentRunsItsActionsWithTheScene) {
     clip->setInverted(true);
     h.run(scene);
     // A cut mark added to the running stencil, shown after a delay.
-    auto* mark = clip->stencil()->addChild(Sprite::createWithTexture(nodestest::solidTexture(4, 4)));
+    auto markHold = Sprite::createWithTexture(nodestest::solidTexture(4, 4));
+    auto* mark = clip->stencil()->addChild(markHold);
     mark->setVisible(false);
     mark->runAction(sequence(delay(1.7f), show()));
     h.advance(1.6f);

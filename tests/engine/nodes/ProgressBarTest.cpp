@@ -116,7 +116,9 @@ TEST(ProgressBar, SheetRectangleAndFlipMapToThePictureNotThePlace) {
     EXPECT_FLOAT_EQ(e.minV, 10.0f / 100);
     EXPECT_FLOAT_EQ(e.maxV, 60.0f / 100);
     for (const auto& v : list.vertices()) {
-        if (v.x == 0) EXPECT_FLOAT_EQ(v.u, 120.0f / 200);
+        if (v.x == 0) {
+            EXPECT_FLOAT_EQ(v.u, 120.0f / 200);
+        }
     }
 }
 
