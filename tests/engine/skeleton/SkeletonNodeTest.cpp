@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,8 @@ struct BoxCase {
     float scale;
     Size size;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << "scale " << c.scale; }
 
 class SkeletonBox : public SkeletonTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -202,6 +205,8 @@ struct PlayCase {
     float rotation, y;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
 class SkeletonPlay : public SkeletonTest, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(SkeletonPlay, PosesTheBoneAtTheTrackTime) {
@@ -244,6 +249,8 @@ struct QueueCase {
     int expectedStartFrame;
     float expectedTime;  // its time in the frame it starts
 };
+
+void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
 
 class SkeletonQueue : public SkeletonTest, public ::testing::WithParamInterface<QueueCase> {};
 
@@ -322,6 +329,8 @@ struct AttachmentCase {
     const char* hand;
     std::size_t quads;
 };
+
+void PrintTo(const AttachmentCase& c, std::ostream* os) { *os << c.frames << " frames"; }
 
 class SkeletonAttachments : public SkeletonTest, public ::testing::WithParamInterface<AttachmentCase> {};
 
@@ -404,6 +413,8 @@ struct BrokenCase {
     const char* json;   // nullptr: no file
     const char* atlas;  // nullptr: no file; "" uses the good one
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class SkeletonBroken : public SkeletonTest, public ::testing::WithParamInterface<BrokenCase> {};
 
