@@ -146,12 +146,21 @@ void drawBar(DrawContext& c) {
         for (double x = (row % 2) * 90 + 40; x < c.w; x += 180) {
             cairo_move_to(cr, x, plank * row + 2);
             cairo_line_to(cr, x, plank * (row + 1) - 2);
-            cairo_arc(cr, x + 60, plank * row + plank / 2, 2.5, 0, 2 * kPi);
         }
     }
     set(cr, darker(wood, 0.3));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    for (int row = 0; row < 4; ++row) {  // nail heads
+        for (double x = (row % 2) * 90 + 52; x < c.w; x += 180) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, plank * row + plank / 2, 2.5, 0, 2 * kPi);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x - 24, plank * row + plank / 2, 2.5, 0, 2 * kPi);
+        }
+    }
+    set(cr, darker(wood, 0.45));
+    cairo_fill(cr);
     const int stripes = c.args.integer("stripes", 24);
     const double sw = c.w / stripes;
     for (int i = 0; i < stripes; i += 2) {
