@@ -9,7 +9,8 @@ namespace engine {
 // Draws its children only where its stencil drew pixels with alpha above the threshold
 // (inverted: only where it did not). The stencil is any subtree, drawn into the mask and
 // never on screen; it sits in the clipping node's space and runs its actions with it, but
-// it is not one of the children. Clipping nodes nest: an inner one clips by both masks.
+// it is not one of the children (nor does it have a parent: its own space conversions leave
+// out the clipping node's transform). Clipping nodes nest: an inner one clips by both masks.
 class ClippingNode : public Node {
 public:
     static std::shared_ptr<ClippingNode> create();
