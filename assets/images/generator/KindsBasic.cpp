@@ -134,15 +134,17 @@ void drawBar(DrawContext& c) {
     cairo_rectangle(cr, 0, 0, c.w, c.h);
     fillShaded(cr, wood, 0, c.h);
     cairo_new_path(cr);
-    const double plank = c.h / 4;
-    for (int i = 1; i < 4; ++i) {
+    // planks about 32 high whatever the bar's height
+    const int rows = std::max(1, static_cast<int>(std::lround(c.h / 32)));
+    const double plank = c.h / rows;
+    for (int i = 1; i < rows; ++i) {
         cairo_move_to(cr, 0, plank * i);
         cairo_line_to(cr, c.w, plank * i);
     }
     set(cr, darker(wood, 0.35));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (int row = 0; row < 4; ++row) {  // plank seams, staggered
+    for (int row = 0; row < rows; ++row) {  // plank seams, staggered
         for (double x = (row % 2) * 90 + 40; x < c.w; x += 180) {
             cairo_move_to(cr, x, plank * row + 2);
             cairo_line_to(cr, x, plank * (row + 1) - 2);
@@ -151,7 +153,7 @@ void drawBar(DrawContext& c) {
     set(cr, darker(wood, 0.3));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (int row = 0; row < 4; ++row) {  // nail heads
+    for (int row = 0; row < rows; ++row) {  // nail heads
         for (double x = (row % 2) * 90 + 52; x < c.w; x += 180) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, plank * row + plank / 2, 2.5, 0, 2 * kPi);
@@ -161,11 +163,12 @@ void drawBar(DrawContext& c) {
     }
     set(cr, darker(wood, 0.45));
     cairo_fill(cr);
-    const int stripes = c.args.integer("stripes", 24);
+    const int stripes = std::clamp(c.args.integer("stripes", 24), 0, 400);
     const double sw = c.w / stripes;
     for (int i = 0; i < stripes; i += 2) {
-        cairo_rectangle(cr, i * sw, 0, sw, c.h * 0.12);
-        cairo_rectangle(cr, i * sw, c.h * 0.88, sw, c.h * 0.12);
+        const double band = std::min(16.0, c.h * 0.12);
+        cairo_rectangle(cr, i * sw, 0, sw, band);
+        cairo_rectangle(cr, i * sw, c.h - band, sw, band);
     }
     set(cr, stripe);
     cairo_fill(cr);
@@ -175,7 +178,7 @@ void drawBar(DrawContext& c) {
 void drawRays(DrawContext& c) {
     cairo_t* cr = c.cr;
     const Rgba col = c.args.color("color", "#fff3a0");
-    const int count = c.args.integer("count", 16);
+    const int count = std::clamp(c.args.integer("count", 16), 0, 360);
     const double r = std::min(c.w, c.h) / 2;
     cairo_pattern_t* g = cairo_pattern_create_radial(c.w / 2, c.h / 2, r * 0.05, c.w / 2, c.h / 2, r);
     cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, col.a * 0.95);

@@ -252,7 +252,7 @@ void drawGrillTop(DrawContext& c) {
     cairo_t* cr = c.cr;
     const Rgba steel = c.args.color("color", "#5d6670");
     const Rgba line = outlineOf(steel);
-    const int bars = c.args.integer("bars", 11);
+    const int bars = std::clamp(c.args.integer("bars", 11), 1, 200);
     const double frame = std::min(c.w, c.h) * 0.045, m = 3;
     const double ix = m + frame, iy = m + frame, iw = c.w - 2 * ix, ih = c.h - 2 * iy;
     for (int i = 0; i < bars; ++i) {
@@ -352,7 +352,8 @@ void drawCoals(DrawContext& c) {
     cairo_t* cr = c.cr;
     const Rgba hot = c.args.color("color", "ember");
     Scatter s(c.args.integer("seed", 11));
-    const double cell = c.args.number("size", 64);
+    // never below a few pixels: the lumps are laid out in steps of the size
+    const double cell = std::max(8.0, c.args.number("size", 64));
     cairo_pattern_t* glow =
         cairo_pattern_create_radial(c.w / 2, c.h / 2, 0, c.w / 2, c.h / 2, std::max(c.w, c.h) * 0.6);
     cairo_pattern_add_color_stop_rgba(glow, 0, hot.r, hot.g * 0.9, hot.b, 0.55);
@@ -843,7 +844,8 @@ void food(cairo_t* cr, const std::string& type, double x, double y, double w, do
 }
 
 void drawFood(DrawContext& c) {
-    food(c.cr, c.args.text("food", "sausage"), 4, 4, c.w - 8, c.h - 8, c.args.integer("count", 1));
+    food(c.cr, c.args.text("food", "sausage"), 4, 4, c.w - 8, c.h - 8,
+         std::clamp(c.args.integer("count", 1), 1, 50));
 }
 
 // A dish as the order dialog shows it: a plate with the food on it and its name.
@@ -858,7 +860,7 @@ void drawDish(DrawContext& c) {
     }
     cairo_restore(cr);
     food(cr, c.args.text("food", "sausage"), c.w * 0.2, ph * 0.22, c.w * 0.6, ph * 0.55,
-         c.args.integer("count", 1));
+         std::clamp(c.args.integer("count", 1), 1, 50));
     if (label) {
         text(cr, c.args.text("label"), c.w / 2, c.h * 0.89, c.h * 0.13, c.w * 0.96, {1, 1, 1, 1},
              {0.35, 0.18, 0.08, 1}, 3);

@@ -51,8 +51,9 @@ TEST(SharedImages, AllParseValidateAndUseSafePaths) {
 }
 
 TEST(SharedImages, FrameFillsTallScreens) {
-    // A 4:3 screen under the fixed 1136 width is 852 high: each bar covers (852 - 640) / 2.
-    EXPECT_GE(shared().at("gfx/FG.png").height, 106);
+    // A 4:3 screen under the fixed 1136 width is 852 high. Centred, each bar covers
+    // (852 - 640) / 2; a background kept at the bottom leaves the upper bar all 212.
+    EXPECT_GE(shared().at("gfx/FG.png").height, 852 - 640);
     EXPECT_EQ(shared().at("gfx/FG.png").width, 1136);
     EXPECT_GE(shared().at("gfx/BGTransparan.png").height, 852);
     for (const char* bg : {"gfx/BG.jpg", "gfx/BG2.jpg", "gfx/SceneFinish/BGFinish1.jpg"}) {
