@@ -13,7 +13,7 @@ std::shared_ptr<Label> Label::create(std::string_view text, std::string_view fon
     auto label = std::make_shared<Label>();
     label->fontPath_ = std::string(fontPath);
     label->size_ = size;
-    label->font_ = Font::open(fontPath, static_cast<int>(std::lround(size)));
+    label->font_ = Font::open(fontPath, std::isfinite(size) ? static_cast<int>(std::lround(size)) : 1);
     label->text_ = std::string(text);
     label->rebuild();
     return label;
