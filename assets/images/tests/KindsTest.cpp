@@ -69,5 +69,31 @@ TEST_P(EveryKind, DrawsWithDefaultsAtAnySize) {
 INSTANTIATE_TEST_SUITE_P(Vocabulary, EveryKind, ::testing::ValuesIn(kindNames()),
                          [](const auto& info) { return info.param; });
 
+class ExtremeValue : public ::testing::TestWithParam<const char*> {};
+
+// Values far outside what a manifest should hold must neither hang nor crash the build:
+// either the image is drawn or the run stops with a message naming it.
+TEST_P(ExtremeValue, DrawsOrFailsCleanly) {
+    std::vector<Entry> entries;
+    ParseError perr;
+    ASSERT_TRUE(parseManifest(std::string("gfx/X.png 64x64 ") + GetParam() + "\n", "m.txt", entries, perr));
+    std::string bytes, error;
+    if (!renderEntry(entries[0], bytes, error)) {
+        EXPECT_NE(error.find("gfx/X.png"), std::string::npos) << error;
+    } else {
+        EXPECT_GE(visiblePixels(bytes), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeValue,
+                         ::testing::Values("coals size=0", "coals size=-10", "grill_top bars=0",
+                                           "grill_top bars=-4", "bar stripes=-3", "bar stripes=100000",
+                                           "rays count=100000", "food food=shrimp count=100000",
+                                           "dish food=garden count=-2", "ring thickness=-1",
+                                           "bowl_front ry=0", "bowl_back ry=-5 rim=0", "shape width=-5",
+                                           "text \"x\" size=0", "text \"x\" size=-20",
+                                           "fill box=10,10,-50,-50", "pour thickness=-1",
+                                           "timer dial=0,0,0"));
+
 }  // namespace
 }  // namespace images
