@@ -35,12 +35,12 @@ bool parseNumbers(const std::string& s, std::vector<double>& out) {
 }
 
 // Keys every drawing understands: where it draws and in which cell of a sheet.
-const std::vector<ParamSpec>& commonParams() {
-    static const std::vector<ParamSpec> common = {{"box", ParamType::Numbers},
-                                                  {"cell", ParamType::Int},
-                                                  {"rotate", ParamType::Number},
-                                                  {"mirror", ParamType::Bool},
-                                                  {"alpha", ParamType::Number}};
+const std::vector<ParamDef>& commonParams() {
+    static const std::vector<ParamDef> common = {{"box", ParamType::Numbers},
+                                                 {"cell", ParamType::Int},
+                                                 {"rotate", ParamType::Number},
+                                                 {"mirror", ParamType::Bool},
+                                                 {"alpha", ParamType::Number}};
     return common;
 }
 
@@ -128,19 +128,19 @@ bool validateEntry(const Entry& entry, std::string& message) {
         auto k = kinds().find(d.kind);
         if (k == kinds().end()) return fail(d, "unknown drawing kind '" + d.kind + "'");
         for (const auto& [key, value] : d.params) {
-            const ParamSpec* spec = nullptr;
+            const ParamDef* def = nullptr;
             for (const auto& p : k->second.params) {
-                if (p.name == key) spec = &p;
+                if (p.name == key) def = &p;
             }
             for (const auto& p : commonParams()) {
-                if (p.name == key) spec = &p;
+                if (p.name == key) def = &p;
             }
-            if (!spec) return fail(d, d.kind + " has no parameter '" + key + "'");
-            if (!checkValue(spec->type, value)) return fail(d, "bad value '" + value + "' for " + key);
-            if (!spec->choices.empty() &&
-                std::find(spec->choices.begin(), spec->choices.end(), value) == spec->choices.end()) {
+            if (!def) return fail(d, d.kind + " has no parameter '" + key + "'");
+            if (!checkValue(def->type, value)) return fail(d, "bad value '" + value + "' for " + key);
+            if (!def->choices.empty() &&
+                std::find(def->choices.begin(), def->choices.end(), value) == def->choices.end()) {
                 std::string all;
-                for (const auto& ch : spec->choices)
+                for (const auto& ch : def->choices)
                     all += (all.empty() ? "" : " ") + ch;
                 return fail(d, "'" + value + "' is not one of: " + all + " (" + key + ")");
             }

@@ -13,14 +13,14 @@ namespace images {
 
 enum class ParamType { Color, Number, Int, Text, Bool, Numbers };
 
-struct ParamSpec {
+struct ParamDef {
     std::string name;
     ParamType type;
     std::vector<std::string> choices = {};  // Text values allowed; empty = any
 };
 
 // The parameters of one drawing, read with a default when absent. Values were checked
-// against the kind's specs before drawing, so getters never fail.
+// against the kind's definitions before drawing, so getters never fail.
 class Args {
 public:
     explicit Args(const std::map<std::string, std::string>& params) : params_(params) {}
@@ -52,7 +52,7 @@ using DrawFunction = std::function<void(DrawContext&)>;
 
 struct Kind {
     std::string name;
-    std::vector<ParamSpec> params;
+    std::vector<ParamDef> params;
     DrawFunction draw;
 };
 
