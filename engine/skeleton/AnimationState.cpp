@@ -7,12 +7,12 @@ namespace engine {
 namespace {
 
 // Float steps of 1/60 s do not add up exactly; an end this close counts as reached.
-constexpr float kEpsilon = 1e-4f;
+constexpr double kEpsilon = 1e-4;
 
-float poseTime(const AnimationData& a, bool loop, float time) {
+float poseTime(const AnimationData& a, bool loop, double time) {
     if (a.duration <= 0) return 0;
-    if (loop) return std::fmod(time, a.duration);
-    return std::min(time, a.duration);
+    if (loop) return static_cast<float>(std::fmod(time, static_cast<double>(a.duration)));
+    return static_cast<float>(std::min(time, static_cast<double>(a.duration)));
 }
 
 }  // namespace
@@ -66,24 +66,24 @@ void AnimationState::update(float dt, std::vector<Start>& started) {
         Track& t = tracks_[i];
         if (!t.active) continue;
         Entry& cur = t.current;
-        const float before = cur.time;
-        cur.time += dt;
+        const double before = cur.time;
+        cur.time += std::max(0.0f, dt);
         if (!cur.started && cur.time >= -kEpsilon) {
             cur.started = true;
             started.push_back({static_cast<int>(i), cur.animation->name});
         }
-        float from = std::max(0.0f, before);
+        double from = std::max(0.0, before);
         while (cur.started && !t.queue.empty()) {
             Entry& next = t.queue.front();
             if (next.startAt < 0) {
-                const float d = cur.animation->duration;
-                float end = d;
+                const double d = cur.animation->duration;
+                double end = d;
                 if (cur.loop) end = d > 0 ? (std::floor(from / d + kEpsilon) + 1) * d : from;
                 // Queued after a one-shot already ended, it starts from now.
                 next.startAt = std::max(end, from) + next.delay;
             }
             if (cur.time < next.startAt - kEpsilon) break;
-            const float carry = std::max(0.0f, cur.time - next.startAt);
+            const double carry = std::max(0.0, cur.time - next.startAt);
             cur = next;
             t.queue.pop_front();
             cur.time = carry;
@@ -109,7 +109,7 @@ const AnimationData* AnimationState::current(int index) const {
 
 float AnimationState::trackTime(int index) const {
     const Track* t = track(index);
-    return t && t->active ? std::max(0.0f, t->current.time) : 0.0f;
+    return t && t->active ? static_cast<float>(std::max(0.0, t->current.time)) : 0.0f;
 }
 
 bool AnimationState::isComplete(int index) const {

@@ -46,9 +46,11 @@ private:
         const AnimationData* animation = nullptr;
         bool loop = false;
         float delay = 0;
-        float time = 0;  // negative while waiting to start
+        // Seconds, negative while waiting to start. Double, so that a loop left running for
+        // days still poses smoothly.
+        double time = 0;
         bool started = false;
-        float startAt = -1;  // queued: current's time at which this one begins, once known
+        double startAt = -1;  // queued: current's time at which this one begins, once known
     };
     struct Track {
         bool active = false;

@@ -103,7 +103,8 @@ void SkeletonNode::computeSetupBounds() {
     setupBounds_ = box;
     const Size size = box.size;
     // The anchor puts the skeleton's origin at the node's position.
-    origin_ = {size.width > 0 ? -box.minX() : 0.0f, size.height > 0 ? -box.minY() : 0.0f};
+    // 0 - x rather than -x: no negative zero in the anchor when the box starts at 0.
+    origin_ = {size.width > 0 ? 0.0f - box.minX() : 0.0f, size.height > 0 ? 0.0f - box.minY() : 0.0f};
     setContentSize(size);
     setAnchorPoint(
         {size.width > 0 ? origin_.x / size.width : 0.0f, size.height > 0 ? origin_.y / size.height : 0.0f});

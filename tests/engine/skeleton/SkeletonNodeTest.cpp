@@ -373,7 +373,7 @@ TEST_F(SkeletonTest, StrippedRegionsDrawWhereTheirPixelsSat) {
 
 TEST_F(SkeletonTest, ClearingStopsThePoseAndSetupPoseRestoresIt) {
     auto node = hero();
-    node->setAnimation(0, "wave", true);
+    node->setAnimation(0, "wave", false);
     node->setAnimation(1, "idle", true);
     frames(*node, 60);
     const float rotation = node->boneLocal("arm").rotation;
