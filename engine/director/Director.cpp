@@ -139,11 +139,12 @@ void Director::stepNodes(float dt) {
 void Director::stepFrame() {
     if (!animating_ || ended_) return;
     const float dt = interval_;
+    // Everything that happens in this frame sees the time the frame reaches.
+    time_ += dt;
+    ++frames_;
     events_.deliver(running_.get(), fade_.active);
     stepNodes(dt);
     stepFade(dt);
-    time_ += dt;
-    ++frames_;
     applyPendingChange();
     if (drawing_) {
         buildDrawList(drawList_);

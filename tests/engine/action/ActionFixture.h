@@ -21,7 +21,7 @@ protected:
     }
 
     // The frame being stepped (1 for the first stepFrame), read from inside an action.
-    int currentFrame() { return static_cast<int>(harness_.director().frameCount()) + 1; }
+    int currentFrame() { return static_cast<int>(harness_.director().frameCount()); }
     // A callable that records the frame it is called in.
     std::function<void()> mark(std::vector<int>& frames) {
         return [this, &frames] { frames.push_back(currentFrame()); };

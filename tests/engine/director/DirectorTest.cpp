@@ -225,7 +225,7 @@ TEST_P(ScheduleTiming, FirstCallAfterOneIntervalThenEveryInterval) {
     const ScheduleCase c = GetParam();
     auto scene = Scene::create();
     std::vector<std::uint64_t> calledAt;
-    scene->schedule([&] { calledAt.push_back(d.frameCount() + 1); }, c.interval, "s");
+    scene->schedule([&] { calledAt.push_back(d.frameCount()); }, c.interval, "s");
     h.run(scene);
     h.step(c.framesPerCall * 5);
     std::vector<std::uint64_t> expected;

@@ -1,0 +1,42 @@
+#include "scenes/SceneList.h"
+
+namespace scenes {
+
+const std::vector<SceneEntry>& sceneTable() {
+    static const std::vector<SceneEntry> table = {
+        {"SceneSplash", nullptr},
+        {"SceneLoading", nullptr},
+        {"SceneMenu", nullptr},
+        {"SceneSetting", nullptr},
+        {"SceneRestaurant", nullptr},
+        {"SceneMenu1MixVegetableBBQStep1", nullptr},
+        {"SceneMenu1MixVegetableBBQStep2", nullptr},
+        {"SceneMenu2SpicyMushro0mBBQStep1", nullptr},
+        {"SceneMenu2SpicyMushro0mBBQStep2", nullptr},
+        {"SceneMenu2SpicyMushro0mBBQStep3", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep1", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep2", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep3", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep4", nullptr},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep2", nullptr},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep3", nullptr},
+        {"SceneMenu5SosisBBQStep1", nullptr},
+        {"SceneMenu5SosisBBQStep2", nullptr},
+        {"SceneMenu6ShripBBQwithBlackPaperStep1", nullptr},
+        {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
+        {"SceneMenu6ShripBBQwithBlackPaperStep3", nullptr},
+        {"SceneMenu7ChickenBBQStep1", nullptr},
+        {"SceneMenu7ChickenBBQStep2", nullptr},
+        {"SceneMenu8GardenBBQStep1", nullptr},
+        {"SceneMenu8GardenBBQStep2", nullptr},
+        {"SceneMenu9SpicyCornBBQStep1", nullptr},
+        {"SceneMenu9SpicyCornBBQStep2", nullptr},
+        {"SceneMenu10SpecialRibsBBQStep1", nullptr},
+        {"SceneMenu10SpecialRibsBBQStep2", nullptr},
+        {"SceneMenu10SpecialRibsBBQStep3", nullptr},
+    };
+    return table;
+}
+
+}  // namespace scenes

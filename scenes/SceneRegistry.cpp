@@ -1,0 +1,45 @@
+#include "scenes/SceneRegistry.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "scenes/SceneList.h"
+
+namespace scenes {
+
+const std::vector<SceneEntry>& allScenes() { return sceneTable(); }
+
+static const SceneEntry* find(std::string_view name) {
+    for (const SceneEntry& e : allScenes())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+bool isBuilt(std::string_view name) {
+    const SceneEntry* e = find(name);
+    return e && e->factory;
+}
+
+std::shared_ptr<engine::Scene> createScene(std::string_view name) {
+    const SceneEntry* e = find(name);
+    return e && e->factory ? e->factory() : nullptr;
+}
+
+bool openScene(std::string_view name, float fadeSeconds) {
+    engine::Director* director = engine::Director::current();
+    auto scene = director ? createScene(name) : nullptr;
+    if (!scene) {
+        engine::logOnce("scene:" + std::string(name), engine::LogLevel::Info, "scenes",
+                        "scene " + std::string(name) + " is not built yet; staying here");
+        return false;
+    }
+    if (fadeSeconds > 0)
+        director->replaceSceneWithFade(std::move(scene), fadeSeconds);
+    else
+        director->replaceScene(std::move(scene));
+    return true;
+}
+
+}  // namespace scenes

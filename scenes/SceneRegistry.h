@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// Every screen by class name. Scenes open each other by name through here, so one table
+// says which screens exist.
+namespace scenes {
+
+using SceneFactory = std::shared_ptr<engine::Scene> (*)();
+
+struct SceneEntry {
+    std::string_view name;
+    SceneFactory factory;  // nullptr while the screen is not built yet
+};
+
+const std::vector<SceneEntry>& allScenes();
+bool isBuilt(std::string_view name);
+// A new scene of that class, or nullptr when unknown or not built yet.
+std::shared_ptr<engine::Scene> createScene(std::string_view name);
+// Replaces the running scene, through a fade of `fadeSeconds` (0: at once, at the end of the
+// frame). An unknown or unbuilt screen logs one line and keeps the current scene.
+bool openScene(std::string_view name, float fadeSeconds);
+
+}  // namespace scenes

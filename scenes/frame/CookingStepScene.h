@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/frame/FamilyTable.h"
+
+namespace engine {
+class Menu;
+class MenuItem;
+class MenuItemImage;
+}  // namespace engine
+
+// What every cooking step shares: the frame (background, filler bars), the input gate
+// `frozen`, the analytics event, opening and closing with the `goNext` decision, the voice
+// cues, the menu button, the back key and the confirm dialog. A step adds its own nodes in
+// buildStep(), its intro in playIntro(), and its touch rules.
+class CookingStepScene : public engine::Layer {
+public:
+    explicit CookingStepScene(const scenes::StepFamily& family);
+    ~CookingStepScene() override;
+
+    // A new engine scene holding one new step of class T, tagged 1.
+    template <class T>
+    static std::shared_ptr<engine::Scene> makeScene() {
+        auto scene = engine::Scene::create();
+        auto step = std::make_shared<T>();
+        scene->setName(std::string(step->family().className));
+        if (!step->init()) return scene;
+        scene->addChild(step, 0, 1);
+        return scene;
+    }
+
+    // Creation: the frame, the step's nodes, then playOpening.
+    bool init();
+
+    virtual void playOpening();
+    virtual void afterOpening();
+    virtual void playClosing();
+    virtual void afterClosing();
+    void unfreeze() { frozen = false; }
+
+    void sceneNotifPopUp();
+    void hideNOtifPopUp();
+    void ButtonMenuCallback(engine::MenuItem* sender);
+    void ButtonYesCallback(engine::MenuItem* sender);
+    void ButtonNoCallback(engine::MenuItem* sender);
+
+    // Voice cues.
+    void lonceng();
+    void title();
+    virtual void subtitle();
+
+    virtual bool onTouchBegan(const engine::Touch& touch) {
+        (void)touch;
+        return false;
+    }
+    virtual void onTouchMoved(const engine::Touch& touch) { (void)touch; }
+    virtual void onTouchEnded(const engine::Touch& touch) { (void)touch; }
+    virtual void onKeyPressed(int keyCode);
+    virtual void onKeyReleased(int keyCode) { (void)keyCode; }
+
+    const scenes::StepFamily& family() const { return family_; }
+
+    bool frozen = false;
+    int goNext = 0;
+    int offsetY = 0;
+    // Handle of the looping effect that plays while the finger works; -1 when none.
+    int loopSoundId = -1;
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* fgTop = nullptr;
+    engine::Sprite* fgBottom = nullptr;
+    engine::Sprite* dialogOverlay = nullptr;
+    engine::Sprite* dialogPanel = nullptr;
+    engine::MenuItemImage* buttonMenu = nullptr;
+    engine::MenuItemImage* buttonYes = nullptr;
+    engine::MenuItemImage* buttonNo = nullptr;
+    engine::Menu* menuHolder = nullptr;
+    engine::Menu* dialogHolder = nullptr;
+
+protected:
+    // The step's own nodes: create, place and add them (after the background, before the
+    // dialog and the filler bars).
+    virtual void buildStep() {}
+    // Anything left once the frame's buttons exist, just before the opening.
+    virtual void finishSetup() {}
+    // The opening intro; the default has none and goes straight to afterOpening.
+    virtual void playIntro() { afterOpening(); }
+    // Gap between the title cue and the instruction cue of a first step.
+    virtual float subtitleDelay() const { return 1.8f; }
+    // Starts the voice cues; steps with their own sequence override it.
+    virtual void playVoiceCues();
+    // The instruction cue's sound name, e.g. "sfx/menu5_step1".
+    virtual std::string subtitleCue() const;
+
+    // Starts the looping effect unless one plays already.
+    void startLoopSound(const char* name);
+    // Stops the looping effect, if any.
+    void stopLoopSound();
+
+    // A design y moved up by offsetY.
+    float y(float designY) const { return designY + static_cast<float>(offsetY); }
+    // y for the confirm dialog (two scenes place it without offsetY).
+    float dialogY(float designY) const { return family_.dialogWithoutOffset ? designY : y(designY); }
+
+private:
+    void slideDialog(engine::Vec2 panel, engine::Vec2 no, engine::Vec2 yes);
+    void openNextScene();
+
+    const scenes::StepFamily& family_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace scenes {
+
+// How a cooking step sits in its recipe: one row per step class.
+struct StepFamily {
+    std::string_view className;
+    int recipe;                            // 1 to 10; 0 for the shared plating scene
+    int step;                              // 1-based; 4 for plating
+    const char* background;                // "gfx/BG.jpg" or "gfx/BG2.jpg"
+    bool first;                            // random game theme at opening, three opening cues
+    std::string_view nextScene;            // empty: the step shows its own result
+    int callerScene;                       // written before opening plating; 0 for none
+    bool emptiesCache;                     // texture cache emptied when closing
+    bool nextWithoutFade = false;          // replaced by the next step at once
+    bool dialogWithoutOffset = false;      // dialog targets without offsetY
+    bool backgroundWithoutOffset = false;  // background and filler bars without offsetY
+};
+
+// The row for a class; nullptr when it is not a cooking step.
+const StepFamily* findStepFamily(std::string_view className);
+
+}  // namespace scenes
