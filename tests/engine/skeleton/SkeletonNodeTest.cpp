@@ -51,12 +51,12 @@ struct LogCapture {
 class SkeletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets.writeText("spine/hero.json", fixture("hero.json"));
-        assets.writeText("spine/hero.atlas", fixture("hero.atlas"));
-        assets.writeImage("spine/hero.png", 64, 64);
+        assets.writeText("skeletons/hero.json", fixture("hero.json"));
+        assets.writeText("skeletons/hero.atlas", fixture("hero.atlas"));
+        assets.writeImage("skeletons/hero.png", 64, 64);
     }
     std::shared_ptr<SkeletonNode> hero(float scale = 1.0f) {
-        return SkeletonNode::create("spine/hero.json", "spine/hero.atlas", scale);
+        return SkeletonNode::create("skeletons/hero.json", "skeletons/hero.atlas", scale);
     }
     static void frames(SkeletonNode& node, int n) {
         for (int i = 0; i < n; ++i)
@@ -142,8 +142,8 @@ TEST_F(SkeletonTest, ArraySkinsLayoutReadsTheSameAsTheKeyedOne) {
     doc["skins"] = skins;
     // The newer files call the rotate key "value".
     doc["animations"]["point"]["bones"]["arm"]["rotate"] = {{{"value", 45}}};
-    assets.writeText("spine/array.json", doc.dump());
-    auto node = SkeletonNode::create("spine/array.json", "spine/hero.atlas", 1.0f);
+    assets.writeText("skeletons/array.json", doc.dump());
+    auto node = SkeletonNode::create("skeletons/array.json", "skeletons/hero.atlas", 1.0f);
     ASSERT_FALSE(node->isEmpty());
     EXPECT_EQ(node->contentSize(), Size(45, 70));
     node->setAnimation(0, "point", false);
@@ -420,17 +420,17 @@ class SkeletonBroken : public SkeletonTest, public ::testing::WithParamInterface
 
 TEST_P(SkeletonBroken, GivesAnEmptySkeletonAndOneLogLine) {
     const BrokenCase& c = GetParam();
-    if (c.json) assets.writeText("spine/broken.json", c.json);
-    if (c.atlas) assets.writeText("spine/broken.atlas", *c.atlas ? c.atlas : fixture("hero.atlas").c_str());
-    if (c.atlas && !*c.atlas) assets.writeImage("spine/hero.png", 64, 64);
+    if (c.json) assets.writeText("skeletons/broken.json", c.json);
+    if (c.atlas) assets.writeText("skeletons/broken.atlas", *c.atlas ? c.atlas : fixture("hero.atlas").c_str());
+    if (c.atlas && !*c.atlas) assets.writeImage("skeletons/hero.png", 64, 64);
     LogCapture log;
-    auto node = SkeletonNode::create("spine/broken.json", "spine/broken.atlas", 1.0f);
+    auto node = SkeletonNode::create("skeletons/broken.json", "skeletons/broken.atlas", 1.0f);
     EXPECT_TRUE(node->isEmpty());
     EXPECT_TRUE(node->animationNames().empty());
     EXPECT_EQ(node->contentSize(), Size(0, 0));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].tag, "skeleton");
-    EXPECT_NE(log.lines[0].message.find("spine/broken.json"), std::string::npos);
+    EXPECT_NE(log.lines[0].message.find("skeletons/broken.json"), std::string::npos);
     // Still a usable node.
     EXPECT_FALSE(node->setAnimation(0, "wave", true));
     node->update(kFrame);
@@ -470,13 +470,13 @@ TEST_F(SkeletonTest, LoadReplacesTheSkeletonInPlace) {
     auto node = hero();
     node->setAnimation(0, "wave", true);
     frames(*node, 10);
-    assets.writeText("spine/bad.json", "{");
-    EXPECT_FALSE(node->load("spine/bad.json", "spine/hero.atlas"));
+    assets.writeText("skeletons/bad.json", "{");
+    EXPECT_FALSE(node->load("skeletons/bad.json", "skeletons/hero.atlas"));
     EXPECT_TRUE(node->isEmpty());
     EXPECT_EQ(node->currentAnimation(0), "");
     node->update(kFrame);
 
-    EXPECT_TRUE(node->load("spine/hero.json", "spine/hero.atlas", 2.0f));
+    EXPECT_TRUE(node->load("skeletons/hero.json", "skeletons/hero.atlas", 2.0f));
     EXPECT_EQ(node->contentSize(), Size(90, 140));
     EXPECT_EQ(node->currentAnimation(0), "");
     EXPECT_FLOAT_EQ(node->boneLocal("arm").rotation, -90.0f);
