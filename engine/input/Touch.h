@@ -23,6 +23,7 @@ struct TouchListener {
     std::function<void(const Touch&)> onCancelled;
     // With swallowing on, a claimed touch is seen by no other listener.
     bool swallowTouches = true;
+    // A disabled listener is asked nothing and hears no more of a touch it had claimed.
     bool enabled = true;
 };
 
