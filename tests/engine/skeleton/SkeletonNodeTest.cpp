@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -300,6 +301,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkeletonQueue,
                              QueueCase{"idleTrackWithDelay", "", false, 1, "wave", 0.5f, 30, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Start frames of what played on track 0, running `frames` updates and calling `before(f)`
+// ahead of update f.
+std::vector<std::pair<std::string, int>> startFrames(SkeletonNode& node, int frames,
+                                                     const std::function<void(int)>& before) {
+    std::vector<std::pair<std::string, int>> starts;
+    int frame = 0;
+    node.setStartListener([&](int, const std::string& name) { starts.emplace_back(name, frame); });
+    for (frame = 1; frame <= frames; ++frame) {
+        before(frame);
+        node.update(kFrame);
+    }
+    node.setStartListener(nullptr);
+    return starts;
+}
+
+using Starts = std::vector<std::pair<std::string, int>>;
+
+TEST_F(SkeletonTest, AChainOfQueuedOneShotsDoesNotDrift) {
+    auto node = hero();
+    node->setAnimation(0, "jump", false);
+    for (int i = 0; i < 5; ++i)
+        node->addAnimation(0, "jump", false);
+    node->addAnimation(0, "wave", true);
+    // Six half-second jumps: the wave starts exactly 3 s in, in the 180th frame.
+    EXPECT_EQ(startFrames(*node, 200, [](int) {}), (Starts{{"jump", 1},
+                                                           {"jump", 30},
+                                                           {"jump", 60},
+                                                           {"jump", 90},
+                                                           {"jump", 120},
+                                                           {"jump", 150},
+                                                           {"wave", 180}}));
+}
+
+TEST_F(SkeletonTest, SettingAnAnimationDropsTheQueue) {
+    auto node = hero();
+    node->setAnimation(0, "jump", false);
+    node->addAnimation(0, "idle", true);
+    const Starts starts = startFrames(*node, 60, [&](int f) {
+        if (f == 10) node->setAnimation(0, "wave", false);
+    });
+    EXPECT_EQ(starts, (Starts{{"jump", 1}, {"wave", 10}}));
+}
+
 TEST_F(SkeletonTest, InARunningSceneTheListenerHearsQueuedStartsOnTheFrameTheyBegin) {
     testsupport::Harness harness;
     auto scene = Scene::create();
@@ -421,7 +465,8 @@ class SkeletonBroken : public SkeletonTest, public ::testing::WithParamInterface
 TEST_P(SkeletonBroken, GivesAnEmptySkeletonAndOneLogLine) {
     const BrokenCase& c = GetParam();
     if (c.json) assets.writeText("skeletons/broken.json", c.json);
-    if (c.atlas) assets.writeText("skeletons/broken.atlas", *c.atlas ? c.atlas : fixture("hero.atlas").c_str());
+    if (c.atlas)
+        assets.writeText("skeletons/broken.atlas", *c.atlas ? c.atlas : fixture("hero.atlas").c_str());
     if (c.atlas && !*c.atlas) assets.writeImage("skeletons/hero.png", 64, 64);
     LogCapture log;
     auto node = SkeletonNode::create("skeletons/broken.json", "skeletons/broken.atlas", 1.0f);
