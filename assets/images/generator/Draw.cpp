@@ -113,6 +113,7 @@ const std::map<std::string, Kind>& kinds() {
         addBasicKinds(m);
         addButtonKinds(m);
         addKitchenKinds(m);
+        addFoodKinds(m);
         addClockKinds(m);
         return m;
     }();

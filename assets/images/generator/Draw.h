@@ -66,6 +66,7 @@ bool validateEntry(const Entry& entry, std::string& message);
 void addBasicKinds(std::map<std::string, Kind>& out);
 void addButtonKinds(std::map<std::string, Kind>& out);
 void addKitchenKinds(std::map<std::string, Kind>& out);
+void addFoodKinds(std::map<std::string, Kind>& out);
 void addClockKinds(std::map<std::string, Kind>& out);
 
 }  // namespace images

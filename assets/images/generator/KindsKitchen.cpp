@@ -1,5 +1,5 @@
-// The kitchen: backgrounds, the grill's parts, brushes, bowls, plates, the stove, pour
-// streams and the food itself.
+// The kitchen: backgrounds, the grill's parts, brushes, bowls, plates, the stove and pour
+// streams.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,35 +13,6 @@ using namespace paint;
 using P = ParamType;
 
 namespace {
-
-// A fixed-seed generator: scattered details (coals, grains, sparkles) come out the same on
-// every run.
-struct Scatter {
-    uint32_t state;
-    explicit Scatter(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / 16777216.0;
-    }
-    double range(double a, double b) { return a + (b - a) * next(); }
-};
-
-void linearFill(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, a.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, b.a);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
-void stroke(cairo_t* cr, const Rgba& c, double width) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 void cloud(cairo_t* cr, double x, double y, double s) {
     ellipse(cr, x, y, s, s * 0.55);
@@ -609,262 +580,107 @@ void drawPour(DrawContext& c) {
     }
 }
 
-// ---- food -------------------------------------------------------------------------
-
-void grillMarks(cairo_t* cr, double x, double y, double w, double h, int n) {
-    for (int i = 0; i < n; ++i) {
-        const double gx = x + w * (i + 0.7) / (n + 0.4);
-        cairo_move_to(cr, gx - h * 0.25, y + h * 0.2);
-        cairo_line_to(cr, gx + h * 0.1, y + h * 0.8);
-    }
-    stroke(cr, {0.25, 0.1, 0.05, 0.75}, std::max(2.0, h * 0.09));
-}
-
-void sausage(cairo_t* cr, double x, double y, double w, double h) {
-    capsule(cr, x, y, w, h);
-    fillShadedOutline(cr, {0.72, 0.3, 0.18, 1}, {0.3, 0.1, 0.05, 1}, 3, y, y + h);
-    grillMarks(cr, x + w * 0.1, y, w * 0.8, h, 4);
-    cairo_move_to(cr, x + w * 0.15, y + h * 0.28);
-    cairo_line_to(cr, x + w * 0.7, y + h * 0.28);
-    stroke(cr, {1, 1, 1, 0.45}, h * 0.12);
-}
-
-void stick(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, {0.45, 0.28, 0.12, 1}, 9);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, {0.93, 0.78, 0.55, 1}, 5);
-}
-
-void vegPiece(cairo_t* cr, int type, double cx, double cy, double s) {
-    switch (type % 5) {
-        case 0:  // tomato
-            ellipse(cr, cx, cy, s * 0.5, s * 0.45);
-            fillShadedOutline(cr, {0.88, 0.2, 0.16, 1}, {0.4, 0.06, 0.04, 1}, 2.5, cy - s / 2, cy + s / 2);
-            star(cr, cx, cy - s * 0.3, s * 0.2, s * 0.08, 5);
-            set(cr, {0.3, 0.65, 0.2, 1});
-            cairo_fill(cr);
-            break;
-        case 1:  // green pepper
-            roundedRect(cr, cx - s * 0.45, cy - s * 0.4, s * 0.9, s * 0.8, s * 0.25);
-            fillShadedOutline(cr, {0.35, 0.72, 0.25, 1}, {0.1, 0.3, 0.08, 1}, 2.5, cy - s / 2, cy + s / 2);
-            break;
-        case 2:  // corn slice
-            ellipse(cr, cx, cy, s * 0.48, s * 0.42);
-            fillShadedOutline(cr, {1, 0.82, 0.25, 1}, {0.55, 0.4, 0.05, 1}, 2.5, cy - s / 2, cy + s / 2);
-            ellipse(cr, cx, cy, s * 0.15, s * 0.13);
-            set(cr, {0.9, 0.75, 0.4, 1});
-            cairo_fill(cr);
-            break;
-        case 3:  // onion
-            ellipse(cr, cx, cy, s * 0.46, s * 0.42);
-            fillShadedOutline(cr, {0.85, 0.6, 0.85, 1}, {0.4, 0.2, 0.4, 1}, 2.5, cy - s / 2, cy + s / 2);
-            ellipse(cr, cx, cy, s * 0.28, s * 0.25);
-            stroke(cr, {1, 0.9, 1, 1}, 2);
-            break;
-        default:  // mushroom
-            cairo_move_to(cr, cx - s * 0.5, cy);
-            cairo_curve_to(cr, cx - s * 0.5, cy - s * 0.6, cx + s * 0.5, cy - s * 0.6, cx + s * 0.5, cy);
-            cairo_close_path(cr);
-            fillShadedOutline(cr, {0.65, 0.45, 0.3, 1}, {0.3, 0.18, 0.1, 1}, 2.5, cy - s / 2, cy);
-            roundedRect(cr, cx - s * 0.16, cy - 1, s * 0.32, s * 0.4, s * 0.08);
-            fillAndOutline(cr, {0.96, 0.9, 0.8, 1}, {0.3, 0.18, 0.1, 1}, 2.5);
-            break;
-    }
-}
-
-void skewer(cairo_t* cr, double x, double y, double w, double h, bool mushrooms) {
-    stick(cr, x + w * 0.02, y + h / 2, x + w * 0.98, y + h / 2);
-    const int n = 5;
-    for (int i = 0; i < n; ++i) {
-        const double cx = x + w * (0.15 + 0.7 * i / (n - 1));
-        vegPiece(cr, mushrooms ? (i % 2 ? 1 : 4) : i, cx, y + h / 2, std::min(h, w / 6.0));
-    }
-}
-
-void steak(cairo_t* cr, double x, double y, double w, double h, bool sauce) {
-    cairo_move_to(cr, x + w * 0.1, y + h * 0.3);
-    cairo_curve_to(cr, x + w * 0.2, y - h * 0.05, x + w * 0.8, y, x + w * 0.95, y + h * 0.35);
-    cairo_curve_to(cr, x + w * 1.02, y + h * 0.7, x + w * 0.7, y + h, x + w * 0.4, y + h * 0.95);
-    cairo_curve_to(cr, x + w * 0.1, y + h * 0.92, x - w * 0.02, y + h * 0.6, x + w * 0.1, y + h * 0.3);
-    cairo_close_path(cr);
-    fillShadedOutline(cr, {0.55, 0.25, 0.15, 1}, {0.22, 0.08, 0.04, 1}, 3, y, y + h);
-    grillMarks(cr, x + w * 0.1, y + h * 0.1, w * 0.8, h * 0.8, 4);
-    if (sauce) {
-        cairo_move_to(cr, x + w * 0.25, y + h * 0.4);
-        cairo_curve_to(cr, x + w * 0.4, y + h * 0.2, x + w * 0.6, y + h * 0.7, x + w * 0.78, y + h * 0.45);
-        stroke(cr, {0.5, 0.1, 0.05, 0.9}, h * 0.12);
-    }
-}
-
-void salmon(cairo_t* cr, double x, double y, double w, double h) {
-    roundedRect(cr, x, y + h * 0.1, w * 0.85, h * 0.8, h * 0.3);
-    fillShadedOutline(cr, {1, 0.55, 0.35, 1}, {0.55, 0.2, 0.1, 1}, 3, y, y + h);
-    for (int i = 1; i < 5; ++i) {
-        cairo_move_to(cr, x + w * 0.17 * i, y + h * 0.2);
-        cairo_curve_to(cr, x + w * 0.17 * i + 10, y + h * 0.45, x + w * 0.17 * i - 8, y + h * 0.6,
-                       x + w * 0.17 * i, y + h * 0.8);
-    }
-    stroke(cr, {1, 0.88, 0.8, 1}, 3);
-    ellipse(cr, x + w * 0.85, y + h * 0.3, h * 0.3, h * 0.3);  // lemon slice
-    fillAndOutline(cr, {1, 0.92, 0.35, 1}, {0.6, 0.5, 0.05, 1}, 2.5);
-    for (int i = 0; i < 6; ++i) {
-        const double a = kPi * i / 3;
-        cairo_move_to(cr, x + w * 0.85, y + h * 0.3);
-        cairo_line_to(cr, x + w * 0.85 + h * 0.24 * std::cos(a), y + h * 0.3 + h * 0.24 * std::sin(a));
-    }
-    stroke(cr, {1, 1, 0.85, 1}, 2);
-}
-
-void shrimp(cairo_t* cr, double cx, double cy, double s) {
-    cairo_arc(cr, cx, cy, s * 0.38, kPi * 0.1, kPi * 1.5);
-    stroke(cr, {0.55, 0.18, 0.08, 1}, s * 0.34 + 4);
-    cairo_arc(cr, cx, cy, s * 0.38, kPi * 0.1, kPi * 1.5);
-    stroke(cr, {1, 0.5, 0.3, 1}, s * 0.34);
-    for (int i = 1; i < 5; ++i) {
-        const double a = kPi * 0.1 + kPi * 1.4 * i / 5;
-        cairo_move_to(cr, cx + s * 0.24 * std::cos(a), cy + s * 0.24 * std::sin(a));
-        cairo_line_to(cr, cx + s * 0.52 * std::cos(a), cy + s * 0.52 * std::sin(a));
-    }
-    stroke(cr, {1, 0.8, 0.65, 1}, 2);
-    star(cr, cx + s * 0.42, cy + s * 0.2, s * 0.16, s * 0.07, 3, 0.6);  // tail
-    fillAndOutline(cr, {0.95, 0.35, 0.2, 1}, {0.5, 0.15, 0.05, 1}, 2);
-}
-
-void drumstick(cairo_t* cr, double cx, double cy, double s, double turn) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, turn);
-    cairo_move_to(cr, s * 0.2, 0);
-    cairo_line_to(cr, s * 0.6, 0);
-    stroke(cr, {0.45, 0.35, 0.3, 1}, s * 0.16 + 4);
-    cairo_move_to(cr, s * 0.2, 0);
-    cairo_line_to(cr, s * 0.6, 0);
-    stroke(cr, {0.98, 0.95, 0.88, 1}, s * 0.16);
-    ellipse(cr, s * 0.64, -s * 0.06, s * 0.09, s * 0.09);
-    ellipse(cr, s * 0.64, s * 0.06, s * 0.09, s * 0.09);
-    fillAndOutline(cr, {0.98, 0.95, 0.88, 1}, {0.45, 0.35, 0.3, 1}, 2);
-    ellipse(cr, 0, 0, s * 0.36, s * 0.27);
-    fillShadedOutline(cr, {0.8, 0.45, 0.15, 1}, {0.35, 0.15, 0.05, 1}, 3, -s * 0.27, s * 0.27);
-    cairo_move_to(cr, -s * 0.2, -s * 0.1);
-    cairo_line_to(cr, s * 0.1, -s * 0.16);
-    stroke(cr, {1, 1, 1, 0.4}, s * 0.06);
-    cairo_restore(cr);
-}
-
-void corn(cairo_t* cr, double x, double y, double w, double h) {
-    capsule(cr, x + w * 0.12, y, w * 0.88, h);
-    fillShadedOutline(cr, {1, 0.8, 0.2, 1}, {0.55, 0.38, 0.05, 1}, 3, y, y + h);
-    for (double kx = x + w * 0.2; kx < x + w * 0.95; kx += h * 0.24) {
-        for (double ky = y + h * 0.2; ky < y + h * 0.85; ky += h * 0.22) {
-            ellipse(cr, kx, ky, h * 0.08, h * 0.07);
-        }
-    }
-    set(cr, {1, 0.93, 0.55, 1});
-    cairo_fill(cr);
-    cairo_move_to(cr, x + w * 0.3, y + h * 0.5);  // husk leaves
-    cairo_curve_to(cr, x + w * 0.1, y - h * 0.2, x, y + h * 0.2, x, y + h * 0.1);
-    cairo_curve_to(cr, x + w * 0.05, y + h * 0.8, x + w * 0.1, y + h * 1.1, x + w * 0.3, y + h * 0.5);
-    cairo_close_path(cr);
-    fillAndOutline(cr, {0.45, 0.75, 0.3, 1}, {0.15, 0.35, 0.1, 1}, 2.5);
-    grillMarks(cr, x + w * 0.3, y, w * 0.6, h, 3);
-}
-
-void ribs(cairo_t* cr, double x, double y, double w, double h) {
-    for (int i = 0; i < 5; ++i) {  // bones
-        const double bx = x + w * (0.15 + 0.17 * i);
-        cairo_move_to(cr, bx, y);
-        cairo_line_to(cr, bx, y + h * 0.2);
-        stroke(cr, {0.45, 0.35, 0.3, 1}, w * 0.07 + 4);
-        cairo_move_to(cr, bx, y);
-        cairo_line_to(cr, bx, y + h * 0.2);
-        stroke(cr, {0.98, 0.95, 0.88, 1}, w * 0.07);
-    }
-    roundedRect(cr, x + w * 0.05, y + h * 0.15, w * 0.9, h * 0.8, h * 0.3);
-    fillShadedOutline(cr, {0.6, 0.2, 0.1, 1}, {0.25, 0.06, 0.03, 1}, 3, y, y + h);
-    for (int i = 1; i < 5; ++i) {
-        cairo_move_to(cr, x + w * (0.06 + 0.17 * i), y + h * 0.25);
-        cairo_line_to(cr, x + w * (0.06 + 0.17 * i), y + h * 0.85);
-    }
-    stroke(cr, {0.35, 0.08, 0.04, 0.8}, 3);
-    cairo_move_to(cr, x + w * 0.15, y + h * 0.4);
-    cairo_curve_to(cr, x + w * 0.4, y + h * 0.3, x + w * 0.6, y + h * 0.6, x + w * 0.85, y + h * 0.45);
-    stroke(cr, {0.85, 0.3, 0.15, 0.8}, h * 0.08);
-}
-
-const std::vector<std::string>& foodNames() {
-    static const std::vector<std::string> names = {"sausage", "skewer",  "mushroom", "steak", "salmon",
-                                                   "shrimp",  "chicken", "garden",   "corn",  "ribs"};
-    return names;
-}
-
-// Draws `count` pieces of a food into the rectangle (x, y, w, h).
-void food(cairo_t* cr, const std::string& type, double x, double y, double w, double h, int count) {
-    count = std::max(1, count);
-    if (type == "sausage") {
-        for (int i = 0; i < count; ++i) {
-            const double ph = h / count;
-            sausage(cr, x + w * 0.05, y + ph * i + ph * 0.15, w * 0.9, ph * 0.7);
-        }
-    } else if (type == "skewer" || type == "mushroom") {
-        for (int i = 0; i < count; ++i) {
-            const double ph = h / count;
-            skewer(cr, x, y + ph * i, w, ph, type == "mushroom");
-        }
-    } else if (type == "steak") {
-        steak(cr, x + w * 0.05, y + h * 0.05, w * 0.9, h * 0.9, true);
-    } else if (type == "salmon") {
-        salmon(cr, x, y + h * 0.05, w * 0.95, h * 0.9);
-    } else if (type == "shrimp") {
-        for (int i = 0; i < count; ++i) {
-            const double s = std::min(w / std::max(2, (count + 1) / 2), h / 2.0);
-            shrimp(cr, x + s * 0.5 + (i / 2) * s * 0.95 + (i % 2) * s * 0.45,
-                   y + s * 0.55 + (i % 2) * h * 0.42, s);
-        }
-    } else if (type == "chicken") {
-        for (int i = 0; i < count; ++i) {
-            drumstick(cr, x + w * (0.22 + 0.28 * i), y + h * (0.4 + 0.15 * (i % 2)),
-                      std::min(w * 0.45, h * 0.9), -0.6 + 0.5 * i);
-        }
-    } else if (type == "garden") {
-        for (int i = 0; i < count; ++i) {
-            vegPiece(cr, i, x + w * (0.15 + 0.7 * i / std::max(1, count - 1)), y + h * (0.35 + 0.3 * (i % 2)),
-                     std::min(h * 0.55, w * 0.3));
-        }
-    } else if (type == "corn") {
-        for (int i = 0; i < count; ++i) {
-            const double ph = h / count;
-            corn(cr, x, y + ph * i + ph * 0.1, w, ph * 0.8);
-        }
-    } else if (type == "ribs") {
-        ribs(cr, x, y, w, h);
-    }
-}
-
-void drawFood(DrawContext& c) {
-    food(c.cr, c.args.text("food", "sausage"), 4, 4, c.w - 8, c.h - 8,
-         std::clamp(c.args.integer("count", 1), 1, 50));
-}
-
-// A dish as the order dialog shows it: a plate with the food on it and its name.
-void drawDish(DrawContext& c) {
+// Where an item stands before it is picked up: a soft grey footprint with a dashed rim.
+void drawShadow(DrawContext& c) {
     cairo_t* cr = c.cr;
-    const bool label = c.args.has("label");
-    const double ph = label ? c.h * 0.78 : c.h;
-    cairo_save(cr);
-    {
-        DrawContext plate{cr, c.w, ph, c.args, 0, 1};
-        drawPlate(plate);
+    const Rgba col = c.args.color("color", "#00000038");
+    const std::string form = c.args.text("form", "ellipse");
+    const double m = 3;
+    auto path = [&]() {
+        if (form == "rect") {
+            roundedRect(cr, m, m, c.w - 2 * m, c.h - 2 * m, std::min(c.w, c.h) * 0.15);
+        } else {
+            ellipse(cr, c.w / 2, c.h / 2, c.w / 2 - m, c.h / 2 - m);
+        }
+    };
+    path();
+    set(cr, col);
+    cairo_fill(cr);
+    if (c.args.flag("dashed", true)) {
+        path();
+        const double dash[] = {8, 6};
+        cairo_set_dash(cr, dash, 2, 0);
+        set(cr, {1, 1, 1, 0.7});
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
     }
-    cairo_restore(cr);
-    food(cr, c.args.text("food", "sausage"), c.w * 0.2, ph * 0.22, c.w * 0.6, ph * 0.55,
-         std::clamp(c.args.integer("count", 1), 1, 50));
-    if (label) {
-        text(cr, c.args.text("label"), c.w / 2, c.h * 0.89, c.h * 0.13, c.w * 0.96, {1, 1, 1, 1},
-             {0.35, 0.18, 0.08, 1}, 3);
+}
+
+// A squeeze bottle: body, neck, nozzle cap and a label band with a word.
+void drawBottle(DrawContext& c) {
+    cairo_t* cr = c.cr;
+    const Rgba body = c.args.color("color", "sauce");
+    const Rgba cap = c.args.color("cap", "white");
+    const double bw = c.w * 0.9, bx = (c.w - bw) / 2, top = c.h * 0.3;
+    cairo_move_to(cr, c.w * 0.44, 3);
+    cairo_line_to(cr, c.w * 0.56, 3);
+    cairo_line_to(cr, c.w * 0.62, c.h * 0.16);
+    cairo_line_to(cr, c.w * 0.38, c.h * 0.16);
+    cairo_close_path(cr);
+    fillAndOutline(cr, cap, outlineOf(cap), 2.5);
+    roundedRect(cr, c.w * 0.3, c.h * 0.15, c.w * 0.4, c.h * 0.18, 6);
+    fillAndOutline(cr, cap, outlineOf(cap), 2.5);
+    roundedRect(cr, bx, top, bw, c.h - top - 3, std::min(bw, c.h) * 0.25);
+    fillShadedOutline(cr, body, outlineOf(body), 3, top, c.h);
+    roundedRect(cr, bx + 4, top + (c.h - top) * 0.3, bw - 8, (c.h - top) * 0.36, 6);
+    fillAndOutline(cr, c.args.color("band", "cream"), outlineOf(body), 2);
+    text(cr, c.args.text("label"), c.w / 2, top + (c.h - top) * 0.48, (c.h - top) * 0.2, bw * 0.8,
+         c.args.color("ink", outlineOf(body)), {1, 1, 1, 1}, 0);
+    cairo_move_to(cr, bx + bw * 0.18, top + 12);
+    cairo_line_to(cr, bx + bw * 0.18, top + (c.h - top) * 0.25);
+    stroke(cr, {1, 1, 1, 0.5}, std::max(3.0, bw * 0.08));
+}
+
+// A salt or pepper shaker: glass body showing its grains, a steel top with holes.
+void drawShaker(DrawContext& c) {
+    cairo_t* cr = c.cr;
+    const Rgba grains = c.args.color("color", "white");
+    const double top = c.h * 0.28;
+    cairo_move_to(cr, c.w * 0.2, top);
+    cairo_curve_to(cr, c.w * 0.22, c.h * 0.08, c.w * 0.78, c.h * 0.08, c.w * 0.8, top);
+    cairo_close_path(cr);
+    fillShadedOutline(cr, {0.8, 0.82, 0.86, 1}, {0.3, 0.3, 0.35, 1}, 2.5, c.h * 0.08, top);
+    for (int i = -1; i <= 1; ++i) {
+        ellipse(cr, c.w * (0.5 + 0.12 * i), c.h * 0.18, c.w * 0.025, c.w * 0.025);
     }
+    set(cr, {0.2, 0.2, 0.22, 1});
+    cairo_fill(cr);
+    roundedRect(cr, c.w * 0.12, top, c.w * 0.76, c.h - top - 3, c.w * 0.18);
+    set(cr, {0.85, 0.93, 0.98, 0.85});
+    cairo_fill_preserve(cr);
+    stroke(cr, {0.35, 0.45, 0.55, 1}, 2.5);
+    roundedRect(cr, c.w * 0.18, c.h * 0.5, c.w * 0.64, c.h * 0.46 - 6, c.w * 0.14);
+    set(cr, grains);
+    cairo_fill(cr);
+    const bool darkGrains = grains.r * 0.3 + grains.g * 0.59 + grains.b * 0.11 < 0.5;
+    text(cr, c.args.text("label"), c.w / 2, c.h * 0.7, c.h * 0.22, c.w * 0.5,
+         darkGrains ? Rgba{1, 1, 1, 1} : outlineOf(grains), {1, 1, 1, 1}, 0);
+}
+
+// A frying pan seen from above, its handle to one side.
+void drawPan(DrawContext& c) {
+    cairo_t* cr = c.cr;
+    const Rgba metal = c.args.color("color", "charcoal");
+    const bool left = c.args.text("handle", "left") == "left";
+    const double d = std::min(c.h, c.w * 0.72), r = d / 2 - 3;
+    const double cx = left ? c.w - d / 2 : d / 2, cy = c.h / 2;
+    const double hx0 = left ? 3 : c.w - 3, hx1 = left ? cx - r * 0.9 : cx + r * 0.9;
+    cairo_move_to(cr, hx0, cy);
+    cairo_line_to(cr, hx1, cy);
+    stroke(cr, {0.1, 0.08, 0.07, 1}, std::max(4.0, d * 0.13));
+    cairo_move_to(cr, hx0, cy);
+    cairo_line_to(cr, hx1, cy);
+    stroke(cr, c.args.color("grip", "#8b5a2b"), std::max(2.0, d * 0.09));
+    ellipse(cr, cx, cy, r, r * c.args.number("tilt", 1));
+    fillAndOutline(cr, metal, {0.08, 0.08, 0.1, 1}, 3);
+    ellipse(cr, cx, cy, r * 0.84, r * 0.84 * c.args.number("tilt", 1));
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.45, 0.5, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.15, 0.15, 0.17, 1);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
 }
 
 }  // namespace
@@ -889,14 +705,20 @@ void addKitchenKinds(std::map<std::string, Kind>& out) {
     out["pour"] = {"pour",
                    {{"color", P::Color}, {"style", P::Text, {"stream", "grains"}}, {"thickness", P::Number}},
                    drawPour};
-    out["food"] = {"food", {{"food", P::Text, foodNames()}, {"count", P::Int}}, drawFood};
-    out["dish"] = {"dish",
-                   {{"food", P::Text, foodNames()},
-                    {"count", P::Int},
-                    {"label", P::Text},
-                    {"color", P::Color},
-                    {"rim", P::Color}},
-                   drawDish};
+    out["shadow"] = {"shadow",
+                     {{"color", P::Color}, {"form", P::Text, {"ellipse", "rect"}}, {"dashed", P::Bool}},
+                     drawShadow};
+    out["bottle"] = {
+        "bottle",
+        {{"color", P::Color}, {"cap", P::Color}, {"band", P::Color}, {"ink", P::Color}, {"label", P::Text}},
+        drawBottle};
+    out["shaker"] = {"shaker", {{"color", P::Color}, {"label", P::Text}}, drawShaker};
+    out["pan"] = {"pan",
+                  {{"color", P::Color},
+                   {"grip", P::Color},
+                   {"handle", P::Text, {"left", "right"}},
+                   {"tilt", P::Number}},
+                  drawPan};
 }
 
 }  // namespace images

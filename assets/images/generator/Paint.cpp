@@ -97,6 +97,23 @@ void fillShadedOutline(cairo_t* cr, const Rgba& fill, const Rgba& outline, doubl
     }
 }
 
+void linearFill(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1 > y0 ? y1 : y0 + 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, a.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, b.a);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void stroke(cairo_t* cr, const Rgba& c, double width) {
+    set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, double maxWidth,
           const Rgba& fill, const Rgba& outline, double outlineWidth) {
     if (s.empty() || size <= 0) return;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Manifest.h"
@@ -30,6 +31,23 @@ void fillShaded(cairo_t* cr, const Rgba& c, double top, double bottom);
 void fillAndOutline(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width);
 void fillShadedOutline(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width, double top,
                        double bottom);
+
+// Fills the current path with a vertical gradient from a to b.
+void linearFill(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b);
+// Strokes the current path with round caps and joins.
+void stroke(cairo_t* cr, const Rgba& c, double width);
+
+// A fixed-seed generator: scattered details (coals, grains, sparkles) come out the same on
+// every run.
+struct Scatter {
+    uint32_t state;
+    explicit Scatter(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / 16777216.0;
+    }
+    double range(double a, double b) { return a + (b - a) * next(); }
+};
 
 // Bold DejaVu text centred on (cx, cy), shrunk to fit maxWidth, with an outline when
 // outlineWidth > 0.
