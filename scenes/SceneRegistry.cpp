@@ -8,13 +8,29 @@
 #include "scenes/SceneList.h"
 
 namespace scenes {
+namespace {
+
+std::vector<SceneEntry>& overrides() {
+    static std::vector<SceneEntry> list;
+    return list;
+}
+
+const SceneEntry* find(std::string_view name) {
+    for (const SceneEntry& e : overrides())
+        if (e.name == name) return &e;
+    for (const SceneEntry& e : sceneTable())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+}  // namespace
 
 const std::vector<SceneEntry>& allScenes() { return sceneTable(); }
 
-static const SceneEntry* find(std::string_view name) {
-    for (const SceneEntry& e : allScenes())
-        if (e.name == name) return &e;
-    return nullptr;
+void overrideScene(std::string_view name, SceneFactory factory) {
+    auto& list = overrides();
+    std::erase_if(list, [&](const SceneEntry& e) { return e.name == name; });
+    if (factory) list.push_back({name, factory});
 }
 
 bool isBuilt(std::string_view name) {

@@ -27,4 +27,8 @@ std::shared_ptr<engine::Scene> createScene(std::string_view name);
 // frame). An unknown or unbuilt screen logs one line and keeps the current scene.
 bool openScene(std::string_view name, float fadeSeconds);
 
+// Puts a stand-in behind a name (tests open steps whose neighbours do not exist yet);
+// nullptr removes it.
+void overrideScene(std::string_view name, SceneFactory factory);
+
 }  // namespace scenes
