@@ -11,8 +11,21 @@
 #include "engine/platform/ImageFile.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
+
+// The GL driver keeps a few allocations of its own past the context's end (and unloads the
+// code that made them), so leak checks would blame every program that opens a context.
+struct DriverAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocations() { __lsan_disable(); }
+    ~DriverAllocations() { __lsan_enable(); }
+#endif
+};
 
 constexpr const char* kTag = "host";
 
@@ -25,6 +38,7 @@ bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE |
 SdlHost::SdlHost(HostOptions options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
+    DriverAllocations driver;
     if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get()) {
         d->setRenderer(nullptr);
     }
@@ -43,6 +57,7 @@ bool SdlHost::start(Director& director, std::string* error) {
     };
     if (isStarted()) return fail("host already started");
     director_ = &director;
+    DriverAllocations driver;
 
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // The driver is picked at init: headless runs need the EGL offscreen one, no display.

@@ -6,6 +6,10 @@
 
 #include "engine/base/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 
 struct Gles2Renderer::Liveness {};
@@ -13,6 +17,15 @@ struct Gles2Renderer::Liveness {};
 namespace {
 
 constexpr const char* kTag = "gles2";
+
+// Software GL compiles its draw code on first use and keeps those allocations past the
+// context's end; nothing of ours allocates inside the calls this guards.
+struct DriverAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocations() { __lsan_disable(); }
+    ~DriverAllocations() { __lsan_enable(); }
+#endif
+};
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 a_pos;
@@ -282,6 +295,7 @@ void Gles2Renderer::beginClip(const DrawCommand& c) {
     if (level.hasBit) {
         glStencilMask(1u << (clips_.size() - 1));
         glClearStencil(0);
+        DriverAllocations driver;  // a masked clear is drawn, like the triangles
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     applyClipState();
@@ -373,7 +387,10 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
             threshold = wantThreshold;
         }
         applyBlend(c.blend);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
+        {
+            DriverAllocations driver;
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
+        }
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }
