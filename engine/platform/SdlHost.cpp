@@ -38,7 +38,7 @@ bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE |
 SdlHost::SdlHost(HostOptions options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
-    DriverAllocations driver;
+    [[maybe_unused]] DriverAllocations driver;
     if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get()) {
         d->setRenderer(nullptr);
     }
@@ -57,7 +57,7 @@ bool SdlHost::start(Director& director, std::string* error) {
     };
     if (isStarted()) return fail("host already started");
     director_ = &director;
-    DriverAllocations driver;
+    [[maybe_unused]] DriverAllocations driver;
 
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // The driver is picked at init: headless runs need the EGL offscreen one, no display.

@@ -295,7 +295,7 @@ void Gles2Renderer::beginClip(const DrawCommand& c) {
     if (level.hasBit) {
         glStencilMask(1u << (clips_.size() - 1));
         glClearStencil(0);
-        DriverAllocations driver;  // a masked clear is drawn, like the triangles
+        [[maybe_unused]] DriverAllocations driver;  // a masked clear is drawn, like the triangles
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     applyClipState();
@@ -388,7 +388,7 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
         }
         applyBlend(c.blend);
         {
-            DriverAllocations driver;
+            [[maybe_unused]] DriverAllocations driver;
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
         }
         ++stats_.drawCalls;
