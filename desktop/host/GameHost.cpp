@@ -1,0 +1,222 @@
+#include "desktop/host/GameHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/Main.h"
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "desktop/host/Options.h"
+#include "desktop/host/SceneDump.h"
+#include "desktop/script/Script.h"
+#include "desktop/trace/Trace.h"
+#include "desktop/trace/TraceHooks.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/platform/SdlHost.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/frame/FamilyTable.h"
+
+namespace desktop {
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// Where a script's commands go: the director's input queue and the application.
+class HostTarget : public ScriptTarget {
+public:
+    HostTarget(engine::Director& d, engine::SdlHost& h, GameApp& app) : director_(d), host_(h), app_(app) {}
+    void touchDown(engine::Vec2 p) override { director_.events().touchDown(p); }
+    void touchMove(engine::Vec2 p) override { director_.events().touchMove(p); }
+    void touchUp(engine::Vec2 p) override { director_.events().touchUp(p); }
+    void keyBack() override {
+        director_.events().keyDown(engine::kKeyBack);
+        director_.events().keyUp(engine::kKeyBack);
+    }
+    void background() override { app_.applicationDidEnterBackground(); }
+    void foreground() override { app_.applicationWillEnterForeground(); }
+    void dump(const std::string& file) override {
+        if (engine::Scene* s = director_.runningScene(); !s || !writeSceneDump(*s, file))
+            engine::logError("host", "cannot write the scene dump " + file);
+    }
+    void shot(const std::string& file) override { host_.saveScreenshot(file); }
+
+private:
+    engine::Director& director_;
+    engine::SdlHost& host_;
+    GameApp& app_;
+};
+
+}  // namespace
+
+void prepareSceneStart(const std::string& className) {
+    const scenes::StepFamily* row = scenes::findStepFamily(className);
+    if (!row) return;
+    const int dish = row->recipe > 0 ? row->recipe : CustomVar::callerScene;
+    CustomVar::kursiPelanggan[0] = true;
+    CustomVar::idxPelangganDuduk[0] = 0;
+    CustomVar::idxPesananPelanggan[0] = dish;
+    CustomVar::idxSelectedPelanggan = 0;
+    CustomVar::idxSelectedPesanan = dish;
+    CustomVar::RequestMenu = dish;
+    CustomVar::sudahMasukSceneRequest = true;
+    if (row->recipe > 0) CustomVar::callerScene = row->recipe;
+}
+
+int runGame(const std::vector<std::string>& args) {
+    Options options;
+    std::string error;
+    if (!parseOptions(args, options, error)) {
+        std::fprintf(stderr, "emberfeast: %s\n%s", error.c_str(), usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usage(), stdout);
+        return 0;
+    }
+    if (!options.host.headless && !hasDisplay()) {
+        std::fprintf(stderr, "emberfeast: no display found; running headless instead\n");
+        options.host.headless = true;
+    }
+    if (options.host.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    std::optional<ParsedScript> script;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!readFile(options.script, text)) {
+            std::fprintf(stderr, "emberfeast: cannot read script %s\n", options.script.c_str());
+            return 2;
+        }
+        script = parseScript(text);
+        if (!script->ok()) {
+            std::fprintf(stderr, "emberfeast: %s: %s\n", options.script.c_str(), script->error.c_str());
+            return 2;
+        }
+    }
+
+    if (options.seed) {
+        GlobalVar::seedRandom(*options.seed);
+        engine::Random::seed(*options.seed);
+    }
+    engine::SettingsStore::open(options.settings.empty() ? engine::SettingsStore::defaultPath()
+                                                         : options.settings);
+
+    engine::Director director(options.host.width, options.host.height);
+    TraceWriter trace;
+    if (!options.trace.empty() && !trace.open(options.trace)) {
+        std::fprintf(stderr, "emberfeast: cannot write trace %s\n", options.trace.c_str());
+        return 2;
+    }
+    std::optional<TraceHooks> hooks;
+    if (trace.isOpen()) hooks.emplace(director, trace);
+
+    emberfeast_main(nullptr);
+    auto* app = static_cast<GameApp*>(engine::Application::instance());
+    app->initGLContextAttrs();
+    options.host.gl = engine::Application::glContextAttributes();
+    options.host.title = GameApp::kViewName;
+
+    engine::AudioEngine::init("sdl");
+    int code = 0;
+    {
+        engine::SdlHost host(options.host);
+        if (!host.start(director, &error)) {
+            std::fprintf(stderr, "emberfeast: cannot open the %s: %s\n",
+                         options.host.headless ? "offscreen surface" : "window", error.c_str());
+            engine::AudioEngine::shared().shutdown();
+            return 1;
+        }
+        host.setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
+                                    [app] { app->applicationWillEnterForeground(); });
+
+        if (!options.scene.empty()) {
+            if (!scenes::isBuilt(options.scene)) {
+                std::fprintf(stderr, "emberfeast: no scene named %s is built\n", options.scene.c_str());
+                code = 2;
+            }
+            prepareSceneStart(options.scene);
+            GameApp::setFirstScene(options.scene);
+        }
+        if (code == 0 && !app->applicationDidFinishLaunching()) code = 1;
+
+        HostTarget target(director, host, *app);
+        std::optional<ScriptPlayer> player;
+        if (script) player.emplace(script->commands);
+        auto shots = options.shots;
+        const double interval = director.animationInterval();
+        double scriptClock = 0;
+        const auto wallStart = std::chrono::steady_clock::now();
+
+        // Runs once before every frame (and every pass while stopped): script input, then
+        // the screenshots that are due.
+        auto beforeFrame = [&] {
+            if (options.host.headless) {
+                scriptClock += interval;
+            } else {
+                scriptClock =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            }
+            if (player) player->tick(scriptClock, target);
+            for (auto it = shots.begin(); it != shots.end();) {
+                if (director.time() + 1e-9 >= it->time) {
+                    if (!host.saveScreenshot(it->file)) code = 1;
+                    it = shots.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        };
+        host.setBeforeStep(beforeFrame);
+        host.setWhileStopped(beforeFrame);
+
+        if (code == 0) {
+            if (options.host.headless) {
+                const double limit = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
+                while (host.pumpEvents()) {
+                    if (player ? player->finished() : director.time() + 1e-9 >= limit) break;
+                    if (director.isAnimating()) {
+                        host.stepFrame();
+                    } else {
+                        beforeFrame();
+                    }
+                }
+                // Shots asked for past the end are taken of the last frame.
+                for (const auto& s : shots)
+                    if (!host.saveScreenshot(s.file)) code = 1;
+            } else {
+                host.run();
+            }
+        }
+        if (trace.isOpen()) trace.write("exit");
+        hooks.reset();
+        engine::AudioEngine::shared().shutdown();
+    }
+    return code;
+}
+
+}  // namespace desktop

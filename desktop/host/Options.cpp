@@ -1,0 +1,89 @@
+#include "desktop/host/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+bool parseDouble(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && std::isfinite(v) && v >= 0;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: emberfeast [options]\n"
+           "  --size WxH          window (or headless surface) size, default 1136x640\n"
+           "  --headless          no window, no sound device; frames as fast as possible\n"
+           "  --seed N            seed the game's random numbers and the particles\n"
+           "  --script FILE       play a timed input script; the run ends when it ends\n"
+           "  --trace FILE        write what the game does as JSON Lines (- = stdout)\n"
+           "  --scene NAME        start in that scene (a customer seated with its order)\n"
+           "  --shot T:FILE       screenshot at game time T seconds (may repeat)\n"
+           "  --seconds S         headless run length without a script (default 10)\n"
+           "  --settings FILE     settings file (default under $XDG_DATA_HOME)\n"
+           "  --no-vsync          do not wait for the display between frames\n"
+           "  --help              this text\n";
+}
+
+bool parseOptions(std::vector<std::string> args, Options& out, std::string& error) {
+    if (!out.host.consume(args, &error)) return false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            std::uint32_t seed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "bad --seed '" + v + "' (want a whole number)";
+                return false;
+            }
+            out.seed = seed;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+        } else if (a == "--trace") {
+            if (!value(out.trace)) return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--settings") {
+            if (!value(out.settings)) return false;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            if (!parseDouble(v, out.seconds)) {
+                error = "bad --seconds '" + v + "'";
+                return false;
+            }
+        } else if (a == "--shot") {
+            if (!value(v)) return false;
+            const auto colon = v.find(':');
+            ShotRequest shot;
+            if (colon == std::string::npos || !parseDouble(v.substr(0, colon), shot.time) ||
+                colon + 1 >= v.size()) {
+                error = "bad --shot '" + v + "' (want T:FILE, e.g. 2.5:menu.png)";
+                return false;
+            }
+            shot.file = v.substr(colon + 1);
+            out.shots.push_back(shot);
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/HostOptions.h"
+
+namespace desktop {
+
+struct ShotRequest {
+    double time = 0;
+    std::string file;
+};
+
+// The emberfeast command line.
+struct Options {
+    engine::HostOptions host;
+    std::optional<std::uint32_t> seed;
+    std::string script;
+    std::string trace;
+    std::string scene;
+    std::string settings;
+    std::vector<ShotRequest> shots;
+    double seconds = 0;  // headless run length without a script (0: the default)
+    bool help = false;
+};
+
+// False with `error` set (one line, for the user) on an unknown option or a bad value.
+bool parseOptions(std::vector<std::string> args, Options& out, std::string& error);
+const char* usage();
+
+}  // namespace desktop
