@@ -25,6 +25,8 @@ public:
     void drawFrame(const DrawList& list, Color4B clear) override;
     FrameStats lastFrameStats() const override { return stats_; }
     const char* name() const override { return "gles2"; }
+    // Reads the drawable as it is now: call it before the frame is shown (a swap leaves
+    // the back buffer undefined).
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     // Waits until the GPU has drawn everything submitted (to time it).
     void finish();

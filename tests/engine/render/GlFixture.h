@@ -85,7 +85,7 @@ protected:
         pixels_.clear();
         ASSERT_TRUE(renderer().readPixels(pixels_, width_, height_));
     }
-    // Colour of the pixel at design point (x, y), y up.
+    // Colour of the pixel (x, y) counted from the bottom-left: design units when 1136 wide.
     Color4B at(float x, float y) const {
         const int px = static_cast<int>(x), py = height_ - 1 - static_cast<int>(y);
         if (px < 0 || py < 0 || px >= width_ || py >= height_) return {0, 0, 0, 0};

@@ -167,6 +167,20 @@ TEST_F(Host, MouseIsTheTouchInDesignUnitsYUp) {
     EXPECT_EQ(got[2].location, engine::Vec2(1136, 0));
 }
 
+TEST_F(Host, HalfSizeWindowShowsTheWholeDesignAtHalfScale) {
+    auto scene = runScene();
+    auto s = scene->addChild(engine::Sprite::createWithTexture(solidTexture(40, 40, kGreen)));
+    s->setPosition(1116, 620);  // the design space's top-right corner: x 1096..1136, y 600..640
+    frame();
+    ASSERT_EQ(width_, 568);
+    ASSERT_EQ(height_, 320);
+    // `at` reads pixels here, not design units.
+    EXPECT_TRUE(near(at(566, 318), kGreen));
+    EXPECT_TRUE(near(at(550, 302), kGreen));
+    EXPECT_TRUE(near(at(545, 318), kBlack));
+    EXPECT_TRUE(near(at(566, 297), kBlack));
+}
+
 TEST_F(Host, OtherButtonsAreNotTouches) {
     mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
     mouse(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_RIGHT);
