@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalVar.h"
 #include "desktop/host/GameHost.h"
 #include "engine/platform/java/JavaBridge.h"
 
@@ -18,4 +19,8 @@ extern "C" JNIEXPORT jint JNICALL Java_com_hollyfern_wrapper_DesktopLauncher_run
         env->DeleteLocalRef(arg);
     }
     return desktop::runGame(list);
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_com_hollyfern_wrapper_DesktopLauncher_bannerAdsLoaded(JNIEnv*, jclass) {
+    return GlobalVar::bannerAdsLoaded ? JNI_TRUE : JNI_FALSE;
 }

@@ -40,11 +40,11 @@ TEST_P(WindowSizeText, ParsesOnlyWellFormedSizes) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowSizeText,
                          ::testing::Values(SizeCase{"1136x640", true, 1136, 640},
                                            SizeCase{"1136X768", true, 1136, 768}, SizeCase{"1x1", true, 1, 1},
-                                           SizeCase{"0x640", false}, SizeCase{"-5x10", false},
-                                           SizeCase{"1136x", false}, SizeCase{"x640", false},
-                                           SizeCase{"1136", false}, SizeCase{"1136x640x2", false},
-                                           SizeCase{"99999x10", false}, SizeCase{" 800x600", false},
-                                           SizeCase{"", false}));
+                                           SizeCase{"0x640", false, 0, 0}, SizeCase{"-5x10", false, 0, 0},
+                                           SizeCase{"1136x", false, 0, 0}, SizeCase{"x640", false, 0, 0},
+                                           SizeCase{"1136", false, 0, 0}, SizeCase{"1136x640x2", false, 0, 0},
+                                           SizeCase{"99999x10", false, 0, 0},
+                                           SizeCase{" 800x600", false, 0, 0}, SizeCase{"", false, 0, 0}));
 
 TEST(HostOptions, TakesItsOwnOptionsAndLeavesTheRest) {
     engine::HostOptions o;

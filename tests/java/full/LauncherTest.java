@@ -1,0 +1,75 @@
+import com.hollyfern.wrapper.CreativeWrapper;
+import com.hollyfern.wrapper.DesktopLauncher;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+
+/**
+ * Runs the game headless through the launcher in a real VM and checks what crossed the bridge.
+ * Arguments: trace file, settings file, seconds to run, and "full" or "reduced" (a
+ * CreativeWrapper that lacks most methods).
+ */
+public final class LauncherTest {
+    private static int failures = 0;
+
+    private static void check(boolean ok, String what) {
+        if (!ok) {
+            failures++;
+            System.err.println("FAILED: " + what);
+        }
+    }
+
+    private static List<String> matches(List<String> lines, Pattern p) {
+        List<String> out = new ArrayList<>();
+        for (String line : lines) {
+            Matcher m = p.matcher(line);
+            if (m.find()) out.add(m.group(1));
+        }
+        return out;
+    }
+
+    public static void main(String[] args) throws Exception {
+        String trace = args[0];
+        String settings = args[1];
+        String seconds = args[2];
+        boolean reduced = args[3].equals("reduced");
+
+        DesktopLauncher.loadModule();
+        CreativeWrapper.onBannerAdsFailedToLoad();
+        check(!DesktopLauncher.bannerAdsLoaded(), "failed-to-load callback clears the banner flag");
+        CreativeWrapper.onBannerAdsLoaded();
+        check(DesktopLauncher.bannerAdsLoaded(), "loaded callback sets the banner flag");
+
+        int code = DesktopLauncher.runGame(new String[] {
+            "--headless", "--seed", "1", "--seconds", seconds, "--trace", trace, "--settings", settings});
+        check(code == 0, "the game exits 0 (got " + code + ")");
+
+        List<String> lines = Files.readAllLines(Path.of(trace));
+        check(!lines.isEmpty() && lines.get(lines.size() - 1).contains("\"ev\":\"exit\""), "trace ends with exit");
+        List<String> scenes = matches(lines, Pattern.compile("\"ev\":\"scene\",\"name\":\"(\\w+)\""));
+        List<String> delivered = matches(lines,
+            Pattern.compile("\"ev\":\"java\",\"method\":\"(\\w+)\",\"args\":\\[[^\\]]*\\],\"delivered\":true"));
+        List<String> undelivered = matches(lines,
+            Pattern.compile("\"ev\":\"java\",\"method\":\"(\\w+)\",\"args\":\\[[^\\]]*\\],\"delivered\":false"));
+        List<String> javaSaw = CreativeWrapper.calls();
+        for (String scene : scenes) {
+            check(javaSaw.contains("logEvent:" + scene), "Java received logEvent for " + scene);
+        }
+        if (reduced) {
+            // Only logEvent exists: every other call is skipped quietly and reported undelivered.
+            for (String m : delivered) check(m.equals("logEvent"), "only logEvent is delivered, not " + m);
+        } else {
+            check(undelivered.isEmpty(), "every call reaches the full wrapper: " + undelivered);
+            check(delivered.size() == javaSaw.size(), "trace and Java agree on the number of calls");
+        }
+        System.out.println("scenes " + scenes + ", Java calls " + javaSaw.size());
+        if (failures > 0) {
+            System.err.println(failures + " check(s) failed");
+            System.exit(1);
+        }
+        System.out.println("LauncherTest " + args[3] + ": all checks passed");
+    }
+}
