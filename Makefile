@@ -18,6 +18,9 @@ build: configure
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
+play: build
+	@build/$(PRESET)/emberfeast $(ARGS)
+
 bench: build
 	@scripts/bench.sh $(PRESET)
 
