@@ -10,6 +10,8 @@
 # byte on every run: sox runs in repeatable mode and oggenc gets a fixed serial per entry.
 # Files made for entries that have since left the manifest are removed.
 set -euo pipefail
+# Failures inside $(...) must stop the entry too.
+shopt -s inherit_errexit
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 manifest="$here/manifest.txt"
@@ -111,7 +113,9 @@ make_voice() { # opts text work -> work/out.wav
     pitch="$(option p 60 "$opts")"
     max="$(option max 0 "$opts")"
     gain="$(option gain -3 "$opts")"
-    # A cue that must end before the next one starts is spoken faster until it fits.
+    # A cue that must end before the next one starts is spoken faster until it fits, but not
+    # past half as fast again, where words blur.
+    local fastest=$((speed * 3 / 2))
     for _ in 1 2 3 4; do
         espeak-ng -v "$voice" -s "$speed" -p "$pitch" -w "$work/raw.wav" -- "$text"
         # Trim the engine's leading and trailing silence so cue timings hold.
@@ -121,7 +125,9 @@ make_voice() { # opts text work -> work/out.wav
         if [ "$max" = 0 ] || awk -v d="$dur" -v m="$max" 'BEGIN { exit !(d <= m) }'; then
             break
         fi
-        speed="$(awk -v s="$speed" -v d="$dur" -v m="$max" 'BEGIN { printf "%d", s * d / m * 1.05 + 1 }')"
+        [ "$speed" -ge "$fastest" ] && break
+        speed="$(awk -v s="$speed" -v d="$dur" -v m="$max" -v f="$fastest" \
+            'BEGIN { v = int(s * d / m * 1.05 + 1); printf "%d", v < f ? v : f }')"
     done
     if [ "$max" != 0 ] && ! awk -v d="$dur" -v m="$max" 'BEGIN { exit !(d <= m) }'; then
         echo "generate.sh: '$text' lasts ${dur}s, longer than ${max}s even when spoken fast" >&2
@@ -279,7 +285,11 @@ done
 failed=0
 running=0
 for i in "${todo[@]}"; do
-    (make_entry "$i" || { echo "generate.sh: failed to make sfx/${names[$i]}.ogg" >&2; exit 1; }) &
+    # Not inside `||`: that would switch errexit off for the whole entry.
+    (
+        trap '[ $? = 0 ] || echo "generate.sh: failed to make sfx/${names[$i]}.ogg" >&2' EXIT
+        make_entry "$i"
+    ) &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
         wait -n || failed=1
