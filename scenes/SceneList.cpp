@@ -1,13 +1,20 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/front/SceneLoading.h"
+#include "scenes/front/SceneMenu.h"
+#include "scenes/front/SceneSetting.h"
+#include "scenes/front/SceneSplash.h"
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+
 namespace scenes {
 
 const std::vector<SceneEntry>& sceneTable() {
     static const std::vector<SceneEntry> table = {
-        {"SceneSplash", nullptr},
-        {"SceneLoading", nullptr},
-        {"SceneMenu", nullptr},
-        {"SceneSetting", nullptr},
+        {"SceneSplash", &SceneSplash::scene},
+        {"SceneLoading", &SceneLoading::scene},
+        {"SceneMenu", &SceneMenu::scene},
+        {"SceneSetting", &SceneSetting::scene},
         {"SceneRestaurant", nullptr},
         {"SceneMenu1MixVegetableBBQStep1", nullptr},
         {"SceneMenu1MixVegetableBBQStep2", nullptr},
@@ -21,8 +28,8 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},
         {"SceneMenu4SalmonBBQwithLemonSauceStep2", nullptr},
         {"SceneMenu4SalmonBBQwithLemonSauceStep3", nullptr},
-        {"SceneMenu5SosisBBQStep1", nullptr},
-        {"SceneMenu5SosisBBQStep2", nullptr},
+        {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene},
+        {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene},
         {"SceneMenu6ShripBBQwithBlackPaperStep1", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep3", nullptr},

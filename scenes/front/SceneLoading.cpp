@@ -1,0 +1,88 @@
+#include "scenes/front/SceneLoading.h"
+
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "engine/action/ProgressActions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/ProgressBar.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/front/FrontFrame.h"
+
+std::shared_ptr<engine::Scene> SceneLoading::scene() {
+    return frontframe::makeScene<SceneLoading>("SceneLoading");
+}
+
+bool SceneLoading::init() {
+    using namespace engine;
+    GlobalVar::jniLogEvent("SceneLoading");
+    GlobalVar::jniHideBannerAds();
+
+    // Claims touches so nothing behind reacts, and does nothing with them.
+    auto touch = std::make_shared<TouchListener>();
+    touch->swallowTouches = true;
+    touch->onBegan = [this](const Touch&) { return !frozen; };
+    addTouchListener(touch);
+    auto keys = std::make_shared<KeyListener>();
+    keys->onPressed = [](int) {};
+    keys->onReleased = [](int) {};
+    addKeyListener(keys);
+    frozen = false;
+
+    auto fgTopSprite = Sprite::create("gfx/FG.png");
+    auto fgBottomSprite = Sprite::create("gfx/FG.png");
+    auto backgroundSprite = Sprite::create("gfx/SceneLoading/BG.jpg");
+    auto frame = Sprite::create("gfx/SceneLoading/Loading1.png");
+    auto underlay = Sprite::create("gfx/SceneLoading/Loading3.png");
+    auto bar = ProgressBar::create(Sprite::create("gfx/SceneLoading/Loading2.png"));
+    auto iconSprite = Sprite::create("gfx/SceneLoading/LoadingIcon.png");
+
+    offsetY = frontframe::computeOffsetY();
+    const float oy = static_cast<float>(offsetY);
+    backgroundSprite->setPosition(568, 320 + oy);
+    frame->setPosition(568, 126 + oy);
+    underlay->setPosition(568, 126 + oy);
+    bar->setPosition(568, 126 + oy);
+    bar->setType(ProgressBar::Type::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(0);
+    iconSprite->setPosition(406, 151 + oy);
+    iconSprite->setRotation(-10);
+    frontframe::placeFillers(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
+
+    background = addChild(std::move(backgroundSprite));
+    barFrame = addChild(std::move(frame));
+    barUnderlay = addChild(std::move(underlay));
+    loadingBar = addChild(std::move(bar));
+    icon = addChild(std::move(iconSprite));
+    fgTop = addChild(std::move(fgTopSprite), 2);
+    fgBottom = addChild(std::move(fgBottomSprite), 2);
+
+    playOpening();
+    return true;
+}
+
+void SceneLoading::playOpening() {
+    frozen = true;
+    afterOpening();
+}
+
+void SceneLoading::afterOpening() {
+    using namespace engine;
+    frozen = false;
+    icon->runAction(moveBy(0.5f, {324, 0}));
+    const float p = loadingBar->percentage();
+    loadingBar->runAction(
+        sequence(progressFromTo(0.5f, p, p + 100), delay(0.15f), call([this] { playClosing(); })));
+}
+
+void SceneLoading::playClosing() {
+    frozen = true;
+    afterClosing();
+}
+
+void SceneLoading::afterClosing() {
+    stopAllActions();
+    engine::AudioEngine::shared().stopAllEffects();
+    scenes::openScene("SceneMenu", 0.5f);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class ProgressBar;
+}
+
+// A half-second loading bar with an icon riding along it, then a fade to the main menu.
+// It loads nothing; touches are swallowed and keys ignored.
+class SceneLoading : public engine::Layer {
+public:
+    static std::shared_ptr<engine::Scene> scene();
+
+    bool init();
+
+    void playOpening();
+    void afterOpening();
+    void playClosing();
+    void afterClosing();
+    void unfreeze() { frozen = false; }
+
+    bool frozen = false;
+    int offsetY = 0;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* barFrame = nullptr;
+    engine::Sprite* barUnderlay = nullptr;
+    engine::ProgressBar* loadingBar = nullptr;
+    engine::Sprite* icon = nullptr;
+    engine::Sprite* fgTop = nullptr;
+    engine::Sprite* fgBottom = nullptr;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class MenuItemToggle;
+class SkeletonNode;
+}  // namespace engine
+
+// The title screen: the corn mascot by its grill, the title with its voice, play (to the
+// restaurant), settings, the music switch, more apps with a cycling icon, and the exit
+// panel that the back key brings down.
+class SceneMenu : public engine::Layer {
+public:
+    static std::shared_ptr<engine::Scene> scene();
+
+    bool init();
+
+    void playOpening();
+    void afterOpening();
+    void playClosing();
+    void afterClosing();
+    void unfreeze() { frozen = false; }
+
+    void playAnimTitle();
+    void Partikel();
+    void sTitleSub();
+    void playFinishTitle();
+    void gantiIcon();
+
+    void cornyClick();
+    void cornyOtomatis();
+    // Stops the 8 s mascot timer and starts a fresh one.
+    void restartMascotTimer();
+
+    void ButtonPlayCallback(engine::MenuItem* sender);
+    void ButtonSettingCallback(engine::MenuItem* sender);
+    void ButtonMoreAppsCallback(engine::MenuItem* sender);
+    void ButtonMusicCallback(engine::MenuItem* sender);
+    void ButtonExitAppCallback(engine::MenuItem* sender);
+    void ButtonReviewCallback(engine::MenuItem* sender);
+    void ButtonClose2Callback(engine::MenuItem* sender);
+
+    void showPanelExit();
+    void hidePanelExit();
+
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+    void onKeyPressed(int keyCode);
+
+    static constexpr int kMascotTimerTag = 900;
+
+    bool frozen = false;
+    bool titleReady = true;
+    // 0: restaurant, 1: settings.
+    int nextScene = 0;
+    int iconIndex = 0;
+    bool mascotBusy = false;
+    bool titleLoopPending = true;
+    int offsetY = 0;
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* fgTop = nullptr;
+    engine::Sprite* fgBottom = nullptr;
+    engine::SkeletonNode* mascot = nullptr;
+    engine::Sprite* grill = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* moreAppsIcon = nullptr;
+    engine::Sprite* overlay = nullptr;
+    engine::Sprite* exitPanel = nullptr;
+    engine::MenuItemImage* buttonPlay = nullptr;
+    engine::MenuItemImage* buttonMoreApps = nullptr;
+    engine::MenuItemImage* buttonSetting = nullptr;
+    engine::MenuItemToggle* buttonMusic = nullptr;
+    engine::MenuItemImage* buttonNo = nullptr;
+    engine::MenuItemImage* buttonExitApp = nullptr;
+    engine::MenuItemImage* buttonReview = nullptr;
+    engine::Menu* menuA = nullptr;
+    engine::Menu* menuB = nullptr;
+
+private:
+    void slideExitPanel(float dy);
+    // Set by the idle one-shot: its end starts the timer again.
+    bool restartTimerWhenIdle_ = false;
+};
