@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "Literals.h"
@@ -37,10 +38,15 @@ bool parseInt(const std::string& s, int& v) {
     return true;
 }
 
-// Finds the one conversion (%d, %i, %u with flags and width, or %s) in a pattern. Returns
-// false for any other conversion or for two; `start` is npos when there is none.
-bool findConversion(const std::string& s, std::size_t& start, std::size_t& end) {
-    start = std::string::npos;
+// A conversion in a pattern: %d, %i, %u (flags and width allowed) or %s.
+struct Conversion {
+    std::size_t start, end;
+    bool name;  // %s
+};
+
+// The pattern's conversions in order; false for one we do not know ("%f", a lone "%").
+bool conversions(const std::string& s, std::vector<Conversion>& out) {
+    out.clear();
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] != '%') continue;
         if (i + 1 < s.size() && s[i + 1] == '%') {
@@ -52,22 +58,32 @@ bool findConversion(const std::string& s, std::size_t& start, std::size_t& end) 
             ++j;
         while (j < s.size() && s[j] >= '0' && s[j] <= '9')
             ++j;
-        if (j >= s.size() || std::string_view("dius").find(s[j]) == std::string_view::npos ||
-            start != std::string::npos)
-            return false;
-        start = i;
-        end = j + 1;
+        if (j >= s.size() || std::string_view("dius").find(s[j]) == std::string_view::npos) return false;
+        out.push_back({i, j + 1, s[j] == 's'});
         i = j;
     }
     return true;
 }
 
-// The pattern with its conversion replaced by one value ("%%" stands for a percent sign).
-std::string formatted(const std::string& pattern, std::size_t start, std::size_t end,
-                      const std::string& value) {
-    std::string out = pattern.substr(0, start) + value + pattern.substr(end);
-    for (std::size_t p = out.find("%%"); p != std::string::npos; p = out.find("%%", p + 1))
-        out.erase(p, 1);
+// The pattern with each conversion (or run of computed parts) as one hole, "%%" as "%":
+// what a formatted pattern and the same path built with `+` have in common.
+std::string shapeOf(const std::string& s, const std::vector<Conversion>& cs) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        if (next < cs.size() && i == cs[next].start) {
+            if (out.empty() || out.back() != kHole) out += kHole;
+            i = cs[next++].end;
+        } else if (s[i] == kHole) {
+            if (out.empty() || out.back() != kHole) out += kHole;
+            ++i;
+        } else if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%') {
+            out += '%';
+            i += 2;
+        } else {
+            out += s[i++];
+        }
+    }
     return out;
 }
 
@@ -114,7 +130,7 @@ bool runProvider(const std::string& command, std::set<std::string>& into, std::o
 }  // namespace
 
 bool Families::parse(const std::string& text, std::string& error) {
-    byPattern.clear();
+    byShape.clear();
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -122,44 +138,72 @@ bool Families::parse(const std::string& text, std::string& error) {
         ++lineNo;
         const std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            byShape.clear();
+            return false;
+        };
         std::istringstream words(line);
         Family f;
         std::string values, extra;
         words >> f.pattern >> values >> extra;
         f.line = lineNo;
-        auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNo) + ": " + why;
-            byPattern.clear();
-            return false;
-        };
         if (values.empty() || !extra.empty()) return fail("expected `PATTERN VALUES`");
-        std::size_t cs, ce;
-        if (!findConversion(f.pattern, cs, ce)) return fail(f.pattern + " needs one conversion at most");
-        // %s takes names, a prefix takes numbers or suffixes, %d takes numbers only.
-        const bool numbersOnly = cs != std::string::npos && f.pattern[ce - 1] != 's';
-        const std::string conversion = numbersOnly ? f.pattern.substr(cs, ce - cs) : "%d";
+        std::vector<Conversion> cs;
+        if (!conversions(f.pattern, cs))
+            return fail(f.pattern + " has a conversion other than %d, %i, %u, %s");
+        if (cs.empty()) return fail(f.pattern + " has nothing to fill in");
         std::istringstream items(values);
         for (std::string item; std::getline(items, item, ',');) {
-            int a, b;
-            const auto dash = item.find('-');
-            if (item == "bare") {
-                f.bare = true;
-            } else if (dash == std::string::npos && parseInt(item, a)) {
-                f.values.push_back(printed(conversion, a));
-            } else if (dash != std::string::npos && parseInt(item.substr(0, dash), a) &&
-                       parseInt(item.substr(dash + 1), b)) {
-                if (a > b) return fail("bad range " + item);
-                for (int v = a; v <= b; ++v)
-                    f.values.push_back(printed(conversion, v));
-            } else if (!numbersOnly && !item.empty() && item.find_first_of("/%") == std::string::npos) {
-                f.values.push_back(item);
-            } else {
-                return fail("bad value " + item);
+            // One part per conversion; each part a number, a range or (for %s) a name.
+            std::vector<std::vector<std::string>> parts;
+            std::istringstream pieces(item);
+            for (std::string piece; std::getline(pieces, piece, ':');) {
+                if (parts.size() == cs.size()) return fail("too many parts in " + item);
+                const Conversion& c = cs[parts.size()];
+                const std::string conversion = f.pattern.substr(c.start, c.end - c.start);
+                std::vector<std::string> choices;
+                int a, b;
+                const auto dash = piece.find('-');
+                if (c.name) {
+                    if (piece.empty() || piece.find_first_of("/%") != std::string::npos)
+                        return fail("bad name " + piece);
+                    choices.push_back(piece);
+                } else if (dash == std::string::npos && parseInt(piece, a)) {
+                    choices.push_back(printed(conversion, a));
+                } else if (dash != std::string::npos && parseInt(piece.substr(0, dash), a) &&
+                           parseInt(piece.substr(dash + 1), b) && a <= b) {
+                    for (int v = a; v <= b; ++v)
+                        choices.push_back(printed(conversion, v));
+                } else {
+                    return fail("bad value " + piece + " for " + conversion);
+                }
+                parts.push_back(std::move(choices));
+            }
+            if (parts.size() != cs.size()) return fail(item + " does not fill every conversion");
+            // Every combination of the parts.
+            std::vector<std::string> filled{""};
+            std::size_t from = 0;
+            for (std::size_t k = 0; k < cs.size(); ++k) {
+                std::vector<std::string> next;
+                for (const auto& head : filled)
+                    for (const auto& choice : parts[k])
+                        next.push_back(head + f.pattern.substr(from, cs[k].start - from) + choice);
+                filled = std::move(next);
+                from = cs[k].end;
+            }
+            for (auto& p : filled) {
+                p += f.pattern.substr(from);
+                for (std::size_t q = p.find("%%"); q != std::string::npos; q = p.find("%%", q + 1))
+                    p.erase(q, 1);
+                f.paths.push_back(std::move(p));
             }
         }
-        if (f.values.empty()) return fail(f.pattern + " has no values");
-        if (byPattern.count(f.pattern)) return fail(f.pattern + " appears twice");
-        byPattern.emplace(f.pattern, std::move(f));
+        if (f.paths.empty()) return fail(f.pattern + " has no values");
+        const std::string shape = shapeOf(f.pattern, cs);
+        if (auto it = byShape.find(shape); it != byShape.end())
+            return fail(f.pattern + " matches the same paths as line " + std::to_string(it->second.line));
+        byShape.emplace(shape, std::move(f));
     }
     return true;
 }
@@ -168,26 +212,24 @@ std::vector<std::string> pathsOf(const std::string& literal, const Families& fam
     unknown = false;
     const bool sound = literal.rfind("sfx/", 0) == 0, skeleton = literal.rfind("spine/", 0) == 0;
     if (!sound && !skeleton && literal.rfind("gfx/", 0) != 0) return {};
-    if (literal.back() == '/') return {};  // a folder, not a file
 
     std::vector<std::string> names;
-    std::size_t cs, ce;
-    const bool simple = findConversion(literal, cs, ce);
-    auto family = families.byPattern.find(literal);
-    if (!simple || cs != std::string::npos) {
-        if (!simple || family == families.byPattern.end()) {
+    std::vector<Conversion> cs;
+    if (!conversions(literal, cs)) {
+        unknown = true;
+        return {};
+    }
+    const std::string shape = shapeOf(literal, cs);
+    if (shape.find(kHole) == std::string::npos) {
+        if (shape.back() == '/') return {};  // a folder, not a file
+        names.push_back(shape);
+    } else {
+        auto family = families.byShape.find(shape);
+        if (family == families.byShape.end()) {
             unknown = true;
             return {};
         }
-        for (const auto& v : family->second.values)
-            names.push_back(formatted(literal, cs, ce, v));
-    } else if (family != families.byPattern.end()) {
-        // A prefix the code completes with a number.
-        if (family->second.bare) names.push_back(literal);
-        for (const auto& v : family->second.values)
-            names.push_back(literal + v);
-    } else {
-        names.push_back(literal);
+        names = family->second.paths;
     }
 
     std::vector<std::string> out;
@@ -228,7 +270,7 @@ void scanSources(const std::vector<std::string>& folders, const Families& famili
             }
             for (const auto& lit : stringLiterals(text)) {
                 bool unknown = false;
-                const Use use{path.string(), lit.line, lit.text};
+                const Use use{path.string(), lit.line, shown(lit.text)};
                 for (const auto& p : pathsOf(lit.text, families, unknown))
                     usage.paths[p].push_back(use);
                 if (unknown) usage.unknownFamilies.push_back(use);
@@ -295,7 +337,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         out << ")\n";
     }
     for (const auto& u : usage.unknownFamilies)
-        out << "asset_check: no numbers for " << where(u) << ": add its pattern to the families table\n";
+        out << "asset_check: no values for " << where(u) << ": add its pattern to the families table\n";
     out << "asset_check: " << usage.paths.size() << " paths used, " << provided.size() << " provided, "
         << missing << " missing\n";
     return missing > 0 || !usage.unknownFamilies.empty() ? 1 : 0;

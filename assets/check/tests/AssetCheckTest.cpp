@@ -45,7 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"digit_separator", "int n = 1'000; f(\"x\"); char c = 'y';", {"x"}},
         LiteralCase{"raw_string", "f(R\"x(sfx/\"raw\")x\");", {"sfx/\"raw\""}},
         LiteralCase{"encoding_prefix", "f(u8\"gfx/\" u8\"a.png\");", {"gfx/a.png"}},
-        LiteralCase{"unterminated_stops_at_line_end", "f(\"gfx/a.png);\nf(\"b\");", {"gfx/a.png);", "b"}}),
+        LiteralCase{"unterminated_stops_at_line_end", "f(\"gfx/a.png);\nf(\"b\");", {"gfx/a.png);", "b"}},
+        LiteralCase{"built_with_plus", "f(\"gfx/M\" + std::to_string(n + 1) + \".png\");", {"gfx/M\x01.png"}},
+        LiteralCase{"wrapped_then_plus", "f(std::string(\"sfx/t\") + n);", {"sfx/t\x01"}},
+        LiteralCase{"two_computed_parts",
+                    "a = \"sfx/m\" + std::to_string(r) + \"_s\" + s.c_str() + x->y;",
+                    {"sfx/m\x01_s\x01"}},
+        LiteralCase{"chain_ends_at_comma",
+                    "g(\"spine/B\" + id + \".json\", \"spine/B\" + id + \".atlas\");",
+                    {"spine/B\x01.json", "spine/B\x01.atlas"}},
+        LiteralCase{"literal_inside_a_chain",
+                    "f(\"gfx/a\" + pick(\"gfx/b.png\") + \".png\");",
+                    {"gfx/b.png", "gfx/a\x01.png"}},
+        LiteralCase{"not_a_chain",
+                    "s += \"a\"; t = \"b\" += c; u = \"c\" ++ d; v(\"d\") << \"e\";",
+                    {"a", "b", "c", "d", "e"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LiteralLines, AreWhereEachLiteralStarts) {
@@ -77,11 +91,11 @@ class Paths : public ::testing::TestWithParam<PathCase> {};
 TEST_P(Paths, AreWhatTheLiteralAsksFor) {
     const Families table = families(
         "sfx/result_%d 1-3\n"
-        "sfx/title_menu 1,10\n"
-        "sfx/gameplay bare,1-2\n"
-        "sfx/menu 1_step1,2_step3\n"
+        "sfx/title_menu%d 1,10\n"
+        "sfx/menu%d_step%d 1:1-2,3:1\n"
         "gfx/Level%02d.png 9-10\n"
         "gfx/Item%s.png Corn,Leek\n"
+        "gfx/Pct%d%%.png 5\n"
         "spine/Buyer%d 1-2\n");
     bool unknown = true;
     EXPECT_EQ(pathsOf(GetParam().literal, table, unknown), GetParam().expected);
@@ -100,10 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
             "number_family", "sfx/result_%d", {"sfx/result_1.ogg", "sfx/result_2.ogg", "sfx/result_3.ogg"}},
         PathCase{"padded_numbers", "gfx/Level%02d.png", {"gfx/Level09.png", "gfx/Level10.png"}},
         PathCase{"name_family", "gfx/Item%s.png", {"gfx/ItemCorn.png", "gfx/ItemLeek.png"}},
-        PathCase{"completed_prefix", "sfx/title_menu", {"sfx/title_menu1.ogg", "sfx/title_menu10.ogg"}},
-        PathCase{"prefix_also_bare",
-                 "sfx/gameplay",
-                 {"sfx/gameplay.ogg", "sfx/gameplay1.ogg", "sfx/gameplay2.ogg"}},
+        PathCase{"built_with_plus", "sfx/title_menu\x01", {"sfx/title_menu1.ogg", "sfx/title_menu10.ogg"}},
+        PathCase{"built_matches_padded", "gfx/Level\x01.png", {"gfx/Level09.png", "gfx/Level10.png"}},
+        PathCase{"two_parts",
+                 "sfx/menu\x01_step\x01",
+                 {"sfx/menu1_step1.ogg", "sfx/menu1_step2.ogg", "sfx/menu3_step1.ogg"}},
+        PathCase{"two_parts_formatted",
+                 "sfx/menu%d_step%i",
+                 {"sfx/menu1_step1.ogg", "sfx/menu1_step2.ogg", "sfx/menu3_step1.ogg"}},
+        PathCase{"percent_sign", "gfx/Pct%u%%.png", {"gfx/Pct5%.png"}},
+        PathCase{"built_unknown", "gfx/Other\x01.png", {}, true},
+        PathCase{"built_from_a_folder", "gfx/Scene/\x01", {}, true},
         PathCase{"skeleton_family",
                  "spine/Buyer%d",
                  {"spine/Buyer1.json", "spine/Buyer1.atlas", "spine/Buyer2.json", "spine/Buyer2.atlas"}},
@@ -127,7 +148,7 @@ TEST_P(BadTables, AreRefusedNamingTheLine) {
     std::string error;
     EXPECT_FALSE(f.parse(GetParam().table, error));
     EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
-    EXPECT_TRUE(f.byPattern.empty());
+    EXPECT_TRUE(f.byShape.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, BadTables,
@@ -137,9 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Families, BadTables,
                                                      "line 2"},
                                            TableCase{"word_for_number", "sfx/a%d one\n", "line 1"},
                                            TableCase{"folder_in_a_name", "gfx/%s.png a/b\n", "line 1"},
-                                           TableCase{"two_conversions", "gfx/%d/%d.png 1\n", "line 1"},
                                            TableCase{"twice", "sfx/a%d 1\nsfx/a%d 2\n", "line 2"},
-                                           TableCase{"bare_alone", "sfx/a bare\n", "line 1"}),
+                                           TableCase{"nothing_to_fill", "sfx/a 1\n", "line 1"},
+                                           TableCase{"too_many_parts", "sfx/a%d 1:2\n", "line 1"},
+                                           TableCase{"part_missing", "sfx/a%d_%d 1\n", "line 1"},
+                                           TableCase{"same_paths", "sfx/a%d 1\nsfx/a%s b\n", "line 2"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 Options fixtureOptions() {
@@ -170,7 +193,7 @@ TEST(Check, NamesEveryMissingPathWithWhereItIsAsked) {
         << missing[0];
     EXPECT_EQ(missing[1].rfind("sfx/result_2.ogg ", 0), 0u) << missing[1];
     EXPECT_EQ(missing[2].rfind("spine/Buyer2.atlas ", 0), 0u) << missing[2];
-    const auto unknown = linesStarting(out.str(), "asset_check: no numbers for ");
+    const auto unknown = linesStarting(out.str(), "asset_check: no values for ");
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_NE(unknown[0].find("\"gfx/Unknown%d.png\""), std::string::npos);
     EXPECT_EQ(out.str().find("InAComment"), std::string::npos);
@@ -190,7 +213,8 @@ TEST(Check, PassesOnceEverythingIsProvided) {
     const std::string families = testing::TempDir() + "asset_check_families.txt";
     {
         std::ofstream f(families);
-        f << "sfx/title_menu 1-3\nsfx/result_%d 1,2\nspine/Buyer%d.json 1-2\nspine/Buyer%d.atlas 1-2\n"
+        f << "sfx/title_menu%d 1-3\ngfx/Menu%d.png 1-2\nsfx/result_%d 1,2\nspine/Buyer%d.json "
+             "1-2\nspine/Buyer%d.atlas 1-2\n"
              "gfx/Unknown%d.png 3\n";
     }
     o.familiesFile = families;
@@ -206,8 +230,8 @@ TEST(Check, ListsWhatIsUsedAndWhatIsProvided) {
     run(o, out, err);
     const auto used = linesStarting(out.str(), "used ");
     const auto provided = linesStarting(out.str(), "provided ");
-    EXPECT_EQ(used.size(), 15u) << out.str();
-    EXPECT_EQ(provided.size(), 12u);
+    EXPECT_EQ(used.size(), 17u) << out.str();
+    EXPECT_EQ(provided.size(), 14u);
     EXPECT_EQ(used.front().rfind("gfx/\"Quoted\".png  ", 0), 0u);
 }
 
