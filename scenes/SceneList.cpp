@@ -6,6 +6,7 @@
 #include "scenes/front/SceneSplash.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/restaurant/SceneRestaurant.h"
 
 namespace scenes {
 
@@ -15,7 +16,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneLoading", &SceneLoading::scene},
         {"SceneMenu", &SceneMenu::scene},
         {"SceneSetting", &SceneSetting::scene},
-        {"SceneRestaurant", nullptr},
+        {"SceneRestaurant", &SceneRestaurant::scene},
         {"SceneMenu1MixVegetableBBQStep1", nullptr},
         {"SceneMenu1MixVegetableBBQStep2", nullptr},
         {"SceneMenu2SpicyMushro0mBBQStep1", nullptr},
