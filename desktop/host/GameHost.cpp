@@ -12,6 +12,7 @@
 #include "app/Main.h"
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
+#include "desktop/host/Autoplay.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/SceneDump.h"
 #include "desktop/script/Script.h"
@@ -31,6 +32,8 @@ namespace desktop {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// Game seconds the bot may take per dish before it gives up.
+constexpr double kAutoplaySecondsPerDish = 180.0;
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -100,7 +103,17 @@ int runGame(const std::vector<std::string>& args) {
         return 0;
     }
     if (!options.host.headless && !hasDisplay()) {
-        std::fprintf(stderr, "emberfeast: no display found; running headless instead\n");
+        const bool plain = options.script.empty() && options.scene.empty() && !options.autoplay &&
+                           options.gallery.empty() && options.shots.empty();
+        if (plain) {
+            std::fprintf(stderr,
+                         "emberfeast: no display found; running the headless autoplay demo and writing a "
+                         "gallery to emberfeast-gallery/\n");
+            options.autoplay = true;
+            options.gallery = "emberfeast-gallery";
+        } else {
+            std::fprintf(stderr, "emberfeast: no display found; running headless instead\n");
+        }
         options.host.headless = true;
     }
     if (options.host.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -164,7 +177,11 @@ int runGame(const std::vector<std::string>& args) {
         }
         if (code == 0 && !app->applicationDidFinishLaunching()) code = 1;
 
+        // Nobody sees a headless frame: draw only for screenshots.
+        if (options.host.headless) director.setDrawingEnabled(false);
         HostTarget target(director, host, *app);
+        std::optional<AutoplayRun> autoplay;
+        if (options.autoplay) autoplay.emplace(director, options.dishes, stdout);
         std::optional<ScriptPlayer> player;
         if (script) player.emplace(script->commands);
         auto shots = options.shots;
@@ -182,6 +199,12 @@ int runGame(const std::vector<std::string>& args) {
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             }
             if (player) player->tick(scriptClock, target);
+            if (autoplay) {
+                autoplay->afterFrame();  // what the last frame changed
+                // A window closes when the bot is done; a headless run stops its loop itself.
+                if (autoplay->done() && !options.host.headless) director.end();
+                autoplay->beforeFrame();
+            }
             for (auto it = shots.begin(); it != shots.end();) {
                 if (director.time() + 1e-9 >= it->time) {
                     if (!host.saveScreenshot(it->file)) code = 1;
@@ -196,9 +219,13 @@ int runGame(const std::vector<std::string>& args) {
 
         if (code == 0) {
             if (options.host.headless) {
-                const double limit = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
+                double limit = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
+                if (autoplay && options.seconds <= 0)
+                    limit = kAutoplaySecondsPerDish * (autoplay->wanted() + 1);
                 while (host.pumpEvents()) {
-                    if (player ? player->finished() : director.time() + 1e-9 >= limit) break;
+                    const bool timeUp = director.time() + 1e-9 >= limit;
+                    if (player ? player->finished() && !autoplay : timeUp) break;
+                    if (autoplay && (timeUp || autoplay->done())) break;
                     if (director.isAnimating()) {
                         host.stepFrame();
                     } else {
@@ -211,6 +238,23 @@ int runGame(const std::vector<std::string>& args) {
             } else {
                 host.run();
             }
+        }
+        if (autoplay) {
+            autoplay->afterFrame();
+            const int result = autoplay->finish(!autoplay->done());
+            if (code == 0) code = result;
+        }
+        if (!options.gallery.empty()) {
+            host.setBeforeStep(nullptr);
+            host.setWhileStopped(nullptr);
+            director.startAnimation();
+            const int result = writeGallery(
+                director, options.gallery, &host,
+                [](void* h, std::vector<unsigned char>& rgba, int& w, int& hgt) {
+                    return static_cast<engine::SdlHost*>(h)->readScreen(rgba, w, hgt);
+                },
+                [](void* h) { static_cast<engine::SdlHost*>(h)->stepFrame(); });
+            if (code == 0) code = result;
         }
         if (trace.isOpen()) trace.write("exit");
         hooks.reset();

@@ -1,5 +1,6 @@
 #include "desktop/host/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,6 +24,8 @@ const char* usage() {
            "  --trace FILE        write what the game does as JSON Lines (- = stdout)\n"
            "  --scene NAME        start in that scene (a customer seated with its order)\n"
            "  --shot T:FILE       screenshot at game time T seconds (may repeat)\n"
+           "  --autoplay [D,D..]  a bot plays: serves the dishes given (1 to 10), else every dish it can\n"
+           "  --gallery DIR       one picture of every scene after its opening, and DIR/index.html\n"
            "  --seconds S         headless run length without a script (default 10)\n"
            "  --settings FILE     settings file (default under $XDG_DATA_HOME)\n"
            "  --no-vsync          do not wait for the display between frames\n"
@@ -67,6 +70,26 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
                 error = "bad --seconds '" + v + "'";
                 return false;
             }
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                std::string list = args[++i];
+                std::size_t start = 0;
+                while (start <= list.size()) {
+                    const std::size_t comma = std::min(list.find(',', start), list.size());
+                    const std::string item = list.substr(start, comma - start);
+                    int dish = 0;
+                    const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), dish);
+                    if (ec != std::errc() || end != item.data() + item.size() || dish < 1 || dish > 10) {
+                        error = "bad --autoplay dishes '" + list + "' (want numbers 1 to 10, e.g. 5 or 5,1)";
+                        return false;
+                    }
+                    out.dishes.push_back(dish);
+                    start = comma + 1;
+                }
+            }
+        } else if (a == "--gallery") {
+            if (!value(out.gallery)) return false;
         } else if (a == "--shot") {
             if (!value(v)) return false;
             const auto colon = v.find(':');

@@ -24,6 +24,9 @@ struct Options {
     std::string settings;
     std::vector<ShotRequest> shots;
     double seconds = 0;  // headless run length without a script (0: the default)
+    bool autoplay = false;
+    std::vector<int> dishes;  // for autoplay; empty: every dish that can be cooked
+    std::string gallery;      // folder for one picture of every scene
     bool help = false;
 };
 

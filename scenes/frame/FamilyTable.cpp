@@ -48,4 +48,10 @@ const StepFamily* findStepFamily(std::string_view className) {
     return nullptr;
 }
 
+std::string_view firstStepOf(int recipe) {
+    for (const StepFamily& f : kFamilies)
+        if (f.recipe == recipe && f.first) return f.className;
+    return {};
+}
+
 }  // namespace scenes

@@ -21,5 +21,7 @@ struct StepFamily {
 
 // The row for a class; nullptr when it is not a cooking step.
 const StepFamily* findStepFamily(std::string_view className);
+// Class name of a recipe's first step ("" for a number outside 1 to 10).
+std::string_view firstStepOf(int recipe);
 
 }  // namespace scenes
