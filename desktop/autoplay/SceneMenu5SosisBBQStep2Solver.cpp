@@ -1,0 +1,67 @@
+#include <vector>
+
+#include "desktop/autoplay/Solver.h"
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+
+namespace desktop {
+namespace {
+
+// Brushes in rows over the sausages until a pass is done, taps each sausage to turn it,
+// and at the end drags both onto the plate.
+class SausageGrillingSolver : public SceneSolver {
+public:
+    void plan(engine::Node& layer, InputPlan& input) override {
+        auto* step = dynamic_cast<SceneMenu5SosisBBQStep2*>(&layer);
+        if (!step || step->frozen || step->goNext == 1) return;
+        switch (step->stage) {
+            case 1:
+            case 3:
+                brush(*step, input);
+                break;
+            case 2:
+                for (int c = 0; c < 2; ++c) {
+                    const engine::Sprite* s = step->sideA[c];
+                    if (s->tag() == SceneMenu5SosisBBQStep2::kDone || s->hasRunningAction()) continue;
+                    input.tap(SceneMenu5SosisBBQStep2::sausagePos[c] + engine::Vec2{0, 80});
+                    return;
+                }
+                break;
+            case 4:
+                if (step->plate->hasRunningAction()) return;
+                for (int c = 0; c < 2; ++c) {
+                    const engine::Sprite* s = step->sideB[c];
+                    if (s->tag() == SceneMenu5SosisBBQStep2::kDone || s->hasRunningAction()) continue;
+                    const engine::Vec2 spot{step->plate->positionX() - 75 + 150.0f * static_cast<float>(c),
+                                            step->plate->positionY()};
+                    input.drag(s->position(), spot, 0.5f);
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    static void brush(SceneMenu5SosisBBQStep2& step, InputPlan& input) {
+        engine::Sprite* brush = step.stage == 3 ? step.sauceBrush : step.butterBrush;
+        if (brush->hasRunningAction()) return;
+        std::vector<engine::Vec2> path{brush->position()};
+        // Rows 35 apart over the sausages' meat: each stroke passes new grid points.
+        bool leftwards = true;
+        for (float y = 230; y <= 440; y += 35) {
+            path.push_back({leftwards ? 640.0f : 100.0f, y});
+            path.push_back({leftwards ? 100.0f : 640.0f, y});
+            leftwards = !leftwards;
+        }
+        input.drag(path, 5.0f);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver() {
+    return std::make_unique<SausageGrillingSolver>();
+}
+
+}  // namespace desktop

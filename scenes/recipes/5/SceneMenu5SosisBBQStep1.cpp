@@ -1,0 +1,151 @@
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
+
+#include <algorithm>
+
+#include "engine/action/Actions.h"
+#include "engine/action/ProgressActions.h"
+#include "scenes/SceneRegistry.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu5SosisBBQStep1/";
+
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+// The bar runs from full at x 548 to empty at x 182: 3.66 units of touch per percent.
+constexpr double kBarLeft = 182.0;
+constexpr double kUnitsPerPercent = 3.66;
+// Touches at or left of this never move the bar.
+constexpr float kLeftLimit = 183.0f;
+// The skewer's tip trails the finger by this much to the right of its centre.
+constexpr float kTipOffset = 300.0f;
+
+}  // namespace
+
+SceneMenu5SosisBBQStep1::SceneMenu5SosisBBQStep1()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu5SosisBBQStep1")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu5SosisBBQStep1::scene() {
+    return CookingStepScene::makeScene<SceneMenu5SosisBBQStep1>();
+}
+
+void SceneMenu5SosisBBQStep1::buildStep() {
+    using engine::Sprite;
+    heldSkewer = -1;
+    lastTouch = {1136, y(640)};
+
+    auto boardSprite = Sprite::create(image("Telenan.png"));
+    boardSprite->setPosition(369, y(193));
+
+    const Vec2 shadowAt[2] = {{372, y(250)}, {372, y(115)}};
+    const Vec2 sausageAt[2] = {{370, y(285)}, {368, y(148)}};
+    const Vec2 hintAt[2] = {{368, y(288)}, {368, y(149)}};
+    const Vec2 skewerAt[2] = {{955, y(194)}, {841, y(188)}};
+
+    std::shared_ptr<Sprite> shadows[2], sausages[2], hints[2], skewers[2];
+    std::shared_ptr<engine::ProgressBar> bars[2];
+    for (int i = 0; i < 2; ++i) {
+        shadows[i] = Sprite::create(image("SosisBayangan.png"));
+        shadows[i]->setPosition(shadowAt[i]);
+        sausages[i] = Sprite::create(image("Sosis.png"));
+        sausages[i]->setPosition(sausageAt[i]);
+        bars[i] = engine::ProgressBar::create(Sprite::create(image("Petunjuk1.png")));
+        bars[i]->setType(engine::ProgressBar::Type::Bar);
+        bars[i]->setMidpoint({0, 0});
+        bars[i]->setBarChangeRate({1, 0});
+        bars[i]->setPercentage(100);
+        bars[i]->setPosition(hintAt[i]);
+        bars[i]->setVisible(false);
+        hints[i] = Sprite::create(image("Petunjuk2.png"));
+        hints[i]->setPosition(hintAt[i]);
+        hints[i]->setVisible(false);
+        skewers[i] = Sprite::create(image("TusukSate2.png"));
+        skewers[i]->setPosition(skewerAt[i]);
+    }
+
+    // The skewers go under the sausages.
+    board = addChild(std::move(boardSprite));
+    for (int i = 0; i < 2; ++i)
+        skewer[i] = addChild(std::move(skewers[i]));
+    for (int i = 0; i < 2; ++i) {
+        shadow[i] = addChild(std::move(shadows[i]));
+        sausage[i] = addChild(std::move(sausages[i]));
+    }
+    for (int i = 0; i < 2; ++i) {
+        hint[i] = addChild(std::move(hints[i]));
+        hintBar[i] = addChild(std::move(bars[i]));
+    }
+}
+
+bool SceneMenu5SosisBBQStep1::onTouchBegan(const engine::Touch& touch) {
+    for (int i = 0; i < 2; ++i) {
+        engine::Sprite* s = skewer[i];
+        if (!s->boundingBox().containsPoint(touch.location) || s->hasRunningAction() || s->tag() == kDone)
+            continue;
+        heldSkewer = i;
+        s->setImage(image("TusukSate1.png"));
+        hintBar[i]->setVisible(true);
+        hint[i]->setVisible(true);
+        skewerStart = s->position();
+        break;
+    }
+    return true;
+}
+
+void SceneMenu5SosisBBQStep1::onTouchMoved(const engine::Touch& touch) {
+    if (heldSkewer == -1) return;
+    const int i = heldSkewer;
+    engine::Sprite* s = skewer[i];
+    engine::Sprite* food = sausage[i];
+    const Vec2 p = touch.location;
+
+    if (s->boundingBox().intersectsRect(food->boundingBox())) {
+        if (p.x < lastTouch.x && p.x > kLeftLimit) {
+            startLoopSound("sfx/spread");
+            s->setPosition(p.x + kTipOffset, food->positionY() + 10);
+            const auto reached = static_cast<float>((static_cast<double>(p.x) - kBarLeft) / kUnitsPerPercent);
+            // A finger that went back right and comes left again must not refill the bar:
+            // it only ever goes down, from the lowest level asked for so far.
+            barLevel_[i] = std::min(barLevel_[i], reached);
+            // Takes effect at the next frame: the check below sees the bar as it was.
+            hintBar[i]->runAction(engine::progressFromTo(0.0f, hintBar[i]->percentage(), barLevel_[i]));
+        }
+        lastTouch = p;
+    } else {
+        stopLoop();
+        s->setPosition(p.x + kTipOffset, food->positionY() + 10);
+    }
+    checkDone(i);
+}
+
+void SceneMenu5SosisBBQStep1::checkDone(int i) {
+    engine::ProgressBar* bar = hintBar[i];
+    if (bar->percentage() >= 5.0f || bar->tag() == kDone) return;
+    stopLoop();
+    heldSkewer = -1;
+    // A zero-length progress may still be pending: it must not refill the finished bar.
+    bar->stopAllActions();
+    bar->setTag(kDone);
+    bar->setPercentage(0);
+    hint[i]->setVisible(false);
+    skewer[i]->setTag(kDone);
+    skewer[i]->setPosition(sausage[i]->positionX() + 150, sausage[i]->positionY() + 10);
+    if (hintBar[0]->tag() == kDone && hintBar[1]->tag() == kDone) {
+        stopLoop();
+        frozen = true;
+        goNext = 1;
+        playClosing();
+    }
+}
+
+void SceneMenu5SosisBBQStep1::onTouchEnded(const engine::Touch&) {
+    stopLoop();
+    if (heldSkewer == -1) return;
+    engine::Sprite* s = skewer[heldSkewer];
+    // Left over its sausage, the skewer stays in hand for the next touch.
+    if (s->boundingBox().intersectsRect(sausage[heldSkewer]->boundingBox())) return;
+    s->setPosition(skewerStart);
+    heldSkewer = -1;
+}
