@@ -46,7 +46,6 @@ bool SceneMenu::init() {
     titleReady = true;
     nextScene = 0;
     iconIndex = 0;
-    mascotBusy = false;
     titleLoopPending = true;
     offsetY = frontframe::computeOffsetY();
     const float oy = static_cast<float>(offsetY);
@@ -54,7 +53,7 @@ bool SceneMenu::init() {
     auto backgroundSprite = Sprite::create("gfx/SceneMenu/BG.jpg");
     auto fgTopSprite = Sprite::create("gfx/FG.png");
     auto fgBottomSprite = Sprite::create("gfx/FG.png");
-    auto mascotNode = SkeletonNode::create("spine/Rudur.json", "spine/Rudur.atlas");
+    auto mascotNode = mascot.create(this);
     auto grillSprite = Sprite::create("gfx/SceneMenu/Panggangan.png");
     auto titleSprite = Sprite::create("gfx/SceneMenu/Title.png");
     auto iconSprite = Sprite::create("gfx/SceneMenu/Icon3.png");
@@ -64,15 +63,6 @@ bool SceneMenu::init() {
     backgroundSprite->setPosition(568, 320 + oy);
     frontframe::placeFillers(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
     mascotNode->setPosition(161, 230 + oy);
-    mascotNode->setAnimation(0, "DovozAziv", true);
-    mascotNode->setStartListener([this](int, const std::string& name) {
-        if (name != "DovozAziv") return;
-        mascotBusy = false;
-        if (restartTimerWhenIdle_) {
-            restartTimerWhenIdle_ = false;
-            restartMascotTimer();
-        }
-    });
     grillSprite->setPosition(365, 75 + oy);
     titleSprite->setPosition(755, 474 + oy);
     iconSprite->setPosition(1059, 77 + oy);
@@ -81,7 +71,7 @@ bool SceneMenu::init() {
     panelSprite->setPosition(568, 299 + oy);
 
     background = addChild(std::move(backgroundSprite));
-    mascot = addChild(std::move(mascotNode));
+    addChild(std::move(mascotNode));
     grill = addChild(std::move(grillSprite));
     title = addChild(std::move(titleSprite));
     moreAppsIcon = addChild(std::move(iconSprite));
@@ -140,7 +130,7 @@ void SceneMenu::playOpening() {
     frozen = true;
     GlobalVar::jniShowInterstitialAds();
     schedule([this] { gantiIcon(); }, 1.0f, kIconTimer);
-    restartMascotTimer();
+    mascot.startTimer();
     for (Node* grow : {static_cast<Node*>(buttonSetting), static_cast<Node*>(buttonMusic),
                        static_cast<Node*>(buttonPlay)}) {
         grow->setScale(0);
@@ -207,49 +197,26 @@ void SceneMenu::gantiIcon() {
     moreAppsIcon->setImage(numbered("gfx/SceneMenu/Icon%d.png", iconIndex));
 }
 
-// --- mascot --------------------------------------------------------------------------------
-
-void SceneMenu::restartMascotTimer() {
-    using namespace engine;
-    stopActionByTag(kMascotTimerTag);
-    runAction(tagged(sequence(delay(8.0f), call([this] { cornyOtomatis(); })), kMascotTimerTag));
-}
-
-void SceneMenu::cornyClick() {
-    mascotBusy = true;
-    mascot->setAnimation(0, "VadozOdaz", false);
-    mascot->addAnimation(0, "DovozAziv", true);
-}
-
-void SceneMenu::cornyOtomatis() {
-    mascotBusy = true;
-    mascot->clearTracks();
-    mascot->setToSetupPose();
-    mascot->setAnimation(0, "RodizOvud", false);
-    mascot->addAnimation(0, "DovozAziv", true);
-    restartTimerWhenIdle_ = true;
-}
-
 // --- touches and keys ------------------------------------------------------------------------
 
 bool SceneMenu::onTouchBegan(const engine::Touch& touch) {
     if (frozen) return false;
-    restartMascotTimer();
+    mascot.startTimer();
     const engine::Vec2 p = convertToNodeSpace(touch.location);
     if (titleReady && title->boundingBox().containsPoint(p)) {
         playAnimTitle();
         return true;
     }
-    if (!mascotBusy && mascot->boundingBox().containsPoint(p)) {
+    if (mascot.isTapped(touch.location)) {
         GlobalVar::playEffect(numbered("sfx/chara_menu%d", GlobalVar::getRandom(1, 2)).c_str());
-        cornyClick();
+        mascot.cornyClick();
     }
     return true;
 }
 
-void SceneMenu::onTouchMoved(const engine::Touch&) { restartMascotTimer(); }
+void SceneMenu::onTouchMoved(const engine::Touch&) { mascot.startTimer(); }
 
-void SceneMenu::onTouchEnded(const engine::Touch&) { restartMascotTimer(); }
+void SceneMenu::onTouchEnded(const engine::Touch&) { mascot.startTimer(); }
 
 void SceneMenu::onKeyPressed(int keyCode) {
     if (keyCode != engine::kKeyBack || overlay->isVisible()) return;

@@ -5,13 +5,13 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/shared/Mascot.h"
 
 namespace engine {
 class Menu;
 class MenuItem;
 class MenuItemImage;
 class MenuItemToggle;
-class SkeletonNode;
 }  // namespace engine
 
 // The title screen: the corn mascot by its grill, the title with its voice, play (to the
@@ -35,11 +35,6 @@ public:
     void playFinishTitle();
     void gantiIcon();
 
-    void cornyClick();
-    void cornyOtomatis();
-    // Stops the 8 s mascot timer and starts a fresh one.
-    void restartMascotTimer();
-
     void ButtonPlayCallback(engine::MenuItem* sender);
     void ButtonSettingCallback(engine::MenuItem* sender);
     void ButtonMoreAppsCallback(engine::MenuItem* sender);
@@ -56,21 +51,19 @@ public:
     void onTouchEnded(const engine::Touch& touch);
     void onKeyPressed(int keyCode);
 
-    static constexpr int kMascotTimerTag = 900;
-
     bool frozen = false;
     bool titleReady = true;
     // 0: restaurant, 1: settings.
     int nextScene = 0;
     int iconIndex = 0;
-    bool mascotBusy = false;
     bool titleLoopPending = true;
     int offsetY = 0;
 
     engine::Sprite* background = nullptr;
     engine::Sprite* fgTop = nullptr;
     engine::Sprite* fgBottom = nullptr;
-    engine::SkeletonNode* mascot = nullptr;
+    // The corn mascot and its 8 s idle timer on this layer.
+    Mascot mascot;
     engine::Sprite* grill = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* moreAppsIcon = nullptr;
@@ -88,6 +81,4 @@ public:
 
 private:
     void slideExitPanel(float dy);
-    // Set by the idle one-shot: its end starts the timer again.
-    bool restartTimerWhenIdle_ = false;
 };

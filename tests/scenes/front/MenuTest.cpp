@@ -72,10 +72,10 @@ TEST_F(MainMenu, OpeningGrowsTheButtonsParksTheExitPanelAndSpeaksTheTitle) {
     EXPECT_EQ(m->buttonNo->position(), (Vec2{905, 489 + 64 + 640}));
     EXPECT_EQ(m->buttonExitApp->position(), (Vec2{114, 585 + 64 + 640}));
     EXPECT_EQ(m->buttonReview->position(), (Vec2{572, 166 + 64 + 640}));
-    EXPECT_EQ(m->mascot->position(), (Vec2{161, 230 + 64}));
+    EXPECT_EQ(m->mascot.skeleton()->position(), (Vec2{161, 230 + 64}));
 
     h.advance(1.05f);
-    EXPECT_EQ(m->mascot->currentAnimation(0), "DovozAziv");
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "DovozAziv");
     for (engine::Node* b :
          {static_cast<engine::Node*>(m->buttonPlay), static_cast<engine::Node*>(m->buttonMusic),
           static_cast<engine::Node*>(m->buttonSetting)})
@@ -357,21 +357,21 @@ TEST_F(MainMenu, MascotActsByItselfAfterEightQuietSecondsAndTouchesPutThatOff) {
     GameHarness h;
     SceneMenu* m = open(h);
     h.advance(7.9f);
-    EXPECT_EQ(m->mascot->currentAnimation(0), "DovozAziv");
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "DovozAziv");
     h.tap({600, 400});  // anywhere: the timer starts again
     const double touched = h.time();
     h.advance(static_cast<float>(touched + 7.9 - h.time()));
-    EXPECT_EQ(m->mascot->currentAnimation(0), "DovozAziv");
-    EXPECT_FALSE(m->mascotBusy);
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "DovozAziv");
+    EXPECT_FALSE(m->mascot.mascotBusy);
     h.advance(0.2f);
-    EXPECT_EQ(m->mascot->currentAnimation(0), "RodizOvud");
-    EXPECT_TRUE(m->mascotBusy);
-    ASSERT_TRUE(h.runUntil([&] { return !m->mascotBusy; }, 10.0f));
-    EXPECT_EQ(m->mascot->currentAnimation(0), "DovozAziv");
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "RodizOvud");
+    EXPECT_TRUE(m->mascot.mascotBusy);
+    ASSERT_TRUE(h.runUntil([&] { return !m->mascot.mascotBusy; }, 10.0f));
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "DovozAziv");
     // Back to idle, the timer runs again.
-    EXPECT_NE(m->actionByTag(SceneMenu::kMascotTimerTag), nullptr);
-    ASSERT_TRUE(h.runUntil([&] { return m->mascotBusy; }, 8.5f));
-    EXPECT_EQ(m->mascot->currentAnimation(0), "RodizOvud");
+    EXPECT_NE(m->actionByTag(Mascot::kTimerTag), nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return m->mascot.mascotBusy; }, 8.5f));
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "RodizOvud");
 }
 
 TEST_F(MainMenu, TappingTheMascotPlaysItsReactionOnceAtATime) {
@@ -379,17 +379,17 @@ TEST_F(MainMenu, TappingTheMascotPlaysItsReactionOnceAtATime) {
     SceneMenu* m = open(h);
     h.advance(1.1f);
     h.clearEvents();
-    h.tap(*m->mascot);
-    EXPECT_TRUE(m->mascotBusy);
-    EXPECT_EQ(m->mascot->currentAnimation(0), "VadozOdaz");
+    h.tap(*m->mascot.skeleton());
+    EXPECT_TRUE(m->mascot.mascotBusy);
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "VadozOdaz");
     ASSERT_EQ(h.soundsPlayed().size(), 1u);
     const std::string voice = h.soundsPlayed()[0];
     EXPECT_TRUE(voice == "sfx/chara_menu1.ogg" || voice == "sfx/chara_menu2.ogg") << voice;
-    h.tap(*m->mascot);
+    h.tap(*m->mascot.skeleton());
     EXPECT_EQ(h.soundsPlayed().size(), 1u);
-    ASSERT_TRUE(h.runUntil([&] { return !m->mascotBusy; }, 10.0f));
-    EXPECT_EQ(m->mascot->currentAnimation(0), "DovozAziv");
-    h.tap(*m->mascot);
+    ASSERT_TRUE(h.runUntil([&] { return !m->mascot.mascotBusy; }, 10.0f));
+    EXPECT_EQ(m->mascot.skeleton()->currentAnimation(0), "DovozAziv");
+    h.tap(*m->mascot.skeleton());
     EXPECT_EQ(h.soundsPlayed().size(), 2u);
 }
 
@@ -399,7 +399,7 @@ TEST_F(MainMenu, FrozenMenuClaimsNoTouch) {
     h.advance(1.1f);
     m->frozen = true;
     h.clearRecords();
-    h.tap(*m->mascot);
+    h.tap(*m->mascot.skeleton());
     EXPECT_FALSE(h.inputs().front().claimed);
-    EXPECT_FALSE(m->mascotBusy);
+    EXPECT_FALSE(m->mascot.mascotBusy);
 }
