@@ -115,8 +115,9 @@ void SceneRestaurant::buildRoom() {
     tableDecoration2->setVisible(false);
 
     const Vec2 grillPos{200, y(75)};
-    auto mascotNode = mascot.create(this, 0.6f);
+    auto mascotNode = mascot.create(this);
     mascotNode->setPosition(grillPos + Vec2{-100, 100});
+    mascotNode->setScale(0.6f);
     addChild(std::move(mascotNode), 2);
 
     checkMark = addChild(Sprite::create("gfx/Ceklis.png"), 2);
