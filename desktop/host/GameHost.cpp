@@ -198,7 +198,11 @@ int runGame(const std::vector<std::string>& args) {
                 scriptClock =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             }
-            if (player) player->tick(scriptClock, target);
+            if (player) {
+                player->tick(scriptClock, target);
+                // A window closes when its script is done, as a headless run stops.
+                if (player->finished() && !autoplay && !options.host.headless) director.end();
+            }
             if (autoplay) {
                 autoplay->afterFrame();  // what the last frame changed
                 // A window closes when the bot is done; a headless run stops its loop itself.

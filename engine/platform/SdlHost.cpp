@@ -87,6 +87,11 @@ bool SdlHost::start(Director& director, std::string* error) {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.width, options_.height, flags);
     if (!window_) return fail(sdlError("window"));
+    if (!options_.headless) {
+        // The design's smallest sensible window; the cursor stays visible (the mouse is the finger).
+        SDL_SetWindowMinimumSize(window_, 320, 180);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail(sdlError("GLES 2.0 context"));
     if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0)
@@ -130,8 +135,26 @@ void SdlHost::updateWindowSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised windows can report 0 x 0
-    director_->setWindowSize(w, h);
+    content_ = contentRect(w, h);
+    director_->setWindowSize(content_.w, content_.h);
     updateViewport();
+}
+
+SdlHost::ContentRect SdlHost::contentRect(int w, int h) {
+    // Between the design's own shape (widest) and 4:3 (tallest) the design fills the window;
+    // beyond either, black bars keep its proportions.
+    constexpr double kWidest = 1136.0 / 640.0;
+    constexpr double kTallest = 4.0 / 3.0;
+    ContentRect r{0, 0, w, h};
+    const double aspect = static_cast<double>(w) / h;
+    if (aspect > kWidest) {
+        r.w = std::max(1, static_cast<int>(h * kWidest + 0.5));
+    } else if (aspect < kTallest) {
+        r.h = std::max(1, static_cast<int>(w / kTallest + 0.5));
+    }
+    r.x = (w - r.w) / 2;
+    r.y = (h - r.h) / 2;
+    return r;
 }
 
 void SdlHost::updateViewport() {
@@ -139,6 +162,7 @@ void SdlHost::updateViewport() {
     const Size px = director_->windowSizeInPixels();
     renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height),
                            director_->visibleOrigin(), director_->visibleSize());
+    renderer_->setViewportOffset(content_.x, content_.y);
 }
 
 void SdlHost::setBackground(bool on) {
@@ -176,7 +200,9 @@ void SdlHost::handleEvent(const SDL_Event& e) {
         }
         const float sx = ww > 0 && dw > 0 ? static_cast<float>(dw) / ww : 1.0f;
         const float sy = wh > 0 && dh > 0 ? static_cast<float>(dh) / wh : 1.0f;
-        return director_->windowToDesign(x * sx, y * sy);
+        // The design area may sit between bars; its y offset counts from the bottom in GL.
+        const float top = static_cast<float>(dh - content_.y - content_.h);
+        return director_->windowToDesign(x * sx - static_cast<float>(content_.x), y * sy - top);
     };
     switch (e.type) {
         case SDL_QUIT:
@@ -229,6 +255,7 @@ void SdlHost::handleEvent(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && isBackKey(e.key.keysym.sym)) director_->events().keyDown(kKeyBack);
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen();
             break;
         case SDL_KEYUP:
             if (isBackKey(e.key.keysym.sym)) director_->events().keyUp(kKeyBack);
@@ -236,6 +263,14 @@ void SdlHost::handleEvent(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlHost::toggleFullscreen() {
+    if (!window_ || options_.headless) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logWarning(kTag, std::string("cannot switch fullscreen: ") + SDL_GetError());
+    updateWindowSize();
 }
 
 bool SdlHost::pumpEvents() {

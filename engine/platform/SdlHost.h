@@ -60,6 +60,15 @@ public:
     bool saveScreenshot(const std::string& path);
     bool readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
+    // F11: the desktop's fullscreen and back.
+    void toggleFullscreen();
+
+    // The part of a w x h drawable the design occupies (bottom-left origin, pixels).
+    struct ContentRect {
+        int x, y, w, h;
+    };
+    static ContentRect contentRect(int w, int h);
+
 private:
     void updateWindowSize();
     void updateViewport();
@@ -82,6 +91,7 @@ private:
     bool mouseDown_ = false;
     bool closed_ = false;
     FramePacer pacer_;
+    ContentRect content_{0, 0, 1, 1};
 };
 
 }  // namespace engine

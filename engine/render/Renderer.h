@@ -25,6 +25,9 @@ public:
     // Design area shown by the viewport: design point `visibleOrigin` at the bottom-left,
     // `visibleSize` design units across the `pixelWidth` x `pixelHeight` drawable.
     virtual void setViewport(int pixelWidth, int pixelHeight, Vec2 visibleOrigin, Size visibleSize) = 0;
+    // Where that area starts in the drawable (bottom-left, pixels), when the window is wider
+    // or taller than the design allows and bars fill the rest. Clearing covers the bars too.
+    virtual void setViewportOffset(int x, int y) { (void)x, (void)y; }
     virtual void drawFrame(const DrawList& list, Color4B clear) = 0;
     virtual FrameStats lastFrameStats() const = 0;
     virtual const char* name() const = 0;

@@ -307,7 +307,7 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     maskLevel_ = -1;
     blend_ = -1;
 
-    glViewport(0, 0, pixelW_, pixelH_);
+    glViewport(offsetX_, offsetY_, pixelW_, pixelH_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -411,7 +411,7 @@ bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int&
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     rgba.resize(row * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(offsetX_, offsetY_, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) {
         rgba.clear();
         return false;

@@ -22,6 +22,10 @@ public:
     Gles2Renderer& operator=(const Gles2Renderer&) = delete;
 
     void setViewport(int pixelWidth, int pixelHeight, Vec2 visibleOrigin, Size visibleSize) override;
+    void setViewportOffset(int x, int y) override {
+        offsetX_ = x;
+        offsetY_ = y;
+    }
     void drawFrame(const DrawList& list, Color4B clear) override;
     FrameStats lastFrameStats() const override { return stats_; }
     const char* name() const override { return "gles2"; }
@@ -56,6 +60,8 @@ private:
     GLint attrPos_ = -1, attrUv_ = -1, attrColor_ = -1;
 
     int pixelW_ = 1, pixelH_ = 1;
+    int offsetX_ = 0;
+    int offsetY_ = 0;
     int stencilBits_ = 0;
     float transform_[4] = {1, 1, 0, 0};  // design to clip space: scale x, y, offset x, y
     FrameStats stats_;
