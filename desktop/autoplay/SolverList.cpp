@@ -4,11 +4,19 @@
 
 namespace desktop {
 
+std::unique_ptr<SceneSolver> makeSceneSplashSolver();
+std::unique_ptr<SceneSolver> makeSceneLoadingSolver();
+std::unique_ptr<SceneSolver> makeSceneMenuSolver();
+std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver();
 
 const std::vector<SolverEntry>& solverTable() {
     static const std::vector<SolverEntry> table = {
+        {"SceneSplash", &makeSceneSplashSolver},
+        {"SceneLoading", &makeSceneLoadingSolver},
+        {"SceneMenu", &makeSceneMenuSolver},
+        {"SceneSetting", &makeSceneSettingSolver},
         {"SceneRestaurant", &makeSceneRestaurantSolver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu5SosisBBQStep2", &makeSceneMenu5SosisBBQStep2Solver},
