@@ -341,6 +341,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainMenuMusicOn,
                              return std::string(i.param.startsTheme ? "Silence" : "GameThemePlaying");
                          });
 
+TEST_F(MainMenu, MusicSwitchPressedWhileFrozenKeepsShowingTheStoredSwitch) {
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "music on" : "music off");
+        GameHarness h;
+        GlobalVar::setMusicEnabled(enabled);
+        SceneMenu* m = open(h);
+        h.advance(1.1f);
+        m->frozen = true;  // as while the menu closes
+        h.clearEvents();
+        m->buttonMusic->activate();
+        EXPECT_EQ(m->buttonMusic->selectedIndex(), enabled ? 0 : 1);
+        EXPECT_EQ(GlobalVar::isMusicEnabled(), enabled);
+        EXPECT_TRUE(h.eventsOf("setting").empty());
+        EXPECT_TRUE(h.soundsPlayed().empty());
+    }
+}
+
 TEST_F(MainMenu, MusicDisabledAtStartShowsTheOffItemAndPlaysNothing) {
     GameHarness h;
     GlobalVar::setMusicEnabled(false);
