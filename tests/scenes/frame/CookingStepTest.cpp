@@ -197,9 +197,11 @@ TEST_F(CookingStep, OpeningTheDialogStopsEffectsAndAsks) {
     h.clearEvents();
     step->ButtonMenuCallback(step->buttonMenu);
     std::vector<std::string> evs;
-    for (const auto& e : h.events())
-        evs.push_back(e["ev"].get<std::string>() +
-                      (e.contains("name") ? " " + e["name"].get<std::string>() : ""));
+    for (const auto& e : h.events()) {
+        std::string line = e["ev"].get<std::string>();
+        if (e.contains("name")) line.append(" ").append(e["name"].get<std::string>());
+        evs.push_back(line);
+    }
     EXPECT_EQ(evs, (std::vector<std::string>{"sfx sfx/touch.ogg", "sfx_stop_all",
                                              "sfx sfx/feedback_are_you_sure.ogg"}));
 }
