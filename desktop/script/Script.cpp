@@ -83,6 +83,7 @@ ParsedScript parseScript(const std::string& text) {
 
 void ScriptPlayer::tick(double now, ScriptTarget& target) {
     using K = ScriptCommand::Kind;
+    lastTick_ = now;
     if (pendingUp_) {
         // A tap's up comes one frame after its down, so the scene sees both.
         target.touchUp(last_);

@@ -51,12 +51,16 @@ public:
 
     // Sends everything due at `now` (seconds since the script started).
     void tick(double now, ScriptTarget& target);
-    bool finished() const { return next_ >= commands_.size() && !moving_; }
+    // True once every command ran, the last wait included.
+    bool finished() const {
+        return next_ >= commands_.size() && !moving_ && !pendingUp_ && lastTick_ + 1e-9 >= waitUntil_;
+    }
 
 private:
     std::vector<ScriptCommand> commands_;
     std::size_t next_ = 0;
     double waitUntil_ = 0;
+    double lastTick_ = 0;
     // A move or drag in progress.
     bool moving_ = false;
     bool upAtEnd_ = false;

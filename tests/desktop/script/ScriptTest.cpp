@@ -81,6 +81,17 @@ TEST(Script, WaitDelaysByGameTime) {
     EXPECT_EQ(play("wait 0.5\nbackground\n", 40), (std::vector<std::string>{"30 background"}));
 }
 
+TEST(Script, FinishesOnlyAfterItsLastWait) {
+    const ParsedScript s = desktop::parseScript("tap 1 1\nwait 0.5\n");
+    ScriptPlayer player(s.commands);
+    Recorder r;
+    int frame = 0;
+    for (; frame < 100 && !player.finished(); ++frame)
+        player.tick(frame / 60.0, r);
+    // Down at 0, up at 1, the wait starts at frame 2 and ends 30 frames later.
+    EXPECT_EQ(frame, 33);
+}
+
 TEST(Script, DragMovesEveryFrameAndLiftsAtTheEnd) {
     const auto log = play("drag 0 0 60 0 over 0.05\n", 8);
     // 0.05 s = 3 frames of moves after the down, then the up.
