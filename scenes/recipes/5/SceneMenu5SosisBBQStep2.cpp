@@ -1,5 +1,7 @@
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 
+#include <functional>
+
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
@@ -20,8 +22,6 @@ constexpr float kSlide = 850.0f;
 constexpr Vec2 kBristleTip{50, 75};
 // Side B darkens in steps as the sausage cooks.
 constexpr std::uint8_t kSideBFirst = 100, kSideBSecond = 150, kSideBThird = 200;
-// From a turn's start until the next pass is laid out (just after the mirror).
-constexpr float kAfterTurn = 0.6f;
 
 std::shared_ptr<engine::Sprite> placed(const std::string& path, Vec2 at) {
     auto s = engine::Sprite::create(path);
@@ -217,42 +217,53 @@ void SceneMenu5SosisBBQStep2::turn(int c) {
     ++turnsDone;
     sideA[c]->setTag(kDone);
     const bool f = passesDone == 1;
+
+    // What follows the second turn of a pass, at the mirror: sequenced after side B's
+    // opacity step so that it still sees the pass that is ending.
+    std::function<void()> nextPass;
+    if (turnsDone == 2 && passesDone == 1) {
+        stage = saucePhase ? 3 : 1;
+        nextPass = [this] { resetNode(); };
+    } else if (turnsDone == 2 && passesDone == 2 && !saucePhase) {
+        stage = 3;
+        nextPass = [this] {
+            step3Masuk();
+            resetNode();
+        };
+    }
+
     sideA[c]->runAction(
         turnOver(f, {}, true, {call([this] { soundEffect(); }), call([this] { unfreeze(); })}));
+    std::vector<ActionPtr> atMirror;
     // The turn in progress is this one, whatever touch arrived meanwhile (the dialog's no
     // button can thaw the step mid-turn).
-    sideB[c]->runAction(turnOver(f,
-                                 {call([this, c] {
-                                      turnIndex = c;
-                                      setOpacitySosis();
-                                  }),
-                                  show()},
-                                 true));
+    atMirror.push_back(call([this, c, f] {
+        // The coats mirror and hide at this same moment on their own; settle them here so
+        // that the next pass, laid out right after, never sees a coat still turning.
+        for (engine::Sprite* coat : {butterLayer[c], sauceLayer[c]}) {
+            coat->stopAllActions();
+            coat->setFlippedX(f);
+            coat->setVisible(false);
+        }
+        turnIndex = c;
+        setOpacitySosis();
+    }));
+    atMirror.push_back(show());
+    if (nextPass) atMirror.push_back(call(std::move(nextPass)));
+    sideB[c]->runAction(turnOver(f, std::move(atMirror), true));
     butterLayer[c]->runAction(turnOver(f, {hide()}, false));
     sauceLayer[c]->runAction(turnOver(f, {hide()}, false));
 
-    if (passesDone == 1) {
-        if (turnsDone == 2) {
-            stage = saucePhase ? 3 : 1;
-            runAction(sequence(delay(kAfterTurn), call([this] { resetNode(); })));
-        }
-    } else if (passesDone == 2 && saucePhase) {
-        sideB[c]->runAction(sequence(delay(kAfterTurn), fadeIn(0.1f)));
-        sideA[c]->runAction(sequence(delay(kAfterTurn), fadeOut(0.1f)));
+    if (passesDone == 2 && saucePhase) {
+        // The cooked side takes over as the sausage comes round.
+        sideB[c]->runAction(sequence(delay(scenes::TurnOver::kMirrorAt), fadeIn(0.1f)));
+        sideA[c]->runAction(sequence(delay(scenes::TurnOver::kMirrorAt), fadeOut(0.1f)));
         if (turnsDone == 2) {
             stage = 4;
             plate->runAction(moveBy(1.0f, {-kSlide, 0}));
             plateHint->runAction(sequence(
                 delay(1.0f), show(),
                 repeatForever(sequence(moveBy(1.0f, {200, 0}), hide(), moveBy(0.1f, {-200, 0}), show()))));
-        }
-    } else if (passesDone == 2) {
-        if (turnsDone == 2) {
-            stage = 3;
-            runAction(sequence(delay(kAfterTurn), call([this] {
-                                   step3Masuk();
-                                   resetNode();
-                               })));
         }
     }
 }
