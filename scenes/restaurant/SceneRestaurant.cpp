@@ -258,6 +258,8 @@ void SceneRestaurant::rebuildRoom() {
 
 void SceneRestaurant::generateChara() {
     using namespace engine;
+    // Only one customer walks in at a time: a second start must not add a second walk.
+    standingCustomer->stopAllActions();
     standingCustomer->setPosition(-100, y(250));
     if (freeSeatCount() == 0) return;
     int c = 0;

@@ -1,0 +1,500 @@
+#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItem.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/";
+constexpr const char* kSkewerFolder = "gfx/SceneMenu1MixVegetableBBQStep2/";
+constexpr float kSlide = 850.0f;
+constexpr int kConfettiCount = 75;
+// The first ones also spin as they fall.
+constexpr int kSpinningConfetti = 35;
+
+std::string image(const std::string& name) { return kFolder + name; }
+
+bool isServed(int dish) { return dish == 1 || (dish >= 3 && dish <= 10); }
+
+int plateImage(int dish) {
+    if (dish == 1 || dish == 9) return 4;
+    if (dish == 4 || dish == 7 || dish == 8) return dish;
+    return 3;
+}
+
+int servingPlateImage(int dish) {
+    if (dish == 10) return 5;
+    if (dish == 1 || dish == 9) return 6;
+    return dish;
+}
+
+int finishBackground(int dish) { return dish <= 5 ? dish : dish - 5; }
+
+}  // namespace
+
+SceneMenu3TenderloinSteakBBQSauceStep4::SceneMenu3TenderloinSteakBBQSauceStep4()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep4")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep4::scene() {
+    return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep4>();
+}
+
+int SceneMenu3TenderloinSteakBBQSauceStep4::dish() {
+    // No other number has a layout; the steak's keeps the scene playable instead of empty.
+    return isServed(CustomVar::callerScene) ? CustomVar::callerScene : 3;
+}
+
+// --- layout tables -------------------------------------------------------------------------
+
+Vec2 SceneMenu3TenderloinSteakBBQSauceStep4::posPiring(int d) const {
+    switch (d) {
+        case 1:
+        case 9:
+            return {245, y(180)};
+        case 4:
+            return {243, y(180)};
+        case 5:
+            return {234, y(190)};
+        case 6:
+            return {234, y(184)};
+        case 7:
+            return {235, y(188)};
+        case 8:
+            return {253, y(186)};
+        case 10:
+            return {237, y(195)};
+        default:
+            return {235, y(184)};
+    }
+}
+
+Vec2 SceneMenu3TenderloinSteakBBQSauceStep4::posPiringSaji(int d) const {
+    switch (d) {
+        case 1:
+        case 9:
+            return {797, y(205)};
+        case 4:
+            return {837, y(246)};
+        case 5:
+            return {781, y(190)};
+        case 6:
+            return {796, y(228)};
+        case 7:
+            return {800, y(183)};
+        case 8:
+            return {814, y(207)};
+        case 10:
+            return {781, y(187)};
+        default:
+            return {760, y(207)};
+    }
+}
+
+std::vector<Vec2> SceneMenu3TenderloinSteakBBQSauceStep4::platingTargets(int d) const {
+    std::vector<Vec2> slots;
+    switch (d) {
+        case 4:
+            slots = {{838, 195}};
+            break;
+        case 10:
+            slots = {{781, 187}};
+            break;
+        case 1:
+        case 9:
+            slots = {{645, 201}, {772, 202}};
+            break;
+        case 5:
+            slots = {{740, 148}, {824, 148}};
+            break;
+        case 7:
+            slots = {{663, 197}, {742, 216}, {823, 196}};
+            break;
+        case 6:
+            slots = {{636, 277}, {752, 274}, {691, 208}, {636, 163}, {765, 169}};
+            break;
+        case 8:
+            slots = {{760, 275}, {692, 145}, {650, 210}, {875, 205}, {805, 135}};
+            break;
+        default:
+            slots = {{722, 228}};
+            break;
+    }
+    for (Vec2& p : slots)
+        p.y = y(p.y);
+    return slots;
+}
+
+int SceneMenu3TenderloinSteakBBQSauceStep4::groupSize(int d) {
+    switch (d) {
+        case 1:
+        case 5:
+        case 9:
+            return 2;
+        case 7:
+            return 3;
+        case 6:
+        case 8:
+            return 5;
+        case 3:
+        case 4:
+        case 10:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+std::vector<Sprite*> SceneMenu3TenderloinSteakBBQSauceStep4::group(int d) const {
+    switch (d) {
+        case 1:
+            return {skewers.begin(), skewers.end()};
+        case 5:
+            return {sausages.begin(), sausages.end()};
+        case 9:
+            return {corn.begin(), corn.end()};
+        case 7:
+            return {chicken.begin(), chicken.end()};
+        case 6:
+            return {shrimps.begin(), shrimps.end()};
+        case 8:
+            return {gardenMix.begin(), gardenMix.end()};
+        default:
+            return {};
+    }
+}
+
+// --- creation ------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::buildStep() {
+    draggingMain = false;
+    dragIndex = -1;
+    goNext = 0;
+    placedCount = 0;
+    frozen = false;
+    const int d = dish();
+
+    auto plateSprite = Sprite::create(image("Piring3.png"));
+    if (plateImage(d) != 3) plateSprite->setImage(image("Piring" + std::to_string(plateImage(d)) + ".png"));
+    plateSprite->setPosition(posPiring(d));
+    auto servingSprite = Sprite::create(image("PiringSaji" + std::to_string(servingPlateImage(d)) + ".png"));
+    servingSprite->setPosition(posPiringSaji(d));
+
+    const char* mainImage = d == 4 ? "Salmon.png" : d == 10 ? "Iga.png" : "Daging.png";
+    auto mainSprite = Sprite::create(image(mainImage));
+    mainSprite->setPosition(d == 4 ? Vec2{238, y(204)} : d == 10 ? Vec2{236, y(201)} : Vec2{234, y(212)});
+
+    const Vec2 sausageAt[2] = {{195, y(148)}, {275, y(148)}};
+    const Vec2 cornAt[2] = {{182, y(192)}, {306, y(190)}};
+    const Vec2 chickenAt[3] = {{163, y(197)}, {226, y(226)}, {297, y(199)}};
+    const Vec2 shrimpAt[5] = {{164, y(237)}, {264, y(228)}, {177, y(170)}, {276, y(157)}, {308, y(203)}};
+    const Vec2 mixAt[5] = {{243, y(261)}, {192, y(126)}, {131, y(171)}, {360, y(191)}, {305, y(126)}};
+
+    plate = addChild(std::move(plateSprite));
+    servingPlate = addChild(std::move(servingSprite));
+    mainPiece = addChild(std::move(mainSprite));
+    for (int i = 0; i < 2; ++i) {
+        auto s = Sprite::create(image("Sosis.png"));
+        s->setPosition(sausageAt[i]);
+        sausages[i] = addChild(std::move(s));
+        auto c = Sprite::create(image("Jagung.png"));
+        c->setPosition(cornAt[i]);
+        corn[i] = addChild(std::move(c));
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto c = Sprite::create(image("Ayam.png"));
+        c->setPosition(chickenAt[i]);
+        chicken[i] = addChild(std::move(c));
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto s = Sprite::create(image("Udang.png"));
+        s->setPosition(shrimpAt[i]);
+        shrimps[i] = addChild(std::move(s));
+        auto m = Sprite::create(image("Mix" + std::to_string(i + 1) + ".png"));
+        m->setPosition(mixAt[i]);
+        gardenMix[i] = addChild(std::move(m));
+    }
+
+    // Each skewer is laid out in design space, then folded into its stick so that it is
+    // picked, moved and drawn as one.
+    const float stickX[2] = {239, 485};
+    for (int s = 0; s < 2; ++s) {
+        auto stick = Sprite::create(std::string(kSkewerFolder) + "TusukSate1.png");
+        stick->setPosition(stickX[s], y(250));
+        std::array<std::shared_ptr<Sprite>, 6> pieces;
+        for (int j = 0; j < 6; ++j) {
+            const int code = CustomVar::urutanSate[6 * s + j];
+            pieces[j] =
+                Sprite::create(std::string(kSkewerFolder) + "ItemBakar" + std::to_string(code) + ".png");
+            pieces[j]->setPosition(stickX[s], y(160 + 40.0f * static_cast<float>(j)));
+            skewerPieces[s][j] = pieces[j].get();
+        }
+        // Top piece first: the lower pieces overlap the ones above them.
+        for (int j = 5; j >= 0; --j)
+            CustomVar::addChildToParent(stick.get(), pieces[j].get());
+        auto front = Sprite::create(std::string(kSkewerFolder) + "TusukSate2.png");
+        front->setPosition(stickX[s], y(84));
+        skewerFronts[s] = front.get();
+        CustomVar::addChildToParent(stick.get(), front.get());
+        skewers[s] = addChild(std::move(stick));
+    }
+
+    auto overlay = Sprite::create("gfx/BGTransparan.png");
+    overlay->setPosition(568, y(320));
+    auto light = Sprite::create("gfx/SceneFinish/ResultsCahaya.png");
+    light->setPosition(561, y(216));
+    auto panel = Sprite::create("gfx/SceneFinish/Panel.png");
+    panel->setPosition(568, y(289));
+    auto text = Sprite::create("gfx/SceneFinish/ResultsText1.png");
+    text->setPosition(568, y(320));
+    resultOverlay = addChild(std::move(overlay), 2);
+    resultLight = addChild(std::move(light), 2);
+    resultPanel = addChild(std::move(panel), 2);
+    resultText = addChild(std::move(text), 2);
+    for (Sprite* s : {resultOverlay, resultLight, resultPanel, resultText})
+        s->setVisible(false);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::finishSetup() {
+    auto ok = engine::MenuItemImage::create("gfx/Button/ButtonOk1.png", "gfx/Button/ButtonOk2.png",
+                                            [this](engine::MenuItem* s) { ButtonOkCallback(s); });
+    ok->setPosition(568, y(158));
+    ok->setVisible(false);
+    buttonOk = menuHolder->addChild(std::move(ok));
+    // The result panel's button sits with the panel, under the dialog.
+    menuHolder->setLocalZOrder(2);
+    dialogHolder->setLocalZOrder(3);
+}
+
+// --- opening -------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::playIntro() {
+    using namespace engine;
+    // Parked like every step; only the dialog's slide targets leave offsetY out here.
+    dialogPanel->setPosition(567, y(1069));
+    buttonNo->setPosition(487, y(928));
+    buttonYes->setPosition(651, y(928));
+
+    const int d = dish();
+    std::vector<Sprite*> everyPiece{mainPiece, sausages[0], sausages[1], corn[0], corn[1]};
+    everyPiece.insert(everyPiece.end(), chicken.begin(), chicken.end());
+    everyPiece.insert(everyPiece.end(), shrimps.begin(), shrimps.end());
+    everyPiece.insert(everyPiece.end(), gardenMix.begin(), gardenMix.end());
+
+    plate->setPositionX(plate->positionX() - kSlide);
+    for (Sprite* piece : everyPiece)
+        piece->setPositionX(piece->positionX() - kSlide);
+    servingPlate->setPositionX(servingPlate->positionX() + kSlide);
+    for (int s = 0; s < 2; ++s)
+        skewers[s]->setPosition(plate->positionX() - 75 + 150.0f * static_cast<float>(s), plate->positionY());
+
+    std::vector<Sprite*> arriving = group(d);
+    if (hasMainPiece(d)) arriving.push_back(mainPiece);
+    for (Sprite* piece : arriving)
+        piece->runAction(moveBy(1.0f, {kSlide, 0}));
+    plate->runAction(moveBy(1.0f, {kSlide, 0}));
+    servingPlate->runAction(moveBy(1.0f, {-kSlide, 0}));
+    sBahanMasuk();
+    afterOpening();
+}
+
+// --- drag ----------------------------------------------------------------------------------
+
+bool SceneMenu3TenderloinSteakBBQSauceStep4::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    const int d = dish();
+    if (hasMainPiece(d)) {
+        if (mainPiece->boundingBox().containsPoint(p) && !mainPiece->hasRunningAction() &&
+            mainPiece->tag() != kPlaced) {
+            draggingMain = true;
+            dragStart = mainPiece->position();
+        }
+    } else if (d == 1) {
+        pickSkewer(p);
+    } else {
+        const std::vector<Sprite*> pieces = group(d);
+        for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+            Sprite* piece = pieces[static_cast<std::size_t>(i)];
+            if (!piece->boundingBox().containsPoint(p) || piece->hasRunningAction() ||
+                piece->tag() == kPlaced)
+                continue;
+            dragIndex = i;
+            piece->setLocalZOrder(1);
+            dragStart = piece->position();
+            break;
+        }
+    }
+    return true;
+}
+
+bool SceneMenu3TenderloinSteakBBQSauceStep4::pickSkewer(Vec2 location) {
+    for (int s = 0; s < 2; ++s) {
+        Sprite* stick = skewers[s];
+        if (stick->hasRunningAction() || stick->tag() == kPlaced) continue;
+        // Only the vegetables count as the skewer's grip, not the bare stick.
+        const Vec2 local = stick->convertToNodeSpace(location);
+        for (const Sprite* piece : skewerPieces[s]) {
+            if (!piece->boundingBox().containsPoint(local)) continue;
+            dragIndex = s;
+            dragStart = stick->position();
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchMoved(const engine::Touch& touch) {
+    if (draggingMain) {
+        mainPiece->setPosition(touch.location);
+    } else if (dragIndex != -1) {
+        group(dish())[static_cast<std::size_t>(dragIndex)]->setPosition(touch.location);
+    }
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchEnded(const engine::Touch&) {
+    if (hasMainPiece(dish())) {
+        if (draggingMain) dropMain();
+    } else if (dragIndex != -1) {
+        dropGroupPiece();
+    }
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::dropMain() {
+    using namespace engine;
+    draggingMain = false;
+    if (mainPiece->boundingBox().intersectsRect(servingPlate->boundingBox())) {
+        mainPiece->setTag(kPlaced);
+        mainPiece->runAction(moveTo(0.5f, platingTargets(dish()).front()));
+        sBahanMasuk();
+        plate->runAction(moveBy(1.0f, {-kSlide, 0}));
+        donePlating();
+    } else {
+        mainPiece->runAction(moveTo(0.5f, dragStart));
+    }
+    runAction(sequence(delay(0.5f), call([this] { sTaruh(); })));
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
+    using namespace engine;
+    const int d = dish();
+    const int index = dragIndex;
+    Sprite* piece = group(d)[static_cast<std::size_t>(index)];
+    dragIndex = -1;
+    if (piece->boundingBox().intersectsRect(servingPlate->boundingBox())) {
+        ++placedCount;
+        // Re-set so that it draws above the pieces placed before it.
+        piece->setLocalZOrder(1);
+        piece->setLocalZOrder(0);
+        piece->setTag(kPlaced);
+        // The garden pieces each have their own place; the others fill up in turn.
+        const int slot = d == 8 ? index : placedCount - 1;
+        piece->runAction(moveTo(0.5f, platingTargets(d)[static_cast<std::size_t>(slot)]));
+    } else {
+        piece->runAction(moveTo(0.5f, dragStart));
+    }
+    runAction(sequence(delay(0.5f), call([this] { sTaruh(); })));
+    if (placedCount == groupSize(d)) {
+        sBahanMasuk();
+        plate->runAction(moveBy(1.0f, {-kSlide, 0}));
+        donePlating();
+    }
+}
+
+// --- finish --------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::donePlating() {
+    using namespace engine;
+    buttonMenu->setEnabled(false);
+    runAction(sequence(delay(0.5f), call([this] { moveCenter(); }), delay(1.0f), call([this] { finish(); }),
+                       delay(5.0f), call([this] { showPanelResult(); })));
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::moveCenter() {
+    GlobalVar::playEffect("sfx/bahan_masuk2");
+    const float dx = 568 - servingPlate->positionX();
+    const int d = dish();
+    std::vector<Sprite*> moving = group(d);
+    if (hasMainPiece(d)) moving.push_back(mainPiece);
+    moving.push_back(servingPlate);
+    for (Sprite* s : moving)
+        s->runAction(engine::moveBy(0.5f, {dx, 0}));
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::finish() {
+    frozen = true;
+    buttonMenu->setEnabled(false);
+    buttonMenu->runAction(engine::moveBy(0.5f, {-200, 0}));
+    background->setImage("gfx/SceneFinish/BGFinish" + std::to_string(finishBackground(dish())) + ".jpg");
+    showParticle();
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::showParticle() {
+    using namespace engine;
+    GlobalVar::playEffect("sfx/blink");
+    GlobalVar::playEffect("sfx/applause");
+    AudioEngine::shared().stopMusic(false);
+    GlobalVar::playGameTheme4();
+    runAction(sequence(delay(3.0f), call([this] { sReady(); })));
+
+    for (int i = 0; i < kConfettiCount; ++i) {
+        auto piece = Sprite::create("gfx/Finish/" + std::to_string(GlobalVar::getRandom(1, 10)) + ".png");
+        const int px = GlobalVar::getRandom(0, 1136);
+        const int py = GlobalVar::getRandom(640, 2560);
+        piece->setPosition(static_cast<float>(px), y(static_cast<float>(py)));
+        if (i < kSpinningConfetti)
+            piece->runAction(spawn(moveBy(5.0f, {0, -2590}), rotateBy(5.0f, 900)));
+        else
+            piece->runAction(moveBy(5.0f, {0, -2590}));
+        confetti.push_back(addChild(std::move(piece), 3));
+    }
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::showPanelResult() {
+    using namespace engine;
+    for (Node* n :
+         {static_cast<Node*>(resultOverlay), static_cast<Node*>(resultLight), static_cast<Node*>(resultPanel),
+          static_cast<Node*>(resultText), static_cast<Node*>(buttonOk)})
+        n->setVisible(true);
+
+    resultPanel->setScale(0);
+    resultPanel->runAction(easeBackOut(scaleTo(0.5f, 1)));
+
+    resultNumber = GlobalVar::getRandom(1, 5);
+    resultText->setImage("gfx/SceneFinish/ResultsText" + std::to_string(resultNumber) + ".png");
+    resultText->setScale(0);
+    resultText->runAction(easeBackOut(scaleTo(0.5f, 1)));
+
+    resultLight->setScale(0);
+    resultLight->runAction(sequence(delay(0.5f), easeBackOut(scaleTo(0.5f, 1))));
+    resultLight->runAction(repeatForever(rotateBy(1.0f, 45)));
+
+    buttonOk->setScale(0);
+    buttonOk->runAction(sequence(delay(0.5f), easeBackOut(scaleTo(0.5f, 1))));
+
+    GlobalVar::playEffect("sfx/blink");
+    GlobalVar::playEffect(("sfx/result_" + std::to_string(resultNumber)).c_str());
+    // Each praise line lasts its own time before the closing cheer.
+    const float wait = resultNumber == 3 ? 1.5f : resultNumber == 4 ? 1.2f : 1.0f;
+    runAction(sequence(delay(wait), call([this] { sFinish(); })));
+}
+
+// --- leaving -------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::ButtonOkCallback(engine::MenuItem*) {
+    goNext = 0;
+    playClosing();
+    GlobalVar::playEffect("sfx/touch");
+}
+
+// --- cues ----------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep4::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
+void SceneMenu3TenderloinSteakBBQSauceStep4::sTaruh() { GlobalVar::playEffect("sfx/pindah"); }
+void SceneMenu3TenderloinSteakBBQSauceStep4::sReady() { GlobalVar::playEffect("sfx/general_ready_to_serve"); }
+void SceneMenu3TenderloinSteakBBQSauceStep4::sFinish() { GlobalVar::playEffect("sfx/feedback_you_did_it"); }
