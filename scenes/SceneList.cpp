@@ -6,6 +6,7 @@
 #include "scenes/front/SceneSplash.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
 namespace scenes {
@@ -25,7 +26,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu3TenderloinSteakBBQSauceStep1", nullptr},
         {"SceneMenu3TenderloinSteakBBQSauceStep2", nullptr},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", nullptr},
-        {"SceneMenu3TenderloinSteakBBQSauceStep4", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},
         {"SceneMenu4SalmonBBQwithLemonSauceStep2", nullptr},
         {"SceneMenu4SalmonBBQwithLemonSauceStep3", nullptr},

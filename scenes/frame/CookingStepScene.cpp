@@ -211,6 +211,8 @@ void CookingStepScene::ButtonYesCallback(engine::MenuItem*) {
 
 void CookingStepScene::playClosing() {
     frozen = true;
+    // A step that ends in its own result panel closes the advert shown over it.
+    if (family_.nextScene.empty()) GlobalVar::jniShowCloseAdsMust();
     afterClosing();
 }
 
