@@ -15,6 +15,7 @@
 #include "desktop/host/Autoplay.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/SceneDump.h"
+#include "desktop/monkey/Monkey.h"
 #include "desktop/script/Script.h"
 #include "desktop/trace/Trace.h"
 #include "desktop/trace/TraceHooks.h"
@@ -221,7 +222,17 @@ int runGame(const std::vector<std::string>& args) {
         host.setBeforeStep(beforeFrame);
         host.setWhileStopped(beforeFrame);
 
-        if (code == 0) {
+        if (code == 0 && options.monkey > 0) {
+            const std::uint32_t seed = options.seed.value_or(1);
+            Monkey monkey(director, *app, seed, [&host] { host.stepFrame(); });
+            const bool ok = monkey.run(options.monkey, stderr);
+            const auto& m = monkey.summary();
+            std::printf(
+                "monkey: %ld inputs, %d scenes visited, %ld scene changes, %ld exits, %ld invariant failures "
+                "(seed %u)\n",
+                m.inputs, m.scenesVisited, m.sceneChanges, m.exits, m.failures, seed);
+            if (!ok) code = 1;
+        } else if (code == 0) {
             if (options.host.headless) {
                 double limit = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
                 if (autoplay && options.seconds <= 0)

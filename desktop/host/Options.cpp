@@ -26,6 +26,7 @@ const char* usage() {
            "  --shot T:FILE       screenshot at game time T seconds (may repeat)\n"
            "  --autoplay [D,D..]  a bot plays: serves the dishes given (1 to 10), else every dish it can\n"
            "  --gallery DIR       one picture of every scene after its opening, and DIR/index.html\n"
+           "  --monkey N          throw N random inputs at every scene, checking the game's invariants\n"
            "  --seconds S         headless run length without a script (default 10)\n"
            "  --settings FILE     settings file (default under $XDG_DATA_HOME)\n"
            "  --no-vsync          do not wait for the display between frames\n"
@@ -87,6 +88,13 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
                     out.dishes.push_back(dish);
                     start = comma + 1;
                 }
+            }
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out.monkey);
+            if (ec != std::errc() || end != v.data() + v.size() || out.monkey < 1) {
+                error = "bad --monkey '" + v + "' (want a number of inputs)";
+                return false;
             }
         } else if (a == "--gallery") {
             if (!value(out.gallery)) return false;

@@ -57,6 +57,7 @@ public:
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return fade_.active; }
     bool hasPendingSceneChange() const { return !pending_.empty(); }
+    std::size_t pendingSceneChangeCount() const { return pending_.size(); }
     // Told whenever a scene is handed over (run or replace requested). `set` replaces the
     // one set before; `add` keeps several side by side (the trace and a test harness).
     using SceneObserver = std::function<void(Scene&)>;
@@ -76,6 +77,8 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     void end() { ended_ = true; }
+    // Takes an end back (a test driver that plays on after the game's exit button).
+    void cancelEnd() { ended_ = false; }
     bool hasEnded() const { return ended_; }
     // Game time in seconds, advanced one interval per stepped frame.
     double time() const { return time_; }
