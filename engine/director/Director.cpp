@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -17,7 +18,8 @@ Director::Director(int windowWidth, int windowHeight)
 }
 
 Director::~Director() {
-    if (fade_.outgoing) fade_.outgoing.reset();
+    if (fade_.outgoing) stopScene(fade_.outgoing);
+    fade_ = {};
     if (running_) stopScene(running_);
     running_.reset();
     pending_.clear();
@@ -87,14 +89,22 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
     startScene(std::move(scene));
 }
 
+bool Director::refuseFromOutgoing() const {
+    if (!steppingOutgoing_) return false;
+    // The scene being faded out is done: what it asks for now would replace its successor.
+    logOnce("director:outgoing-replace", LogLevel::Warning, "director",
+            "a scene fading out asked for another scene; ignored");
+    return true;
+}
+
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
-    if (!scene) return;
+    if (!scene || refuseFromOutgoing()) return;
     notifySceneObservers(*scene);
     pending_.push_back({std::move(scene), 0});
 }
 
 void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration) {
-    if (!scene) return;
+    if (!scene || refuseFromOutgoing()) return;
     notifySceneObservers(*scene);
     pending_.push_back({std::move(scene), std::max(0.0f, duration)});
 }
@@ -105,9 +115,9 @@ void Director::applyPendingChange() {
     pending_.erase(pending_.begin());
     std::shared_ptr<Scene> old = std::move(running_);
     events_.reset();
-    // The old scene stops at once (no actions, schedules or listeners); during a fade it
-    // is only drawn, then released when the fade ends.
-    stopScene(old);
+    // Without a fade the old scene stops at once (no actions, schedules or listeners). During
+    // a fade it plays on, gets no input, and stops and goes when the fade ends.
+    if (change.fade <= 0 || !old) stopScene(old);
     startScene(std::move(change.scene));
     if (change.fade > 0 && old) {
         fade_ = {true, std::move(old), change.fade, 0.0f};
@@ -118,15 +128,16 @@ void Director::stepFade(float dt) {
     if (!fade_.active) return;
     fade_.elapsed += dt;
     if (fade_.elapsed + 1e-4f >= fade_.duration) {
+        stopScene(fade_.outgoing);
         fade_ = {};
     }
 }
 
 // --- the loop ----------------------------------------------------------------------------
 
-void Director::stepNodes(float dt) {
+void Director::stepTree(Node* root, float dt) {
     steppable_.clear();
-    if (running_) running_->collectSteppable(steppable_);
+    if (root) root->collectSteppable(steppable_);
     for (auto& n : steppable_)
         n->stepActions(dt);
     for (auto& n : steppable_)
@@ -134,6 +145,15 @@ void Director::stepNodes(float dt) {
     for (auto& n : steppable_)
         n->stepSchedules(dt);
     steppable_.clear();
+}
+
+void Director::stepNodes(float dt) {
+    stepTree(running_.get(), dt);
+    if (fade_.active && fade_.outgoing) {
+        steppingOutgoing_ = true;
+        stepTree(fade_.outgoing.get(), dt);
+        steppingOutgoing_ = false;
+    }
 }
 
 void Director::stepFrame() {

@@ -50,9 +50,10 @@ public:
     // scene stays as it is, frozen, and the change happens at the end of the first frame
     // after startAnimation(). After end() it never happens.
     void replaceScene(std::shared_ptr<Scene> scene);
-    // The new scene runs at once; the old one fades to black over d / 2 and is released at
-    // the end, the new one rises from black over the second half. No input meanwhile. A
-    // replacement asked for during a fade waits for it to end.
+    // The new scene runs at once; the old one fades to black over d / 2, its actions still
+    // playing, and stops and is released at the end; the new one rises from black over the
+    // second half. No input reaches either meanwhile. A replacement asked for during a fade
+    // waits for it to end; one asked for by the scene fading out is ignored.
     void replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration);
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return fade_.active; }
@@ -107,6 +108,8 @@ private:
         float elapsed = 0;
     };
     void stepNodes(float dt);
+    void stepTree(Node* root, float dt);
+    bool refuseFromOutgoing() const;
     void applyPendingChange();
     void stepFade(float dt);
     void startScene(std::shared_ptr<Scene> scene);
@@ -126,6 +129,7 @@ private:
     std::shared_ptr<Scene> running_;
     std::vector<PendingChange> pending_;
     Fade fade_;
+    bool steppingOutgoing_ = false;
     SceneObserver sceneObserver_;
     std::vector<std::pair<int, SceneObserver>> sceneObservers_;
     int nextObserverId_ = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
@@ -122,6 +123,20 @@ TEST_F(DirectorTest, ReplacedSceneKeptElsewhereHasNoActionsSchedulesOrListeners)
     EXPECT_EQ(a.actionSteps, 2);  // up to the frame whose end replaced it
 }
 
+TEST_F(DirectorTest, ASceneFadingOutCannotReplaceItsSuccessor) {
+    ProbeScene a("a"), b("b"), c("c");
+    h.run(a.scene);
+    h.step();
+    d.replaceSceneWithFade(b.scene, 1.0f);
+    h.step();
+    ASSERT_EQ(d.runningScene(), b.scene.get());
+    // The old scene's closing timeline asks for yet another scene mid-fade.
+    a.scene->runAction(engine::call([&] { d.replaceScene(c.scene); }));
+    h.step(70);
+    EXPECT_EQ(d.runningScene(), b.scene.get());
+    EXPECT_FALSE(d.hasPendingSceneChange());
+}
+
 TEST_F(DirectorTest, FadeRunsTheNewSceneAtOnceAndDrawsOldThenNewThroughBlack) {
     auto a = std::make_unique<ProbeScene>("a");
     ProbeScene b("b");
@@ -153,9 +168,9 @@ TEST_F(DirectorTest, FadeRunsTheNewSceneAtOnceAndDrawsOldThenNewThroughBlack) {
         EXPECT_NEAR(veilAlpha(list), c.veil, 2);
         EXPECT_FALSE(oldScene.expired());
     }
-    // The new scene ran every frame of the fade; the old one not once.
+    // Both scenes played through the fade (the old one only drawn until its half is over).
     EXPECT_EQ(b.actionSteps, 59);
-    EXPECT_EQ(a->actionSteps, 2);
+    EXPECT_EQ(a->actionSteps, 2 + 59);
     h.step();
     EXPECT_FALSE(d.isInTransition());
     EXPECT_TRUE(oldScene.expired());
