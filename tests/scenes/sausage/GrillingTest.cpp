@@ -258,6 +258,23 @@ TEST_F(Grilling, TouchesAreIgnoredWhileASausageTurns) {
     }
 }
 
+TEST_F(Grilling, ATurnThawedByTheDialogStillDarkensItsOwnSausage) {
+    brushPass();
+    turnBoth();
+    brushPass();
+    h.tap(Step::sausagePos[0] + Vec2{0, 80});
+    h.advance(0.2f);
+    step->ButtonMenuCallback(step->buttonMenu);
+    step->ButtonNoCallback(step->buttonNo);
+    ASSERT_FALSE(step->frozen);
+    h.tap(Step::sausagePos[1] + Vec2{0, 80});  // starts the second turn mid-way through the first
+    h.advance(scenes::TurnOver::kSeconds + 0.05f);
+    EXPECT_EQ(step->sideB[0]->opacity(), 150);
+    EXPECT_EQ(step->sideB[1]->opacity(), 150);
+    EXPECT_EQ(step->turnIndex, -1);
+    EXPECT_EQ(step->stage, 3);
+}
+
 TEST_F(Grilling, SidesDarkenPassByPassAndTheBrushesTakeTurns) {
     brushPass();
     turnBoth();
