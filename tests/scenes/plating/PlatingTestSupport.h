@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,11 +60,32 @@ inline std::vector<engine::Sprite*> piecesOf(const Plating& p, int dish) {
     return p.group(dish);
 }
 
-// Where a finger holds a piece: a skewer by one of its vegetables, the rest by the middle.
+// Where a finger takes piece i: a skewer by one of its vegetables, the rest by the point
+// nearest their middle that no earlier piece still waiting covers (the first piece in
+// index order under the finger is the one taken).
 inline engine::Vec2 grip(const Plating& p, int dish, std::size_t i) {
-    const engine::Sprite* piece = piecesOf(p, dish)[i];
+    const std::vector<engine::Sprite*> pieces = piecesOf(p, dish);
+    const engine::Sprite* piece = pieces[i];
     if (dish == 1) return piece->convertToWorldSpace(p.skewerPieces[i][2]->position());
-    return piece->position();
+    const engine::Rect box = piece->boundingBox();
+    const auto free = [&](engine::Vec2 at) {
+        for (std::size_t k = 0; k < i; ++k)
+            if (pieces[k]->tag() != Plating::kPlaced && pieces[k]->boundingBox().containsPoint(at))
+                return false;
+        return true;
+    };
+    engine::Vec2 best = piece->position();
+    float bestDistance = 1e9f;
+    for (float fx = 0.05f; fx < 1.0f; fx += 0.05f)
+        for (float fy = 0.05f; fy < 1.0f; fy += 0.05f) {
+            const engine::Vec2 at{box.minX() + box.size.width * fx, box.minY() + box.size.height * fy};
+            const float d = std::abs(at.x - piece->positionX()) + std::abs(at.y - piece->positionY());
+            if (d < bestDistance && free(at)) {
+                best = at;
+                bestDistance = d;
+            }
+        }
+    return best;
 }
 
 // Game times of the effects played, by name ("sfx/x.ogg").
