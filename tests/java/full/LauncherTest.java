@@ -9,7 +9,7 @@ import java.util.regex.Pattern;
 
 /**
  * Runs the game headless through the launcher in a real VM and checks what crossed the bridge.
- * Arguments: trace file, settings file, seconds to run, and "full" or "reduced" (a
+ * Arguments: trace file, settings file, input script, and "full" or "reduced" (a
  * CreativeWrapper that lacks most methods).
  */
 public final class LauncherTest {
@@ -34,7 +34,7 @@ public final class LauncherTest {
     public static void main(String[] args) throws Exception {
         String trace = args[0];
         String settings = args[1];
-        String seconds = args[2];
+        String script = args[2];
         boolean reduced = args[3].equals("reduced");
 
         DesktopLauncher.loadModule();
@@ -44,7 +44,7 @@ public final class LauncherTest {
         check(DesktopLauncher.bannerAdsLoaded(), "loaded callback sets the banner flag");
 
         int code = DesktopLauncher.runGame(new String[] {
-            "--headless", "--seed", "1", "--seconds", seconds, "--trace", trace, "--settings", settings});
+            "--headless", "--seed", "1", "--script", script, "--trace", trace, "--settings", settings});
         check(code == 0, "the game exits 0 (got " + code + ")");
 
         List<String> lines = Files.readAllLines(Path.of(trace));
@@ -58,6 +58,8 @@ public final class LauncherTest {
         for (String scene : scenes) {
             check(javaSaw.contains("logEvent:" + scene), "Java received logEvent for " + scene);
         }
+        check(scenes.size() >= 3, "the splash, loading and menu were created: " + scenes);
+        if (!reduced) check(javaSaw.contains("hideBanner"), "the front screens hid the banner");
         if (reduced) {
             // Only logEvent exists: every other call is skipped quietly and reported undelivered.
             for (String m : delivered) check(m.equals("logEvent"), "only logEvent is delivered, not " + m);
