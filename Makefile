@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test play bench format format-check clean
+.PHONY: all setup configure build test test-fast play bench format format-check clean
 
 all: build
 
@@ -15,7 +15,13 @@ configure: setup
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-test: build
+# Every test in the release build, then again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (with a 50,000-input monkey over every scene).
+test: test-fast
+	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory test-fast PRESET=asan; fi
+
+# One build's tests only (release unless PRESET says otherwise).
+test-fast: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 play: build

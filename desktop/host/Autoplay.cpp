@@ -62,6 +62,7 @@ void AutoplayRun::afterFrame() {
             ++served_;
             servedAt_ = director_.time();
             wantNext();
+            if (onServed_) onServed_(served_);
         }
     }
     if (wanted() == 0 ||

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     // Every dish whose first step exists.
     static std::vector<int> cookableDishes();
+    // Told each time a dish is served (with the count so far).
+    void setOnServed(std::function<void(int served)> fn) { onServed_ = std::move(fn); }
 
 private:
     void wantNext();
@@ -44,6 +47,7 @@ private:
     double servedAt_ = -1;
     bool done_ = false;
     std::chrono::steady_clock::time_point wallStart_;
+    std::function<void(int)> onServed_;
 };
 
 // One picture of every built scene shortly after it opened, and an index.html showing them.

@@ -1,6 +1,9 @@
 #include "desktop/host/GameHost.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +27,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/platform/SdlHost.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/SceneRegistry.h"
@@ -74,6 +78,59 @@ private:
     engine::Director& director_;
     engine::SdlHost& host_;
     GameApp& app_;
+};
+
+// Resident memory and live nodes after the 10th and the last dish of a soak.
+class SoakWatch {
+public:
+    SoakWatch() = default;
+    ~SoakWatch() {
+        if (quiet_) std::fclose(quiet_);
+    }
+    // Scene lines of hundreds of loops would drown the figures.
+    std::FILE* quietLog() {
+        if (!quiet_) quiet_ = std::fopen("/dev/null", "w");
+        return quiet_ ? quiet_ : stdout;
+    }
+    void served(int count, int total) {
+        if (count == 10) early_ = sample();
+        if (count == total) late_ = sample();
+    }
+    // False when the two samples differ by 5 percent or more (or one is missing).
+    bool report(std::FILE* out) const {
+        if (early_.rssKb == 0 || late_.rssKb == 0) {
+            std::fprintf(out, "soak: not every loop finished\n");
+            return false;
+        }
+        const double rss = percent(early_.rssKb, late_.rssKb);
+        const double nodes = percent(static_cast<double>(early_.nodes), static_cast<double>(late_.nodes));
+        std::fprintf(out,
+                     "soak: after loop 10: %.1f MB resident, %zu nodes; after the last: %.1f MB, %zu nodes; "
+                     "difference %.2f %% and %.2f %%\n",
+                     early_.rssKb / 1024.0, early_.nodes, late_.rssKb / 1024.0, late_.nodes, rss, nodes);
+        return rss < 5.0 && nodes < 5.0;
+    }
+
+private:
+    struct Sample {
+        double rssKb = 0;
+        std::size_t nodes = 0;
+    };
+    static Sample sample() {
+        Sample s;
+        long pages = 0, resident = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        s.rssKb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+        s.nodes = engine::Node::liveCount();
+        return s;
+    }
+    static double percent(double a, double b) { return a > 0 ? std::abs(b - a) / a * 100.0 : 100.0; }
+
+    std::FILE* quiet_ = nullptr;
+    Sample early_, late_;
 };
 
 }  // namespace
@@ -182,7 +239,15 @@ int runGame(const std::vector<std::string>& args) {
         if (options.host.headless) director.setDrawingEnabled(false);
         HostTarget target(director, host, *app);
         std::optional<AutoplayRun> autoplay;
-        if (options.autoplay) autoplay.emplace(director, options.dishes, stdout);
+        SoakWatch soak;
+        if (options.soak > 0) {
+            const int dish = options.dishes.empty() ? 5 : options.dishes.front();
+            options.dishes.assign(static_cast<std::size_t>(options.soak), dish);
+        }
+        if (options.autoplay)
+            autoplay.emplace(director, options.dishes, options.soak > 0 ? soak.quietLog() : stdout);
+        if (options.soak > 0)
+            autoplay->setOnServed([&soak, &options](int served) { soak.served(served, options.soak); });
         std::optional<ScriptPlayer> player;
         if (script) player.emplace(script->commands);
         auto shots = options.shots;
@@ -258,6 +323,10 @@ int runGame(const std::vector<std::string>& args) {
             autoplay->afterFrame();
             const int result = autoplay->finish(!autoplay->done());
             if (code == 0) code = result;
+            if (options.soak > 0) {
+                std::printf("soak: served %d of %d dish(es)\n", autoplay->served(), autoplay->wanted());
+                if (!soak.report(stdout) && code == 0) code = 1;
+            }
         }
         if (!options.gallery.empty()) {
             host.setBeforeStep(nullptr);

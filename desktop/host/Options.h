@@ -28,6 +28,7 @@ struct Options {
     std::vector<int> dishes;  // for autoplay; empty: every dish that can be cooked
     std::string gallery;      // folder for one picture of every scene
     long monkey = 0;          // random inputs to throw at the game (0: none)
+    int soak = 0;             // autoplay loops of one dish, watching memory (0: none)
     bool help = false;
 };
 

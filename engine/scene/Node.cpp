@@ -11,9 +11,10 @@ std::uint64_t Node::nextArrival_ = 0;
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
-Node::Node() = default;
+Node::Node() { ++liveCount_; }
 
 Node::~Node() {
+    --liveCount_;
     for (auto& c : children_) c->parent_ = nullptr;
 }
 

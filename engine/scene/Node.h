@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Node> create();
     Node();
     virtual ~Node();
+    // Nodes alive in the process (soak runs watch it for leaks).
+    static std::size_t liveCount() { return liveCount_; }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -188,6 +190,7 @@ private:
     mutable bool childrenDirty_ = false;
     std::uint64_t arrival_ = 0;
     static std::uint64_t nextArrival_;
+    static inline std::size_t liveCount_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;
