@@ -9,8 +9,8 @@ import java.util.regex.Pattern;
 
 /**
  * Runs the game headless through the launcher in a real VM and checks what crossed the bridge.
- * Arguments: trace file, settings file, input script, and "full" or "reduced" (a
- * CreativeWrapper that lacks most methods).
+ * Arguments: trace file, settings file, input script, and "full", "reduced" (a
+ * CreativeWrapper that lacks most methods) or "empty" (one without any).
  */
 public final class LauncherTest {
     private static int failures = 0;
@@ -35,7 +35,8 @@ public final class LauncherTest {
         String trace = args[0];
         String settings = args[1];
         String script = args[2];
-        boolean reduced = args[3].equals("reduced");
+        String variant = args[3];
+        boolean reduced = !variant.equals("full");
 
         DesktopLauncher.loadModule();
         CreativeWrapper.onBannerAdsFailedToLoad();
@@ -55,12 +56,17 @@ public final class LauncherTest {
         List<String> undelivered = matches(lines,
             Pattern.compile("\"ev\":\"java\",\"method\":\"(\\w+)\",\"args\":\\[[^\\]]*\\],\"delivered\":false"));
         List<String> javaSaw = CreativeWrapper.calls();
-        for (String scene : scenes) {
-            check(javaSaw.contains("logEvent:" + scene), "Java received logEvent for " + scene);
+        if (!variant.equals("empty")) {
+            for (String scene : scenes) {
+                check(javaSaw.contains("logEvent:" + scene), "Java received logEvent for " + scene);
+            }
         }
         check(scenes.size() >= 3, "the splash, loading and menu were created: " + scenes);
         if (!reduced) check(javaSaw.contains("hideBanner"), "the front screens hid the banner");
-        if (reduced) {
+        if (variant.equals("empty")) {
+            check(delivered.isEmpty(), "nothing is delivered to a wrapper without methods: " + delivered);
+            check(!undelivered.isEmpty(), "the calls are still made and reported");
+        } else if (reduced) {
             // Only logEvent exists: every other call is skipped quietly and reported undelivered.
             for (String m : delivered) check(m.equals("logEvent"), "only logEvent is delivered, not " + m);
         } else {
@@ -72,6 +78,6 @@ public final class LauncherTest {
             System.err.println(failures + " check(s) failed");
             System.exit(1);
         }
-        System.out.println("LauncherTest " + args[3] + ": all checks passed");
+        System.out.println("LauncherTest " + variant + ": all checks passed");
     }
 }
