@@ -9,7 +9,7 @@ namespace {
 using Plating = SceneMenu3TenderloinSteakBBQSauceStep4;
 
 // Drags each piece of the dish onto the middle of the serving plate, lowest index first,
-// then presses OK once the result panel has grown in.
+// then presses OK once the result panel has grown in and its voices have played.
 class PlatingSolver : public SceneSolver {
 public:
     void plan(engine::Node& layer, InputPlan& input) override {
@@ -18,6 +18,8 @@ public:
         if (scene->buttonOk->isVisible()) {
             if (!scene->buttonOk->hasRunningAction() && scene->goNext == 0 && !tappedOk_) {
                 tappedOk_ = true;
+                // Lets the praise and the closing cheer be heard first.
+                input.wait(1.0f);
                 input.tap(scene->buttonOk->position());
             }
             return;
