@@ -1,0 +1,215 @@
+#pragma once
+
+// The game's busiest screens set up headless for the benchmarks: shared state reset the way
+// a fresh start leaves it, the null audio backend, a throwaway settings file, and either no
+// GL at all or the GLES2 renderer on an offscreen surface.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "desktop/host/GameHost.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/platform/SdlHost.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gles2/Gles2Renderer.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+#include "scenes/restaurant/SceneRestaurant.h"
+
+namespace gamebench {
+
+enum class Screen { Restaurant, PlatingFinish, Brushing };
+
+inline const char* nameOf(Screen s) {
+    switch (s) {
+        case Screen::Restaurant:
+            return "restaurant";
+        case Screen::PlatingFinish:
+            return "plating_finish";
+        case Screen::Brushing:
+            return "brushing";
+    }
+    return "?";
+}
+
+// Offscreen GL and no sound card, unless the caller chose otherwise.
+inline void headlessEnvironment() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+// A fresh game state: what every benchmark starts from.
+class GameState {
+public:
+    explicit GameState(unsigned seed = 1) {
+        headlessEnvironment();
+        CustomVar::reset();
+        GlobalVar::reset();
+        GlobalVar::seedRandom(seed);
+        engine::Random::seed(seed);
+        engine::TextureCache::shared().removeAll();
+        engine::AudioEngine::init("null");
+        char pattern[] = "/tmp/emberfeast-bench-XXXXXX";
+        if (const char* dir = mkdtemp(pattern)) dir_ = dir;
+        engine::SettingsStore::shared().openFile(dir_ + "/settings.json");
+    }
+    ~GameState() {
+        engine::AudioEngine::shared().stopAllEffects();
+        engine::AudioEngine::shared().stopMusic(true);
+        engine::SettingsStore::shared().openFile("");
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+private:
+    std::string dir_;
+};
+
+// A director at the design size, drawn by the null renderer or (gl) by the GLES2 renderer
+// on an offscreen surface. The director never draws by itself: the benchmark builds the
+// draw list and hands it over, so the two halves of a frame can be timed apart.
+class Stage {
+public:
+    explicit Stage(bool gl) {
+        if (gl) {
+            engine::HostOptions o;
+            o.headless = true;
+            host_ = std::make_unique<engine::SdlHost>(o);
+            std::string error;
+            if (!host_->start(director, &error)) {
+                std::fprintf(stderr, "bench: cannot open the offscreen surface: %s\n", error.c_str());
+                std::exit(1);
+            }
+        } else {
+            director.setRenderer(&null_);
+        }
+        director.setDrawingEnabled(false);
+    }
+
+    engine::Gles2Renderer* gl() const { return host_ ? host_->renderer() : nullptr; }
+    engine::SdlHost* host() const { return host_.get(); }
+
+    // One frame's CPU half: step time, then build the draw list.
+    void prepare() {
+        director.stepFrame();
+        director.buildDrawList(list);
+    }
+    // The GL half: submit the list and wait until the GPU is done with it.
+    void draw() {
+        gl()->drawFrame(list, {0, 0, 0, 255});
+        gl()->finish();
+    }
+
+    engine::Director director{1136, 640};
+    engine::DrawList list;
+
+private:
+    engine::NullRenderer null_;
+    std::unique_ptr<engine::SdlHost> host_;
+};
+
+// Distinct textures in a draw list (untextured drawing counts as one).
+inline std::size_t distinctTextures(const engine::DrawList& list) {
+    std::set<const engine::Texture*> seen;
+    for (const auto& c : list.commands())
+        if (c.kind == engine::DrawCommand::Kind::Triangles) seen.insert(c.texture);
+    return seen.size();
+}
+
+// The restaurant with every seat taken (each customer waiting on an order), the mascot at
+// the grill, past the opening.
+inline void openRestaurant(Stage& s) {
+    CustomVar::sudahMasukSceneRequest = true;
+    for (int seat = 0; seat < SceneRestaurant::kSeats; ++seat) {
+        CustomVar::kursiPelanggan[seat] = true;
+        CustomVar::idxPelangganDuduk[seat] = seat + 1;
+        CustomVar::idxPesananPelanggan[seat] = seat == 0 ? 5 : seat + 2;
+    }
+    s.director.runWithScene(SceneRestaurant::scene());
+    s.director.stepFrames(180);
+}
+
+// The plating screen after the last piece went down: the finish under way, confetti falling.
+inline SceneMenu3TenderloinSteakBBQSauceStep4* openPlatingFinish(Stage& s) {
+    CustomVar::callerScene = 3;
+    auto scene = SceneMenu3TenderloinSteakBBQSauceStep4::scene();
+    auto* plating = static_cast<SceneMenu3TenderloinSteakBBQSauceStep4*>(scene->childByTag(1));
+    s.director.runWithScene(std::move(scene));
+    s.director.stepFrames(64);  // the opening slide
+    plating->finish();
+    s.director.stepFrames(60);  // the first confetti are in view
+    return plating;
+}
+// Frames the plating finish stays the same kind of frame (confetti falling, no panel yet).
+constexpr int kPlatingFinishFrames = 120;
+
+// The sausage brushing step with `dabs` dabs of butter along both sausages.
+inline SceneMenu5SosisBBQStep2* openBrushing(Stage& s, int dabs = 300) {
+    desktop::prepareSceneStart("SceneMenu5SosisBBQStep2");
+    auto scene = scenes::createScene("SceneMenu5SosisBBQStep2");
+    auto* step = static_cast<SceneMenu5SosisBBQStep2*>(scene->childByTag(1));
+    s.director.runWithScene(std::move(scene));
+    s.director.stepFrames(240);  // past the intro
+    auto& strokes = const_cast<scenes::BrushStrokes&>(step->strokes());
+    const auto paint = step->butter->texture();
+    for (int i = 0; i < dabs; ++i) {
+        const auto& at = SceneMenu5SosisBBQStep2::sausagePos[static_cast<std::size_t>(i % 2)];
+        const float along = static_cast<float>((i / 2) % 30) * 6.0f - 90.0f;
+        const float across = static_cast<float>((i / 60) % 5) * 8.0f - 16.0f;
+        strokes.dab(paint, {at.x + along, at.y + across}, 0.5f);
+    }
+    return step;
+}
+
+// Opens a screen on a stage; returns the frames it stays comparable for (0: for ever).
+inline int open(Stage& s, Screen screen) {
+    switch (screen) {
+        case Screen::Restaurant:
+            openRestaurant(s);
+            return 0;
+        case Screen::PlatingFinish:
+            openPlatingFinish(s);
+            return kPlatingFinishFrames;
+        case Screen::Brushing:
+            openBrushing(s);
+            return 0;
+    }
+    return 0;
+}
+
+// Resident memory of this process now and at its peak, in MB (Linux /proc).
+struct Memory {
+    double rssMb = 0;
+    double peakMb = 0;
+};
+inline Memory memoryNow() {
+    Memory m;
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        double kb = 0;
+        if (key == "VmRSS:" && in >> kb) m.rssMb = kb / 1024.0;
+        if (key == "VmHWM:" && in >> kb) m.peakMb = kb / 1024.0;
+    }
+    return m;
+}
+
+}  // namespace gamebench
