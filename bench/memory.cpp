@@ -1,0 +1,78 @@
+// Resident memory of a fresh process showing one screen with the GLES2 renderer offscreen:
+// an empty scene (the process, SDL and the GL driver alone), the menu, the full restaurant
+// and the plating finish. Each screen runs in a forked child so none inherits another's
+// images; the child draws 60 frames, then reports VmRSS and VmHWM (MB).
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "bench/GameBench.h"
+
+namespace {
+
+enum class Where { Empty, Menu, Restaurant, PlatingFinish };
+
+void show(Where where) {
+    gamebench::GameState game;
+    gamebench::Stage stage(true);
+    switch (where) {
+        case Where::Empty:
+            stage.director.runWithScene(engine::Scene::create());
+            break;
+        case Where::Menu:
+            stage.director.runWithScene(scenes::createScene("SceneMenu"));
+            stage.director.stepFrames(120);
+            break;
+        case Where::Restaurant:
+            gamebench::openRestaurant(stage);
+            break;
+        case Where::PlatingFinish:
+            gamebench::openPlatingFinish(stage);
+            break;
+    }
+    for (int i = 0; i < 60; ++i) {
+        stage.prepare();
+        stage.draw();
+    }
+}
+
+void BM_ResidentMemory(benchmark::State& state, Where where) {
+    gamebench::Memory m;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            show(where);
+            const gamebench::Memory now = gamebench::memoryNow();
+            (void)!write(fds[1], &now, sizeof now);
+            _exit(0);
+        }
+        close(fds[1]);
+        if (read(fds[0], &m, sizeof m) != static_cast<ssize_t>(sizeof m))
+            state.SkipWithError("the child failed");
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    state.counters["rss_mb"] = m.rssMb;
+    state.counters["peak_mb"] = m.peakMb;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_ResidentMemory, empty, Where::Empty)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResidentMemory, menu, Where::Menu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResidentMemory, restaurant, Where::Restaurant)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResidentMemory, plating_finish, Where::PlatingFinish)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
