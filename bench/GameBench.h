@@ -140,7 +140,7 @@ inline void openRestaurant(Stage& s) {
     CustomVar::sudahMasukSceneRequest = true;
     for (int seat = 0; seat < SceneRestaurant::kSeats; ++seat) {
         CustomVar::kursiPelanggan[seat] = true;
-        CustomVar::idxPelangganDuduk[seat] = seat + 1;
+        CustomVar::idxPelangganDuduk[seat] = seat;
         CustomVar::idxPesananPelanggan[seat] = seat == 0 ? 5 : seat + 2;
     }
     s.director.runWithScene(SceneRestaurant::scene());
@@ -193,6 +193,27 @@ inline int open(Stage& s, Screen screen) {
             return 0;
     }
     return 0;
+}
+
+// What shows that a screen is the busy one it should be: seats taken, confetti, dabs.
+inline double busyness(Stage& s, Screen screen) {
+    engine::Scene* scene = s.director.runningScene();
+    engine::Node* layer = scene ? scene->childByTag(1) : nullptr;
+    if (!layer) return -1;
+    switch (screen) {
+        case Screen::Restaurant: {
+            int seated = 0;
+            for (int status : static_cast<SceneRestaurant*>(layer)->seatStatus)
+                seated += status == SceneRestaurant::kSeatTaken;
+            return seated;
+        }
+        case Screen::PlatingFinish:
+            return static_cast<double>(
+                static_cast<SceneMenu3TenderloinSteakBBQSauceStep4*>(layer)->confetti.size());
+        case Screen::Brushing:
+            return static_cast<double>(static_cast<SceneMenu5SosisBBQStep2*>(layer)->strokes().dabCount());
+    }
+    return -1;
 }
 
 // Resident memory of this process now and at its peak, in MB (Linux /proc).

@@ -31,7 +31,9 @@ void BM_Prepare(benchmark::State& state, Screen screen) {
         stage->prepare();
         benchmark::DoNotOptimize(stage->list.vertices().data());
     }
-    state.counters["nodes_drawn"] = static_cast<double>(stage->list.vertices().size() / 6);
+    // Seats taken, confetti or dabs: the screen is as busy as it should be.
+    state.counters["busy"] = gamebench::busyness(*stage, screen);
+    state.counters["quads"] = static_cast<double>(stage->list.vertices().size() / 6);
     state.counters["textures"] = static_cast<double>(gamebench::distinctTextures(stage->list));
 }
 
