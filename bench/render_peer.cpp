@@ -1,7 +1,8 @@
 // The plating finish's confetti frame drawn two ways in one run: by our director and GLES2
 // renderer, and by SDL2's own 2D renderer (accelerated, on the same offscreen GL driver),
 // which copies each piece with SDL_RenderCopyEx. Both step the same scene the same way and
-// wait for the GPU at the end of every frame; the peer's counter gives our time over its.
+// wait for the GPU at the end of every frame; `ours_over_peer` is our time over its time
+// (the side-by-side benchmark draws each frame with both, so load falls on both alike).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -112,6 +113,17 @@ struct Peer {
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
         benchmark::DoNotOptimize(pixel);
     }
+
+    // Share of the frame that is not the black clear colour (both sides should agree).
+    double litShare() {
+        std::vector<std::uint32_t> px(1136 * 640);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), 1136 * 4) != 0)
+            return -1;
+        std::size_t lit = 0;
+        for (std::uint32_t p : px)
+            lit += (p & 0x00ffffffu) != 0;
+        return static_cast<double>(lit) / static_cast<double>(px.size());
+    }
 };
 
 double oursPerFrameUs = 0;
@@ -152,5 +164,44 @@ void BM_ConfettiSdlRenderer(benchmark::State& state) {
     f.makeOursCurrent();
 }
 BENCHMARK(BM_ConfettiSdlRenderer)->Unit(benchmark::kMicrosecond);
+
+// Both renderers on the very same frame, one after the other in every iteration, so the
+// machine's load falls on both alike. The shared director step is timed for neither.
+void BM_ConfettiSideBySide(benchmark::State& state) {
+    ConfettiFrame& f = frame();
+    static Peer peer(f);
+    if (!peer.renderer) {
+        state.SkipWithError("no SDL renderer");
+        return;
+    }
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        f.stage.director.stepFrame();
+        const auto t0 = Clock::now();
+        f.makeOursCurrent();
+        f.stage.director.buildDrawList(f.stage.list);
+        f.stage.draw();
+        const auto t1 = Clock::now();
+        peer.draw(f);
+        const auto t2 = Clock::now();
+        ours += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        theirs += std::chrono::duration<double, std::micro>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = ours / n;
+    state.counters["peer_us"] = theirs / n;
+    state.counters["ours_over_peer"] = theirs > 0 ? ours / theirs : 0;
+    state.counters["peer_lit"] = peer.litShare();
+    f.makeOursCurrent();
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (f.stage.gl()->readPixels(rgba, w, h) && w * h > 0) {
+        std::size_t lit = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            lit += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
+        state.counters["ours_lit"] = static_cast<double>(lit) / static_cast<double>(w * h);
+    }
+}
+BENCHMARK(BM_ConfettiSideBySide)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
