@@ -123,9 +123,9 @@ void CookingStepScene::playOpening() {
         }
     }
     // Parked above the screen; the first slide-in starts from here.
-    dialogPanel->setPosition(567, dialogY(1069));
-    buttonNo->setPosition(487, dialogY(928));
-    buttonYes->setPosition(651, dialogY(928));
+    dialogPanel->setPosition(567, y(1069));
+    buttonNo->setPosition(487, y(928));
+    buttonYes->setPosition(651, y(928));
     playIntro();
 }
 

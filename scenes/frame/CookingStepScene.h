@@ -104,7 +104,7 @@ protected:
 
     // A design y moved up by offsetY.
     float y(float designY) const { return designY + static_cast<float>(offsetY); }
-    // y for the confirm dialog (two scenes place it without offsetY).
+    // y for the confirm dialog's slide targets (two scenes leave offsetY out of them).
     float dialogY(float designY) const { return family_.dialogWithoutOffset ? designY : y(designY); }
 
 private:

@@ -276,11 +276,6 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::finishSetup() {
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::playIntro() {
     using namespace engine;
-    // Parked like every step; only the dialog's slide targets leave offsetY out here.
-    dialogPanel->setPosition(567, y(1069));
-    buttonNo->setPosition(487, y(928));
-    buttonYes->setPosition(651, y(928));
-
     const int d = dish();
     std::vector<Sprite*> everyPiece{mainPiece, sausages[0], sausages[1], corn[0], corn[1]};
     everyPiece.insert(everyPiece.end(), chicken.begin(), chicken.end());

@@ -304,11 +304,11 @@ TEST_F(CookingStep, AnyOtherDecisionChangesNoScene) {
     EXPECT_FALSE(h.director().hasPendingSceneChange());
 }
 
-TEST_F(CookingStep, ResultScenesPlaceTheDialogWithoutOffsetY) {
+TEST_F(CookingStep, ResultScenesSlideTheDialogWithoutOffsetY) {
     GameHarness h(1136, 768);
     ResultStep* step = open<ResultStep>(h);
     EXPECT_EQ(step->background->position(), (Vec2{568, 384}));
-    EXPECT_EQ(step->dialogPanel->position(), (Vec2{567, 1069}));
+    EXPECT_EQ(step->dialogPanel->position(), (Vec2{567, 1069 + 64}));  // parked like every step
     step->ButtonMenuCallback(step->buttonMenu);
     h.advance(1.2f);
     EXPECT_EQ(step->dialogPanel->position(), (Vec2{556, 291}));
