@@ -2,7 +2,10 @@
 // screen. "Run" is the whole process from spawn to exit with 0.02 s of game time (a frame or
 // two; a headless run does not draw). "Shot" asks for a screenshot at time 0, so the splash's
 // first frame is drawn by the GLES2 renderer and written as a PNG before exit. "FirstTrace"
-// stops the clock when the first trace line (the splash opening) reaches the pipe.
+// stops the clock when the first trace line (the splash opening) reaches the pipe. "Help"
+// is `--help`: loading and linking the program and its libraries, then exit. "InProcess"
+// is a forked child of this benchmark doing what the program does from main() on: SDL and
+// the GL context, the game launched, and the splash's first frame drawn and finished.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -16,6 +19,11 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "app/GameApp.h"
+#include "app/Main.h"
+#include "bench/GameBench.h"
+#include "engine/director/Application.h"
 
 extern char** environ;
 
@@ -93,8 +101,78 @@ void BM_StartupFirstTrace(benchmark::State& state) {
     }
 }
 
+void BM_StartupHelp(benchmark::State& state) {
+    for (auto _ : state) {
+        const Child c = spawnGame({"--help"}, false);
+        if (waitFor(c.pid) != 0) {
+            state.SkipWithError("the game did not exit cleanly");
+            return;
+        }
+    }
+}
+
+// Milliseconds from main() to: the GL context up, the game launched, the first frame drawn.
+struct Phases {
+    double gl = -1, launched = -1, firstFrame = -1;
+};
+
+Phases firstFrameInProcess() {
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    const auto since = [&t0] { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); };
+    Phases p;
+    gamebench::GameState game;
+    engine::Director director(1136, 640);
+    emberfeast_main(nullptr);
+    auto* app = static_cast<GameApp*>(engine::Application::instance());
+    app->initGLContextAttrs();
+    engine::HostOptions o;
+    o.headless = true;
+    o.gl = engine::Application::glContextAttributes();
+    engine::SdlHost host(o);
+    if (!host.start(director)) return p;
+    p.gl = since();
+    if (!app->applicationDidFinishLaunching()) return p;
+    p.launched = since();
+    host.stepFrame();
+    host.renderer()->finish();
+    p.firstFrame = since();
+    return p;
+}
+
+void BM_StartupInProcess(benchmark::State& state) {
+    Phases total;
+    total.gl = total.launched = total.firstFrame = 0;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) return state.SkipWithError("no pipe");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const Phases p = firstFrameInProcess();
+            (void)!write(fds[1], &p, sizeof p);
+            _exit(0);
+        }
+        close(fds[1]);
+        Phases p;
+        if (read(fds[0], &p, sizeof p) != static_cast<ssize_t>(sizeof p) || p.firstFrame < 0)
+            state.SkipWithError("the child failed");
+        close(fds[0]);
+        waitFor(pid);
+        total.gl += p.gl;
+        total.launched += p.launched;
+        total.firstFrame += p.firstFrame;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["gl_up_ms"] = total.gl / n;
+    state.counters["launched_ms"] = total.launched / n;
+    state.counters["first_frame_ms"] = total.firstFrame / n;
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartupRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupShot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupFirstTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupHelp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
