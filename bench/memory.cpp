@@ -1,21 +1,36 @@
 // Resident memory of a fresh process showing one screen with the GLES2 renderer offscreen:
 // an empty scene (the process, SDL and the GL driver alone), the menu, the full restaurant
 // and the plating finish. Each screen runs in a forked child so none inherits another's
-// images; the child draws 60 frames, then reports VmRSS and VmHWM (MB).
+// images; the child draws 60 frames, then reports VmRSS and VmHWM (MB), and the CPU copies
+// of the images its sprites show (`image_mb`; a software GL driver holds a second copy).
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 
 #include "bench/GameBench.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
 enum class Where { Empty, Menu, Restaurant, PlatingFinish };
 
-void show(Where where) {
+struct Report {
+    gamebench::Memory memory;
+    double imageMb = 0;
+};
+
+void collect(const engine::Node& node, std::set<const engine::Texture*>& seen) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
+        seen.insert(sprite->texture().get());
+    for (const auto& child : node.children())
+        collect(*child, seen);
+}
+
+Report show(Where where) {
     gamebench::GameState game;
     gamebench::Stage stage(true);
     switch (where) {
@@ -37,10 +52,17 @@ void show(Where where) {
         stage.prepare();
         stage.draw();
     }
+    Report r;
+    r.memory = gamebench::memoryNow();
+    std::set<const engine::Texture*> seen;
+    if (stage.director.runningScene()) collect(*stage.director.runningScene(), seen);
+    for (const engine::Texture* t : seen)
+        r.imageMb += static_cast<double>(t->pixels().size()) / (1024.0 * 1024.0);
+    return r;
 }
 
 void BM_ResidentMemory(benchmark::State& state, Where where) {
-    gamebench::Memory m;
+    Report m;
     for (auto _ : state) {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -50,8 +72,7 @@ void BM_ResidentMemory(benchmark::State& state, Where where) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            show(where);
-            const gamebench::Memory now = gamebench::memoryNow();
+            const Report now = show(where);
             (void)!write(fds[1], &now, sizeof now);
             _exit(0);
         }
@@ -62,8 +83,9 @@ void BM_ResidentMemory(benchmark::State& state, Where where) {
         int status = 0;
         waitpid(pid, &status, 0);
     }
-    state.counters["rss_mb"] = m.rssMb;
-    state.counters["peak_mb"] = m.peakMb;
+    state.counters["rss_mb"] = m.memory.rssMb;
+    state.counters["peak_mb"] = m.memory.peakMb;
+    state.counters["image_mb"] = m.imageMb;
 }
 
 }  // namespace
