@@ -165,6 +165,30 @@ void BM_ConfettiSdlRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfettiSdlRenderer)->Unit(benchmark::kMicrosecond);
 
+// Our side alone with the pieces drawn image by image (each image's pieces on a layer of
+// their own): what batching by texture would save on this frame. Order restored after.
+void BM_ConfettiOursByImage(benchmark::State& state) {
+    ConfettiFrame& f = frame();
+    f.makeOursCurrent();
+    std::map<const engine::Texture*, int> layer;
+    for (engine::Sprite* p : f.pieces) {
+        const auto [it, added] = layer.emplace(p->texture().get(), static_cast<int>(layer.size()));
+        p->setLocalZOrder(3 + it->second);
+    }
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        f.stage.prepare();
+        f.stage.draw();
+    }
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+    if (oursPerFrameUs > 0) state.counters["by_image_over_ours"] = us / oursPerFrameUs;
+    state.counters["draw_calls"] = f.stage.gl()->lastFrameStats().drawCalls;
+    for (engine::Sprite* p : f.pieces)
+        p->setLocalZOrder(3);
+}
+BENCHMARK(BM_ConfettiOursByImage)->Unit(benchmark::kMicrosecond);
+
 // Both renderers on the very same frame, one after the other in every iteration, so the
 // machine's load falls on both alike. The shared director step is timed for neither.
 void BM_ConfettiSideBySide(benchmark::State& state) {
