@@ -21,6 +21,7 @@ extern "C" JNIEXPORT jint JNICALL Java_com_hollyfern_wrapper_DesktopLauncher_run
     return desktop::runGame(list);
 }
 
-extern "C" JNIEXPORT jboolean JNICALL Java_com_hollyfern_wrapper_DesktopLauncher_bannerAdsLoaded(JNIEnv*, jclass) {
+extern "C" JNIEXPORT jboolean JNICALL Java_com_hollyfern_wrapper_DesktopLauncher_bannerAdsLoaded(JNIEnv*,
+                                                                                                 jclass) {
     return GlobalVar::bannerAdsLoaded ? JNI_TRUE : JNI_FALSE;
 }

@@ -15,10 +15,14 @@ std::set<std::string, std::less<>> gSeen;
 
 const char* levelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,8 +35,8 @@ void log(LogLevel level, std::string_view tag, std::string_view message) {
         gSink(level, tag, message, gSinkUser);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()),
-                 tag.data(), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()), tag.data(),
+                 static_cast<int>(message.size()), message.data());
 }
 
 void logOnce(std::string_view key, LogLevel level, std::string_view tag, std::string_view message) {

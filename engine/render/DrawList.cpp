@@ -8,15 +8,14 @@ void DrawList::clear() {
     held_.clear();
 }
 
-void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Vertex* v,
-                            std::uint32_t n) {
+void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Vertex* v, std::uint32_t n) {
     if (n == 0) return;
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + n);
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
-        if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture &&
-            last.blend == blend && last.first + last.count == first) {
+        if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && last.blend == blend &&
+            last.first + last.count == first) {
             last.count += n;
             return;
         }

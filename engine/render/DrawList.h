@@ -25,10 +25,10 @@ struct Vertex {
 // nodes, and tested without GL.
 struct DrawCommand {
     enum class Kind : std::uint8_t {
-        Triangles,     // vertices [first, first + count) as a triangle list
-        ClipBegin,     // start of a clipping node: what follows until ClipContent is mask only
-        ClipContent,   // mask done: what follows draws only where the mask allows
-        ClipEnd,       // end of the clipping node, the mask is dropped
+        Triangles,    // vertices [first, first + count) as a triangle list
+        ClipBegin,    // start of a clipping node: what follows until ClipContent is mask only
+        ClipContent,  // mask done: what follows draws only where the mask allows
+        ClipEnd,      // end of the clipping node, the mask is dropped
     };
     Kind kind = Kind::Triangles;
     BlendMode blend = BlendMode::Normal;

@@ -19,7 +19,10 @@ public:
 
     // Straight (non-premultiplied) RGBA, row 0 at the top; empty once a renderer dropped it.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    void dropPixels() { pixels_.clear(); pixels_.shrink_to_fit(); }
+    void dropPixels() {
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+    }
     // Alpha at a pixel (x right, y down); 0 outside or when the pixels were dropped.
     std::uint8_t alphaAt(int x, int y) const;
 

@@ -15,7 +15,8 @@ Node::Node() { ++liveCount_; }
 
 Node::~Node() {
     --liveCount_;
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        c->parent_ = nullptr;
 }
 
 // --- tree --------------------------------------------------------------------------------
@@ -60,8 +61,8 @@ void Node::setLocalZOrder(int z) {
 
 void Node::removeChild(Node* child, bool cleanupChild) {
     if (!child || child->parent_ != this) return;
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
     // Keep it alive through its own exit, even when this call came from inside it.
     std::shared_ptr<Node> hold = *it;
@@ -89,7 +90,8 @@ void Node::removeAllChildren(bool cleanupChildren) {
 
 Node* Node::root() {
     Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n;
 }
 
@@ -105,7 +107,8 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform().after(t);
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform().after(t);
     return t;
 }
 
@@ -129,7 +132,8 @@ Action* Node::runAction(std::shared_ptr<Action> action) {
 }
 
 void Node::stopAllActions() {
-    for (auto& s : actions_) s.action->stop();
+    for (auto& s : actions_)
+        s.action->stop();
     sweepActions();
 }
 
@@ -182,7 +186,8 @@ void Node::unschedule(const std::string& key) {
 }
 
 void Node::unscheduleAll() {
-    for (auto& s : schedules_) s.cancelled = true;
+    for (auto& s : schedules_)
+        s.cancelled = true;
     sweepSchedules();
     wantsUpdate_ = false;
 }
@@ -234,7 +239,8 @@ void Node::cleanup() {
     unscheduleAll();
     removeAllListeners();
     auto kids = children_;
-    for (auto& c : kids) c->cleanup();
+    for (auto& c : kids)
+        c->cleanup();
 }
 
 // --- frame -------------------------------------------------------------------------------
@@ -243,12 +249,15 @@ void Node::collectSteppable(std::vector<std::shared_ptr<Node>>& out) {
     if (!running_) return;
     const bool hasWork = !actions_.empty() || !schedules_.empty() || wantsUpdate_;
     if (hasWork) {
-        for (auto& s : actions_) s.armed = true;
-        for (auto& s : schedules_) s.armed = true;
+        for (auto& s : actions_)
+            s.armed = true;
+        for (auto& s : schedules_)
+            s.armed = true;
         updateArmed_ = wantsUpdate_;
         out.push_back(shared_from_this());
     }
-    for (auto& c : children_) c->collectSteppable(out);
+    for (auto& c : children_)
+        c->collectSteppable(out);
 }
 
 void Node::stepActions(float dt) {
@@ -303,8 +312,7 @@ void Node::visit(DrawList& list, const AffineTransform& parentWorld, std::uint8_
     visitChildren(list, world, passDown, false);
 }
 
-void Node::visitChildren(DrawList& list, const AffineTransform& world, std::uint8_t opacity,
-                         bool negative) {
+void Node::visitChildren(DrawList& list, const AffineTransform& world, std::uint8_t opacity, bool negative) {
     sortChildren();
     for (const auto& c : children_) {
         if ((c->localZ_ < 0) != negative) continue;

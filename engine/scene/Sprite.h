@@ -43,8 +43,8 @@ public:
 
     // The four corners of a quad over `localRect`, texture rectangle `uv` (pixels),
     // honouring flips: used by subclasses that draw parts of the sprite.
-    void makeQuad(const AffineTransform& world, const Rect& localRect, const Rect& pixelRect,
-                  Color4B color, Vertex out[4]) const;
+    void makeQuad(const AffineTransform& world, const Rect& localRect, const Rect& pixelRect, Color4B color,
+                  Vertex out[4]) const;
     Color4B displayedColor(std::uint8_t displayedOpacity) const;
 
 private:

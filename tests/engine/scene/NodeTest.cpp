@@ -10,7 +10,8 @@ namespace {
 
 std::vector<int> drawOrderTags(Node& parent) {
     std::vector<int> tags;
-    for (const auto& c : parent.children()) tags.push_back(c->tag());
+    for (const auto& c : parent.children())
+        tags.push_back(c->tag());
     return tags;
 }
 
