@@ -15,9 +15,9 @@ configure: setup
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-# Every test in the release build, then again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (with a 50,000-input monkey over every scene).
-test: test-fast
+# The format check, every test in the release build, then every test again under AddressSanitizer
+# and UndefinedBehaviorSanitizer (with a 50,000-input monkey over every scene).
+test: format-check test-fast
 	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory test-fast PRESET=asan; fi
 
 # One build's tests only (release unless PRESET says otherwise).
@@ -33,8 +33,8 @@ bench: build
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-format-check:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+format-check: setup
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror && echo "format-check: every file is formatted"
 
 clean:
 	@rm -rf build
