@@ -11,6 +11,7 @@
 #include "engine/input/MenuItem.h"
 #include "engine/render/TextureCache.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/shared/ScreenFrame.h"
 
 using engine::Vec2;
 
@@ -43,9 +44,7 @@ bool CookingStepScene::init() {
     frozen = false;
     goNext = 0;
     loopSoundId = -1;
-    const engine::Director* director = engine::Director::current();
-    const float visibleHeight = director ? director->visibleSize().height : 640.0f;
-    offsetY = static_cast<int>(std::trunc((visibleHeight - 640.0f) * 0.5f));
+    offsetY = scenes::screenOffsetY();
 
     auto fgTopSprite = engine::Sprite::create("gfx/FG.png");
     auto fgBottomSprite = engine::Sprite::create("gfx/FG.png");
@@ -59,11 +58,7 @@ bool CookingStepScene::init() {
     dialogPanel = panelSprite.get();
 
     background->setPosition(568, family_.backgroundWithoutOffset ? 320.0f : y(320));
-    const float bgHalf = background->contentSize().height / 2;
-    fgTop->setPosition(background->positionX(),
-                       background->positionY() + bgHalf + fgTop->contentSize().height / 2);
-    fgBottom->setPosition(background->positionX(),
-                          background->positionY() - (bgHalf + fgBottom->contentSize().height / 2));
+    scenes::placeFillerBars(*background, *fgTop, *fgBottom);
     dialogPanel->setPosition(556, y(291));
     dialogOverlay->setPosition(568, y(320));
     dialogOverlay->setVisible(false);

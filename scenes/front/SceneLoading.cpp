@@ -6,10 +6,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/ProgressBar.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/front/FrontFrame.h"
+#include "scenes/shared/ScreenFrame.h"
 
 std::shared_ptr<engine::Scene> SceneLoading::scene() {
-    return frontframe::makeScene<SceneLoading>("SceneLoading");
+    return scenes::makeScreen<SceneLoading>("SceneLoading");
 }
 
 bool SceneLoading::init() {
@@ -36,7 +36,7 @@ bool SceneLoading::init() {
     auto bar = ProgressBar::create(Sprite::create("gfx/SceneLoading/Loading2.png"));
     auto iconSprite = Sprite::create("gfx/SceneLoading/LoadingIcon.png");
 
-    offsetY = frontframe::computeOffsetY();
+    offsetY = scenes::screenOffsetY();
     const float oy = static_cast<float>(offsetY);
     backgroundSprite->setPosition(568, 320 + oy);
     frame->setPosition(568, 126 + oy);
@@ -48,7 +48,7 @@ bool SceneLoading::init() {
     bar->setPercentage(0);
     iconSprite->setPosition(406, 151 + oy);
     iconSprite->setRotation(-10);
-    frontframe::placeFillers(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
+    scenes::placeFillerBars(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
 
     background = addChild(std::move(backgroundSprite));
     barFrame = addChild(std::move(frame));

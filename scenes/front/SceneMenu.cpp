@@ -9,7 +9,7 @@
 #include "engine/input/MenuItem.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/front/FrontFrame.h"
+#include "scenes/shared/ScreenFrame.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string numbered(const char* pattern, int n) {
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> SceneMenu::scene() { return frontframe::makeScene<SceneMenu>("SceneMenu"); }
+std::shared_ptr<engine::Scene> SceneMenu::scene() { return scenes::makeScreen<SceneMenu>("SceneMenu"); }
 
 bool SceneMenu::init() {
     using namespace engine;
@@ -47,7 +47,7 @@ bool SceneMenu::init() {
     nextScene = 0;
     iconIndex = 0;
     titleLoopPending = true;
-    offsetY = frontframe::computeOffsetY();
+    offsetY = scenes::screenOffsetY();
     const float oy = static_cast<float>(offsetY);
 
     auto backgroundSprite = Sprite::create("gfx/SceneMenu/BG.jpg");
@@ -61,7 +61,7 @@ bool SceneMenu::init() {
     auto panelSprite = Sprite::create("gfx/SceneExit/Panel.png");
 
     backgroundSprite->setPosition(568, 320 + oy);
-    frontframe::placeFillers(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
+    scenes::placeFillerBars(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
     mascotNode->setPosition(161, 230 + oy);
     grillSprite->setPosition(365, 75 + oy);
     titleSprite->setPosition(755, 474 + oy);

@@ -6,10 +6,10 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/front/FrontFrame.h"
+#include "scenes/shared/ScreenFrame.h"
 
 std::shared_ptr<engine::Scene> SceneSetting::scene() {
-    return frontframe::makeScene<SceneSetting>("SceneSetting");
+    return scenes::makeScreen<SceneSetting>("SceneSetting");
 }
 
 bool SceneSetting::init() {
@@ -33,11 +33,11 @@ bool SceneSetting::init() {
     auto fgBottomSprite = Sprite::create("gfx/FG.png");
     auto backgroundSprite = Sprite::create("gfx/SceneSetting/BG.jpg");
     auto panelSprite = Sprite::create("gfx/SceneSetting/Panel.png");
-    offsetY = frontframe::computeOffsetY();
+    offsetY = scenes::screenOffsetY();
     const float oy = static_cast<float>(offsetY);
     backgroundSprite->setPosition(568, 320 + oy);
     panelSprite->setPosition(568, 314 + oy);
-    frontframe::placeFillers(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
+    scenes::placeFillerBars(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
     background = addChild(std::move(backgroundSprite));
     panel = addChild(std::move(panelSprite));
     fgTop = addChild(std::move(fgTopSprite), 2);

@@ -7,7 +7,7 @@
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/front/FrontFrame.h"
+#include "scenes/shared/ScreenFrame.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ engine::Animation introFrames() {
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> SceneSplash::scene() {
-    return frontframe::makeScene<SceneSplash>("SceneSplash");
-}
+std::shared_ptr<engine::Scene> SceneSplash::scene() { return scenes::makeScreen<SceneSplash>("SceneSplash"); }
 
 bool SceneSplash::init() {
     using namespace engine;
@@ -51,14 +49,14 @@ bool SceneSplash::init() {
     auto titleImage = Sprite::create("gfx/SceneSplash/Title.png");
     auto web = Sprite::create("gfx/SceneSplash/WebA.png");
 
-    offsetY = frontframe::computeOffsetY();
+    offsetY = scenes::screenOffsetY();
     const float oy = static_cast<float>(offsetY);
     backgroundSprite->setPosition(568, 320 + oy);
     drop->setPosition(568, 360 + oy);
     anim->setPosition(568, 360 + oy);
     titleImage->setPosition(568, 220 + oy);
     web->setPosition(568, 176 + oy);
-    frontframe::placeFillers(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
+    scenes::placeFillerBars(*backgroundSprite, *fgTopSprite, *fgBottomSprite);
     titleImage->setScale(0);
     web->setScale(0);
     drop->setOpacity(0);

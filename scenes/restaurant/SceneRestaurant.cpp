@@ -11,6 +11,7 @@
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "scenes/shared/ScreenFrame.h"
 
 using engine::Vec2;
 
@@ -47,9 +48,7 @@ bool SceneRestaurant::init() {
     keys->onPressed = [this](int code) { onKeyPressed(code); };
     addKeyListener(keys);
 
-    const engine::Director* director = engine::Director::current();
-    const float visibleHeight = director ? director->visibleSize().height : 640.0f;
-    offsetY = static_cast<int>(std::trunc((visibleHeight - 640.0f) * 0.5f));
+    offsetY = scenes::screenOffsetY();
     seatPos = {Vec2{425, y(175)}, Vec2{626, y(175)}, Vec2{825, y(175)}, Vec2{1025, y(175)}};
     seatStatus.fill(0);
     characterOf_.fill(kNoCharacter);

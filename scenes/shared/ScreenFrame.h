@@ -9,20 +9,20 @@ namespace engine {
 class Sprite;
 }
 
-// What the screens before play share with every other screen: the factory shape, the
-// vertical offset of tall screens and the filler bars around the 640-high background.
-namespace frontframe {
+// What every screen shares: the factory shape, the vertical offset of tall screens and the
+// filler bars around the 640-high background.
+namespace scenes {
 
 // (visible height - 640) / 2, truncated toward zero; 0 without a director.
-int computeOffsetY();
+int screenOffsetY();
 
 // Puts the bars right above and below the background, using each image's own height.
-void placeFillers(const engine::Sprite& background, engine::Sprite& top, engine::Sprite& bottom);
+void placeFillerBars(const engine::Sprite& background, engine::Sprite& top, engine::Sprite& bottom);
 
 // A new engine scene named after the class, holding one new T tagged 1. T's init()
 // builds it; a failed init leaves the scene empty.
 template <class T>
-std::shared_ptr<engine::Scene> makeScene(const char* className) {
+std::shared_ptr<engine::Scene> makeScreen(const char* className) {
     auto scene = engine::Scene::create();
     scene->setName(className);
     auto layer = std::make_shared<T>();
@@ -31,4 +31,4 @@ std::shared_ptr<engine::Scene> makeScene(const char* className) {
     return scene;
 }
 
-}  // namespace frontframe
+}  // namespace scenes

@@ -1,23 +1,23 @@
-#include "scenes/front/FrontFrame.h"
+#include "scenes/shared/ScreenFrame.h"
 
 #include <cmath>
 
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 
-namespace frontframe {
+namespace scenes {
 
-int computeOffsetY() {
+int screenOffsetY() {
     const engine::Director* director = engine::Director::current();
     const float visibleHeight = director ? director->visibleSize().height : 640.0f;
     return static_cast<int>(std::trunc((visibleHeight - 640.0f) * 0.5f));
 }
 
-void placeFillers(const engine::Sprite& background, engine::Sprite& top, engine::Sprite& bottom) {
+void placeFillerBars(const engine::Sprite& background, engine::Sprite& top, engine::Sprite& bottom) {
     const float half = background.contentSize().height / 2;
     top.setPosition(background.positionX(), background.positionY() + half + top.contentSize().height / 2);
     bottom.setPosition(background.positionX(),
                        background.positionY() - (half + bottom.contentSize().height / 2));
 }
 
-}  // namespace frontframe
+}  // namespace scenes
