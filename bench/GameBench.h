@@ -134,6 +134,22 @@ inline std::size_t distinctTextures(const engine::DrawList& list) {
     return seen.size();
 }
 
+// Screens' worth of pixels the frame's triangles cover (before clipping to the screen):
+// fill work, which a software rasteriser pays for in full.
+inline double overdraw(const engine::DrawList& list, engine::Size screen) {
+    const auto& v = list.vertices();
+    double area = 0;
+    for (const auto& c : list.commands()) {
+        if (c.kind != engine::DrawCommand::Kind::Triangles) continue;
+        for (std::uint32_t i = c.first; i + 2 < c.first + c.count && i + 2 < v.size(); i += 3) {
+            const double cross =
+                (v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y);
+            area += (cross < 0 ? -cross : cross) * 0.5;
+        }
+    }
+    return area / (static_cast<double>(screen.width) * screen.height);
+}
+
 // The restaurant with every seat taken (each customer waiting on an order), the mascot at
 // the grill, past the opening.
 inline void openRestaurant(Stage& s) {

@@ -35,6 +35,7 @@ void BM_Prepare(benchmark::State& state, Screen screen) {
     state.counters["busy"] = gamebench::busyness(*stage, screen);
     state.counters["quads"] = static_cast<double>(stage->list.vertices().size() / 6);
     state.counters["textures"] = static_cast<double>(gamebench::distinctTextures(stage->list));
+    state.counters["overdraw"] = gamebench::overdraw(stage->list, stage->director.visibleSize());
 }
 
 void BM_Frame(benchmark::State& state, Screen screen) {
