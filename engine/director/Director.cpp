@@ -198,6 +198,7 @@ void Director::buildDrawList(DrawList& out) {
                              {0, vs.height, 0, 1, black}};
         out.addQuad(nullptr, BlendMode::Normal, q);
     }
+    out.mergeBatches();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::clear() {
@@ -46,6 +48,75 @@ void DrawList::beginClipContent() {
     DrawCommand c;
     c.kind = DrawCommand::Kind::ClipContent;
     commands_.push_back(c);
+}
+
+namespace {
+
+// How far back a run may travel; the frames here hold a few hundred runs at most.
+constexpr std::size_t kMaxLookBack = 64;
+
+Rect boundsOf(const Vertex* v, std::uint32_t n) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (std::uint32_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void DrawList::mergeBatches() {
+    runs_.clear();
+    ranges_.clear();
+    std::size_t barrier = 0;  // runs before this index are behind a clip command
+    for (const DrawCommand& c : commands_) {
+        if (c.kind != DrawCommand::Kind::Triangles) {
+            runs_.push_back({c, {}, -1, -1});
+            barrier = runs_.size();
+            continue;
+        }
+        if (c.count == 0 || c.first + c.count > vertices_.size()) continue;
+        const Rect bounds = boundsOf(vertices_.data() + c.first, c.count);
+        std::size_t target = runs_.size();
+        for (std::size_t k = runs_.size(), steps = 0; k > barrier && steps < kMaxLookBack; --k, ++steps) {
+            const Run& r = runs_[k - 1];
+            if (r.command.texture == c.texture && r.command.blend == c.blend) {
+                target = k - 1;
+                break;
+            }
+            // Overlapping what was drawn after that run: moving back would change the picture.
+            if (r.bounds.intersectsRect(bounds)) break;
+        }
+        const auto range = static_cast<std::int32_t>(ranges_.size());
+        ranges_.push_back({c.first, c.count, -1});
+        if (target == runs_.size()) {
+            runs_.push_back({c, bounds, range, range});
+        } else {
+            Run& r = runs_[target];
+            ranges_[static_cast<std::size_t>(r.tail)].next = range;
+            r.tail = range;
+            r.bounds = r.bounds.unionWith(bounds);
+        }
+    }
+    merged_.clear();
+    merged_.reserve(vertices_.size());
+    commands_.clear();
+    for (Run& r : runs_) {
+        if (r.command.kind == DrawCommand::Kind::Triangles) {
+            r.command.first = static_cast<std::uint32_t>(merged_.size());
+            for (std::int32_t i = r.head; i != -1; i = ranges_[static_cast<std::size_t>(i)].next) {
+                const Range& g = ranges_[static_cast<std::size_t>(i)];
+                merged_.insert(merged_.end(), vertices_.begin() + g.first,
+                               vertices_.begin() + g.first + g.count);
+            }
+            r.command.count = static_cast<std::uint32_t>(merged_.size()) - r.command.first;
+        }
+        commands_.push_back(r.command);
+    }
+    vertices_.swap(merged_);
 }
 
 void DrawList::endClip() {

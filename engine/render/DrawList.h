@@ -52,15 +52,35 @@ public:
     void beginClipContent();
     void endClip();
 
+    // The same picture in fewer draw calls: a run of triangles moves back to join an earlier
+    // run of the same texture and blend when nothing drawn between them overlaps it (a
+    // confetti of ten images drawn in random order becomes ten calls). Clip commands are
+    // never crossed.
+    void mergeBatches();
+
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     // Textures kept alive until the frame is drawn (labels and the like may be rebuilt).
     void keepAlive(TexturePtr t) { held_.push_back(std::move(t)); }
 
 private:
+    struct Range {
+        std::uint32_t first, count;
+        std::int32_t next;
+    };
+    struct Run {
+        DrawCommand command;
+        Rect bounds;
+        std::int32_t head, tail;
+    };
+
     std::vector<Vertex> vertices_;
     std::vector<DrawCommand> commands_;
     std::vector<TexturePtr> held_;
+    // Scratch for mergeBatches, kept to avoid allocating every frame.
+    std::vector<Run> runs_;
+    std::vector<Range> ranges_;
+    std::vector<Vertex> merged_;
 };
 
 }  // namespace engine
