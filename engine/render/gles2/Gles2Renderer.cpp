@@ -316,7 +316,11 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     glStencilMask(0xFF);
     glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Nothing reads depth; the stencil only matters in frames that clip.
+    const bool clips = std::any_of(list.commands().begin(), list.commands().end(), [](const DrawCommand& c) {
+        return c.kind == DrawCommand::Kind::ClipBegin;
+    });
+    glClear(clips ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
 
     const auto& vertices = list.vertices();
     if (list.commands().empty() || vertices.empty()) return;
