@@ -30,16 +30,12 @@ CookingStepScene::~CookingStepScene() = default;
 bool CookingStepScene::init() {
     GlobalVar::jniLogEvent(std::string(family_.className).c_str());
 
-    auto touch = std::make_shared<engine::TouchListener>();
-    touch->swallowTouches = true;
-    touch->onBegan = [this](const engine::Touch& t) { return !frozen && onTouchBegan(t); };
-    touch->onMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touch->onEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    addTouchListener(touch);
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onPressed = [this](int code) { onKeyPressed(code); };
-    keys->onReleased = [this](int code) { onKeyReleased(code); };
-    addKeyListener(keys);
+    scenes::listenForInput(*this,
+                           {.began = [this](const engine::Touch& t) { return !frozen && onTouchBegan(t); },
+                            .moved = [this](const engine::Touch& t) { onTouchMoved(t); },
+                            .ended = [this](const engine::Touch& t) { onTouchEnded(t); },
+                            .keyPressed = [this](int code) { onKeyPressed(code); },
+                            .keyReleased = [this](int code) { onKeyReleased(code); }});
 
     frozen = false;
     goNext = 0;

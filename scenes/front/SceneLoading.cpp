@@ -17,15 +17,8 @@ bool SceneLoading::init() {
     GlobalVar::jniLogEvent("SceneLoading");
     GlobalVar::jniHideBannerAds();
 
-    // Claims touches so nothing behind reacts, and does nothing with them.
-    auto touch = std::make_shared<TouchListener>();
-    touch->swallowTouches = true;
-    touch->onBegan = [this](const Touch&) { return !frozen; };
-    addTouchListener(touch);
-    auto keys = std::make_shared<KeyListener>();
-    keys->onPressed = [](int) {};
-    keys->onReleased = [](int) {};
-    addKeyListener(keys);
+    // Claims touches so nothing behind reacts, and does nothing with them; keys do nothing.
+    scenes::listenForInput(*this, {.began = [this](const Touch&) { return !frozen; }});
     frozen = false;
 
     auto fgTopSprite = Sprite::create("gfx/FG.png");

@@ -31,16 +31,10 @@ bool SceneMenu::init() {
     GlobalVar::jniLogEvent("SceneMenu");
     GlobalVar::jniHideBannerAds();
 
-    auto touch = std::make_shared<TouchListener>();
-    touch->swallowTouches = true;
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onEnded = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(touch);
-    auto keys = std::make_shared<KeyListener>();
-    keys->onPressed = [this](int code) { onKeyPressed(code); };
-    keys->onReleased = [](int) {};
-    addKeyListener(keys);
+    scenes::listenForInput(*this, {.began = [this](const Touch& t) { return onTouchBegan(t); },
+                                   .moved = [this](const Touch& t) { onTouchMoved(t); },
+                                   .ended = [this](const Touch& t) { onTouchEnded(t); },
+                                   .keyPressed = [this](int code) { onKeyPressed(code); }});
 
     frozen = false;
     titleReady = true;

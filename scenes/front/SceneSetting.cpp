@@ -18,14 +18,8 @@ bool SceneSetting::init() {
     GlobalVar::jniHideBannerAds();
 
     // Only the buttons react; the layer just keeps touches from anything behind.
-    auto touch = std::make_shared<TouchListener>();
-    touch->swallowTouches = true;
-    touch->onBegan = [this](const Touch&) { return !frozen; };
-    addTouchListener(touch);
-    auto keys = std::make_shared<KeyListener>();
-    keys->onPressed = [this](int code) { onKeyPressed(code); };
-    keys->onReleased = [](int) {};
-    addKeyListener(keys);
+    scenes::listenForInput(*this, {.began = [this](const Touch&) { return !frozen; },
+                                   .keyPressed = [this](int code) { onKeyPressed(code); }});
     frozen = false;
     closingCode = 0;
 

@@ -27,26 +27,16 @@ constexpr int kNoCharacter = -1;
 }  // namespace
 
 std::shared_ptr<engine::Scene> SceneRestaurant::scene() {
-    auto scene = engine::Scene::create();
-    scene->setName("SceneRestaurant");
-    auto layer = std::make_shared<SceneRestaurant>();
-    if (!layer->init()) return scene;
-    scene->addChild(std::move(layer), 0, 1);
-    return scene;
+    return scenes::makeScreen<SceneRestaurant>("SceneRestaurant");
 }
 
 bool SceneRestaurant::init() {
     GlobalVar::jniLogEvent("SceneRestaurant");
 
-    auto touch = std::make_shared<engine::TouchListener>();
-    touch->swallowTouches = true;
-    touch->onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touch->onEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    addTouchListener(touch);
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onPressed = [this](int code) { onKeyPressed(code); };
-    addKeyListener(keys);
+    scenes::listenForInput(*this, {.began = [this](const engine::Touch& t) { return onTouchBegan(t); },
+                                   .moved = [this](const engine::Touch& t) { onTouchMoved(t); },
+                                   .ended = [this](const engine::Touch& t) { onTouchEnded(t); },
+                                   .keyPressed = [this](int code) { onKeyPressed(code); }});
 
     offsetY = scenes::screenOffsetY();
     seatPos = {Vec2{425, y(175)}, Vec2{626, y(175)}, Vec2{825, y(175)}, Vec2{1025, y(175)}};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -15,6 +17,19 @@ namespace scenes {
 
 // (visible height - 640) / 2, truncated toward zero; 0 without a director.
 int screenOffsetY();
+
+// What a screen does with its input; a missing handler ignores that input.
+struct InputHandlers {
+    std::function<bool(const engine::Touch&)> began = {};
+    std::function<void(const engine::Touch&)> moved = {};
+    std::function<void(const engine::Touch&)> ended = {};
+    std::function<void(int keyCode)> keyPressed = {};
+    std::function<void(int keyCode)> keyReleased = {};
+};
+
+// Gives `layer` the one-by-one touch listener with swallowing and the key listener that
+// every screen has.
+void listenForInput(engine::Node& layer, InputHandlers handlers);
 
 // Puts the bars right above and below the background, using each image's own height.
 void placeFillerBars(const engine::Sprite& background, engine::Sprite& top, engine::Sprite& bottom);
