@@ -76,11 +76,7 @@ bool SceneMenu::init() {
 
     auto button = [&](const char* normal, const char* selected, void (SceneMenu::*handler)(MenuItem*),
                       float x, float y, MenuItemImage*& member) {
-        auto item =
-            MenuItemImage::create(normal, selected, [this, handler](MenuItem* s) { (this->*handler)(s); });
-        item->setPosition(x, y + oy);
-        member = item.get();
-        return item;
+        return scenes::imageButton(this, handler, normal, selected, {x, y + oy}, member);
     };
 
     auto musicOn =

@@ -39,11 +39,7 @@ bool SceneSetting::init() {
 
     auto button = [&](const char* normal, const char* selected, void (SceneSetting::*handler)(MenuItem*),
                       float x, float y, MenuItemImage*& member) {
-        auto item =
-            MenuItemImage::create(normal, selected, [this, handler](MenuItem* s) { (this->*handler)(s); });
-        item->setPosition(x, y + oy);
-        member = item.get();
-        return item;
+        return scenes::imageButton(this, handler, normal, selected, {x, y + oy}, member);
     };
     auto menu = Menu::create();
     menu->addItem(button("gfx/Button/ButtonClose1.png", "gfx/Button/ButtonClose2.png",

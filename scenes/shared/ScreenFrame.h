@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/MenuItem.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 
@@ -30,6 +31,19 @@ struct InputHandlers {
 // Gives `layer` the one-by-one touch listener with swallowing and the key listener that
 // every screen has.
 void listenForInput(engine::Node& layer, InputHandlers handlers);
+
+// An image button that calls `owner`'s member `handler`, placed at `position`; `member`
+// keeps a plain pointer to it.
+template <class T>
+std::shared_ptr<engine::MenuItemImage> imageButton(T* owner, void (T::*handler)(engine::MenuItem*),
+                                                   const char* normal, const char* selected,
+                                                   engine::Vec2 position, engine::MenuItemImage*& member) {
+    auto item = engine::MenuItemImage::create(
+        normal, selected, [owner, handler](engine::MenuItem* s) { (owner->*handler)(s); });
+    item->setPosition(position);
+    member = item.get();
+    return item;
+}
 
 // Puts the bars right above and below the background, using each image's own height.
 void placeFillerBars(const engine::Sprite& background, engine::Sprite& top, engine::Sprite& bottom);
