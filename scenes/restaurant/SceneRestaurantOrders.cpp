@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/frame/FamilyTable.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
 using engine::Vec2;
@@ -28,24 +29,9 @@ constexpr Vec2 kOrderHidden[] = {{563, 978}, {571, 1066}, {856, 1132}, {500, 830
 constexpr Vec2 kConfirmShown[] = {{568, 277}, {500, 167}, {637, 167}};
 constexpr Vec2 kConfirmHidden[] = {{568, 1120}, {500, 970}, {637, 970}};
 
-constexpr std::string_view kFirstSteps[] = {
-    "SceneMenu1MixVegetableBBQStep1",
-    "SceneMenu2SpicyMushro0mBBQStep1",
-    "SceneMenu3TenderloinSteakBBQSauceStep1",
-    "SceneMenu4SalmonBBQwithLemonSauceStep1",
-    "SceneMenu5SosisBBQStep1",
-    "SceneMenu6ShripBBQwithBlackPaperStep1",
-    "SceneMenu7ChickenBBQStep1",
-    "SceneMenu8GardenBBQStep1",
-    "SceneMenu9SpicyCornBBQStep1",
-    "SceneMenu10SpecialRibsBBQStep1",
-};
-
 }  // namespace
 
-std::string_view SceneRestaurant::firstStepOf(int menu) {
-    return menu >= 1 && menu <= 10 ? kFirstSteps[menu - 1] : std::string_view{};
-}
+std::string_view SceneRestaurant::firstStepOf(int menu) { return scenes::firstStepOf(menu); }
 
 Vec2 SceneRestaurant::orderShown(int e) const { return kOrderShown[e] + Vec2{0, y(0)}; }
 Vec2 SceneRestaurant::orderHidden(int e) const { return kOrderHidden[e] + Vec2{0, y(0)}; }
