@@ -1,11 +1,13 @@
 #include "scenes/SceneRegistry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SceneList.h"
+#include "scenes/frame/FamilyTable.h"
 
 namespace scenes {
 namespace {
@@ -36,6 +38,11 @@ void overrideScene(std::string_view name, SceneFactory factory) {
 bool isBuilt(std::string_view name) {
     const SceneEntry* e = find(name);
     return e && e->factory;
+}
+
+bool dishIsBuilt(int recipe) {
+    const auto steps = stepsOf(recipe);
+    return !steps.empty() && std::all_of(steps.begin(), steps.end(), isBuilt);
 }
 
 std::shared_ptr<engine::Scene> createScene(std::string_view name) {

@@ -21,6 +21,8 @@ struct SceneEntry {
 
 const std::vector<SceneEntry>& allScenes();
 bool isBuilt(std::string_view name);
+// Every screen of the recipe's road exists, so an order of it can be cooked to the end.
+bool dishIsBuilt(int recipe);
 // A new scene of that class, or nullptr when unknown or not built yet.
 std::shared_ptr<engine::Scene> createScene(std::string_view name);
 // Replaces the running scene, through a fade of `fadeSeconds` (0: at once, at the end of the

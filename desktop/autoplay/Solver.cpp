@@ -8,6 +8,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/frame/FamilyTable.h"
 
 namespace desktop {
 namespace {
@@ -91,6 +93,13 @@ std::unique_ptr<SceneSolver> solverFor(std::string_view sceneClass) {
     for (const SolverEntry& e : solverTable())
         if (e.sceneClass == sceneClass) return e.make();
     return nullptr;
+}
+
+bool dishIsPlayable(int dish) {
+    if (!scenes::dishIsBuilt(dish)) return false;
+    const auto steps = scenes::stepsOf(dish);
+    return std::all_of(steps.begin(), steps.end(),
+                       [](std::string_view s) { return solverFor(s) != nullptr; });
 }
 
 std::vector<std::string_view> scenesWithSolvers() {

@@ -61,6 +61,8 @@ using SolverFactory = std::function<std::unique_ptr<SceneSolver>()>;
 std::unique_ptr<SceneSolver> solverFor(std::string_view sceneClass);
 // Every scene class that has a solver.
 std::vector<std::string_view> scenesWithSolvers();
+// The bot can cook this dish: every screen of its road exists and has a solver.
+bool dishIsPlayable(int dish);
 
 // Plays whatever scene runs, one frame at a time: finds the scene's solver when the scene
 // changes and feeds its plan. Used by --autoplay and by play-through tests.

@@ -37,7 +37,7 @@ AutoplayRun::AutoplayRun(engine::Director& director, std::vector<int> dishes, st
 std::vector<int> AutoplayRun::cookableDishes() {
     std::vector<int> out;
     for (int dish = 1; dish <= 10; ++dish)
-        if (scenes::isBuilt(scenes::firstStepOf(dish))) out.push_back(dish);
+        if (dishIsPlayable(dish)) out.push_back(dish);
     return out;
 }
 

@@ -29,7 +29,7 @@ public:
     // Prints the closing summary; returns the exit code (0 when every dish was served).
     int finish(bool timedOut);
 
-    // Every dish whose first step exists.
+    // Every dish the bot can cook from its first step to the customer eating.
     static std::vector<int> cookableDishes();
     // Told each time a dish is served (with the count so far).
     void setOnServed(std::function<void(int served)> fn) { onServed_ = std::move(fn); }

@@ -54,4 +54,16 @@ std::string_view firstStepOf(int recipe) {
     return {};
 }
 
+std::vector<std::string_view> stepsOf(int recipe) {
+    std::vector<std::string_view> out;
+    std::string_view name = firstStepOf(recipe);
+    // The table is finite and acyclic; the bound only guards a bad edit of it.
+    while (!name.empty() && out.size() < kFamilies.size()) {
+        out.push_back(name);
+        const StepFamily* f = findStepFamily(name);
+        name = f ? f->nextScene : std::string_view{};
+    }
+    return out;
+}
+
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace scenes {
 
@@ -23,5 +24,8 @@ struct StepFamily {
 const StepFamily* findStepFamily(std::string_view className);
 // Class name of a recipe's first step ("" for a number outside 1 to 10).
 std::string_view firstStepOf(int recipe);
+// Every screen a recipe's order passes through, first step to the plating scene (or the
+// step with its own result); empty for a number outside 1 to 10.
+std::vector<std::string_view> stepsOf(int recipe);
 
 }  // namespace scenes

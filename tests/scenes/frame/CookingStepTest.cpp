@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/frame/CookingStepScene.h"
 #include "tests/support/game/GameHarness.h"
@@ -313,4 +316,41 @@ TEST_F(CookingStep, ResultScenesSlideTheDialogWithoutOffsetY) {
     h.advance(1.2f);
     EXPECT_EQ(step->dialogPanel->position(), (Vec2{556, 291}));
     EXPECT_EQ(step->buttonYes->position(), (Vec2{625, 180}));
+}
+
+TEST(FamilyRoad, EachRecipeRunsFromItsFirstStepToPlatingOrItsOwnResult) {
+    struct Case {
+        int recipe;
+        std::vector<std::string_view> steps;
+    };
+    const std::vector<Case> cases = {
+        {5, {"SceneMenu5SosisBBQStep1", "SceneMenu5SosisBBQStep2", "SceneMenu3TenderloinSteakBBQSauceStep4"}},
+        {2,
+         {"SceneMenu2SpicyMushro0mBBQStep1", "SceneMenu2SpicyMushro0mBBQStep2",
+          "SceneMenu2SpicyMushro0mBBQStep3"}},
+        {3,
+         {"SceneMenu3TenderloinSteakBBQSauceStep1", "SceneMenu3TenderloinSteakBBQSauceStep2",
+          "SceneMenu3TenderloinSteakBBQSauceStep3", "SceneMenu3TenderloinSteakBBQSauceStep4"}},
+        {0, {}},
+        {11, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenes::stepsOf(c.recipe), c.steps) << "recipe " << c.recipe;
+}
+
+TEST(FamilyRoad, ADishIsBuiltOnlyWhenEveryScreenOfItsRoadExists) {
+    EXPECT_TRUE(scenes::dishIsBuilt(5));
+    EXPECT_FALSE(scenes::dishIsBuilt(0));
+    // A first step alone is not enough: every later screen must exist too.
+    for (int recipe = 1; recipe <= 10; ++recipe) {
+        const auto steps = scenes::stepsOf(recipe);
+        const bool all = std::all_of(steps.begin(), steps.end(), scenes::isBuilt);
+        EXPECT_EQ(scenes::dishIsBuilt(recipe), all) << "recipe " << recipe;
+    }
+    const std::string_view first = scenes::stepsOf(9)[0];
+    if (scenes::isBuilt(scenes::stepsOf(9)[1])) GTEST_SKIP() << "that dish is whole now";
+    scenes::overrideScene(
+        first, +[]() { return engine::Scene::create(); });
+    EXPECT_FALSE(scenes::dishIsBuilt(9));
+    scenes::overrideScene(first, nullptr);
 }
