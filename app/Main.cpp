@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/GameApp.h"
-#include "app/bridge/CreativeBridge.h"
+#include "core/bridge/CreativeBridge.h"
 #include "core/GlobalVar.h"
 #include "engine/base/Log.h"
 #include "engine/platform/java/JavaBridge.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "app/bridge/CreativeBridge.h"
+#include "core/bridge/CreativeBridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"

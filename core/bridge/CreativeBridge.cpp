@@ -1,4 +1,4 @@
-#include "app/bridge/CreativeBridge.h"
+#include "core/bridge/CreativeBridge.h"
 
 #include "engine/platform/java/JavaBridge.h"
 
