@@ -1,7 +1,10 @@
 #include "desktop/host/Autoplay.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "core/CustomVar.h"
 #include "desktop/autoplay/SceneRestaurantSolver.h"
@@ -81,6 +84,66 @@ int AutoplayRun::finish(bool timedOut) {
     return served_ >= wanted() ? 0 : 1;
 }
 
+namespace {
+
+constexpr const char* kDishNames[] = {
+    "Mixed-vegetable skewers",
+    "Spicy mushroom skewers",
+    "Tenderloin steak with barbecue sauce",
+    "Salmon with lemon sauce",
+    "Sausages",
+    "Shrimp with black pepper",
+    "Chicken",
+    "Garden grill",
+    "Spicy corn",
+    "Special ribs",
+};
+
+// The index groups the pictures as a player meets them: the screens before play, then each
+// dish's steps in cooking order, then the plating screen that ends nine of them.
+bool writeGalleryIndex(const std::string& folder, const std::vector<std::string>& shown) {
+    const auto has = [&](std::string_view name) {
+        return std::find(shown.begin(), shown.end(), name) != shown.end();
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    std::vector<std::string> placed;
+    const auto group = [&](std::string title, const std::vector<std::string_view>& names) {
+        std::vector<std::string> members;
+        for (std::string_view n : names)
+            if (has(n) && std::find(placed.begin(), placed.end(), n) == placed.end()) {
+                members.emplace_back(n);
+                placed.emplace_back(n);
+            }
+        if (!members.empty()) groups.emplace_back(std::move(title), std::move(members));
+    };
+    constexpr std::string_view kPlating = "SceneMenu3TenderloinSteakBBQSauceStep4";
+    group("Before play", {"SceneSplash", "SceneLoading", "SceneMenu", "SceneSetting", "SceneRestaurant"});
+    for (int dish = 1; dish <= 10; ++dish) {
+        auto steps = scenes::stepsOf(dish);
+        std::erase(steps, kPlating);
+        group("Dish " + std::to_string(dish) + ": " + kDishNames[dish - 1], steps);
+    }
+    group("Plating and result", {kPlating});
+    std::vector<std::string_view> rest(shown.begin(), shown.end());
+    group("Other screens", rest);
+
+    std::ofstream html(folder + "/index.html");
+    html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>EmberFeast scenes</title>\n"
+            "<style>body{font-family:sans-serif;background:#fdf6ec}figure{display:inline-block;margin:8px}"
+            "img{width:378px;border:1px solid #b98}figcaption{text-align:center}</style></head><body>\n"
+            "<h1>EmberFeast: every scene after its opening</h1>\n";
+    for (const auto& [title, members] : groups) {
+        html << "<h2>" << title << "</h2>\n";
+        for (const std::string& name : members)
+            html << "<figure><img src=\"" << name << ".png\" alt=\"" << name << "\"><figcaption>" << name
+                 << "</figcaption></figure>\n";
+    }
+    html << "</body></html>\n";
+    return static_cast<bool>(html);
+}
+
+}  // namespace
+
 int writeGallery(engine::Director& director, const std::string& folder, void* host, ScreenReader read,
                  void (*stepOneFrame)(void* host)) {
     namespace fs = std::filesystem;
@@ -120,17 +183,9 @@ int writeGallery(engine::Director& director, const std::string& folder, void* ho
         }
         shown.push_back(name);
     }
-    std::ofstream html(folder + "/index.html");
-    html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>EmberFeast scenes</title>\n"
-            "<style>body{font-family:sans-serif;background:#fdf6ec}figure{display:inline-block;margin:8px}"
-            "img{width:378px;border:1px solid #b98}figcaption{text-align:center}</style></head><body>\n"
-            "<h1>EmberFeast: every scene after its opening</h1>\n";
-    for (const std::string& name : shown)
-        html << "<figure><img src=\"" << name << ".png\" alt=\"" << name << "\"><figcaption>" << name
-             << "</figcaption></figure>\n";
-    html << "</body></html>\n";
+    const bool indexed = writeGalleryIndex(folder, shown);
     std::printf("gallery: %zu scene(s) in %s/index.html\n", shown.size(), folder.c_str());
-    return failures == 0 && html ? 0 : 1;
+    return failures == 0 && indexed ? 0 : 1;
 }
 
 }  // namespace desktop
