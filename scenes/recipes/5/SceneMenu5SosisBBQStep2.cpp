@@ -7,7 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/frame/TurnOver.h"
+#include "scenes/kitchen/TurnOver.h"
 
 using engine::Vec2;
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/scene/ProgressBar.h"
-#include "scenes/frame/BrushStrokes.h"
 #include "scenes/frame/CookingStepScene.h"
-#include "scenes/frame/CoverageGrid.h"
-#include "scenes/frame/TurnHint.h"
+#include "scenes/kitchen/BrushStrokes.h"
+#include "scenes/kitchen/CoverageGrid.h"
+#include "scenes/kitchen/TurnHint.h"
 
 namespace engine {
 class Scene;

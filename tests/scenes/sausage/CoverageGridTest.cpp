@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/frame/CoverageGrid.h"
+#include "scenes/kitchen/CoverageGrid.h"
 
 using engine::Vec2;
 using scenes::CoverageGrid;

@@ -3,7 +3,7 @@
 #include "core/CustomVar.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/ClippingNode.h"
-#include "scenes/frame/TurnOver.h"
+#include "scenes/kitchen/TurnOver.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/frame/CoverageGrid.h"
+#include "scenes/kitchen/CoverageGrid.h"
 
 #include <algorithm>
 #include <cmath>

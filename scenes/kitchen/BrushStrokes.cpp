@@ -1,4 +1,4 @@
-#include "scenes/frame/BrushStrokes.h"
+#include "scenes/kitchen/BrushStrokes.h"
 
 #include "engine/scene/Sprite.h"
 

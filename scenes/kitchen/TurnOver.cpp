@@ -1,4 +1,4 @@
-#include "scenes/frame/TurnOver.h"
+#include "scenes/kitchen/TurnOver.h"
 
 #include "engine/action/Actions.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/frame/TurnHint.h"
+#include "scenes/kitchen/TurnHint.h"
 
 #include "engine/action/Actions.h"
 #include "engine/action/ProgressActions.h"

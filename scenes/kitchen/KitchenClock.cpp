@@ -1,4 +1,4 @@
-#include "scenes/frame/KitchenClock.h"
+#include "scenes/kitchen/KitchenClock.h"
 
 #include "engine/action/Actions.h"
 #include "engine/action/ProgressActions.h"

@@ -1,0 +1,104 @@
+#include "scenes/kitchen/Drag.h"
+
+#include <algorithm>
+
+#include "engine/action/Actions.h"
+
+namespace scenes {
+
+namespace {
+
+// A point in the space the node's position lives in.
+engine::Vec2 inParentSpace(const engine::Node& node, engine::Vec2 world) {
+    return node.parent() ? node.parent()->convertToNodeSpace(world) : world;
+}
+
+}  // namespace
+
+void Drag::setItems(std::vector<engine::Node*> items) {
+    items_ = std::move(items);
+    held_ = -1;
+}
+
+engine::Node* Drag::item(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < items_.size() ? items_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+int Drag::pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        engine::Node* n = items_[i];
+        const int index = static_cast<int>(i);
+        if (!n || !n->boundingBox().containsPoint(inParentSpace(*n, touch)) || n->hasRunningAction()) continue;
+        if (allowed && !allowed(index)) continue;
+        held_ = index;
+        dragStart_ = n->position();
+        return index;
+    }
+    return -1;
+}
+
+void Drag::follow(engine::Vec2 touch) {
+    if (engine::Node* n = held()) n->setPosition(inParentSpace(*n, touch));
+}
+
+int Drag::release() {
+    const int i = held_;
+    held_ = -1;
+    return i;
+}
+
+int Drag::dropOn(const engine::Node& target) {
+    const int i = release();
+    if (i < 0) return -1;
+    if (lands(*items_[static_cast<std::size_t>(i)], target)) return i;
+    sendBack(i);
+    return -1;
+}
+
+void Drag::sendBack(int i) {
+    engine::Node* n = item(i);
+    if (!n) return;
+    engine::Vec2 to = dragStart_;
+    float seconds = 0;
+    switch (miss_.kind) {
+        case MissReturn::Kind::Stay:
+            return;
+        case MissReturn::Kind::AtOnce:
+            break;
+        case MissReturn::Kind::Glide:
+            seconds = miss_.seconds;
+            break;
+        case MissReturn::Kind::ToSpot:
+            if (miss_.spots.empty()) break;
+            to = miss_.spots[std::min(static_cast<std::size_t>(i), miss_.spots.size() - 1)];
+            seconds = miss_.seconds;
+            break;
+    }
+    if (seconds > 0)
+        n->runAction(engine::moveTo(seconds, to));
+    else
+        n->setPosition(to);
+}
+
+engine::Rect Drag::worldBox(const engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    if (!node.parent()) return box;
+    const engine::Node& p = *node.parent();
+    const engine::Vec2 corners[4] = {
+        p.convertToWorldSpace({box.minX(), box.minY()}), p.convertToWorldSpace({box.maxX(), box.minY()}),
+        p.convertToWorldSpace({box.minX(), box.maxY()}), p.convertToWorldSpace({box.maxX(), box.maxY()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const engine::Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Drag::lands(const engine::Node& item, const engine::Node& target) {
+    return worldBox(item).intersectsRect(worldBox(target));
+}
+
+}  // namespace scenes
