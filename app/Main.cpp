@@ -1,8 +1,8 @@
 #include "app/Main.h"
 
 #include "app/GameApp.h"
-#include "core/bridge/CreativeBridge.h"
 #include "core/GlobalVar.h"
+#include "core/bridge/CreativeBridge.h"
 #include "engine/base/Log.h"
 #include "engine/platform/java/JavaBridge.h"
 

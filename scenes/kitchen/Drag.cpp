@@ -21,14 +21,16 @@ void Drag::setItems(std::vector<engine::Node*> items) {
 }
 
 engine::Node* Drag::item(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < items_.size() ? items_[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < items_.size() ? items_[static_cast<std::size_t>(i)]
+                                                                 : nullptr;
 }
 
 int Drag::pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         engine::Node* n = items_[i];
         const int index = static_cast<int>(i);
-        if (!n || !n->boundingBox().containsPoint(inParentSpace(*n, touch)) || n->hasRunningAction()) continue;
+        if (!n || !n->boundingBox().containsPoint(inParentSpace(*n, touch)) || n->hasRunningAction())
+            continue;
         if (allowed && !allowed(index)) continue;
         held_ = index;
         dragStart_ = n->position();
