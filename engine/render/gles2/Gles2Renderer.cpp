@@ -165,6 +165,7 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
         gpu->revision == t.revision()) {
         return gpu->name;
     }
+    t.restorePixels();  // dropped after an earlier upload, e.g. in a context that is gone
     const auto& px = t.pixels();
     const std::size_t need = static_cast<std::size_t>(std::max(0, t.width())) * std::max(0, t.height()) * 4;
     if (t.width() <= 0 || t.height() <= 0 || px.size() < need) {
@@ -205,6 +206,7 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      px.data());
     }
+    t.releaseUploadedPixels();
     if (reuse) {
         gpu->revision = t.revision();
         gpu->width = t.width();

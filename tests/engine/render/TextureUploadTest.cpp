@@ -64,11 +64,51 @@ TEST_F(TextureUpload, UploadedOnceAndKeptAfterThePixelsAreDropped) {
     EXPECT_TRUE(near(at(50, 50), kRed));
 }
 
+TEST_F(TextureUpload, ARereadableImageDropsItsPixelsOnceUploadedAndReadsThemAgainWhenAsked) {
+    auto t = solidTexture(4, 4, kRed);
+    int reads = 0;
+    t->setPixelSource([&](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        ++reads;
+        rgba = solidPixels(4, 4, kRed);
+        w = h = 4;
+        return true;
+    });
+    DrawList list;
+    addImage(list, *t, 0, 0, 100, 100);
+    draw(list);
+    EXPECT_TRUE(near(at(50, 50), kRed));
+    EXPECT_TRUE(t->pixels().empty()) << "the GPU copy is enough";
+    EXPECT_EQ(t->alphaAt(1, 1), kRed.a) << "an alpha test reads the file again";
+    EXPECT_EQ(reads, 1);
+
+    // A source that now holds another size is refused: the GPU copy stays as it was.
+    t->dropPixels();
+    t->setPixelSource([](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        rgba = solidPixels(8, 8, kGreen);
+        w = h = 8;
+        return true;
+    });
+    EXPECT_FALSE(t->restorePixels());
+    EXPECT_EQ(t->alphaAt(1, 1), 0);
+
+    // Pixels put in by hand have no file behind them: they are kept.
+    t->replacePixels(solidPixels(4, 4, kBlue), 4, 4);
+    draw(list);
+    EXPECT_FALSE(t->pixels().empty());
+    EXPECT_TRUE(near(at(50, 50), kBlue));
+}
+
 // Textures live in caches that outlive a GL context; a later context must neither see the
 // old copy as its own nor lose its textures when the old copy goes.
 TEST(TextureAcrossContexts, OldCopiesAreReplacedAndNeverFreeANewContextsTexture) {
     auto first = solidTexture(4, 4, kRed);
     auto kept = solidTexture(4, 4, kBlue);
+    // Dropped after the first context's upload, read again for the second.
+    kept->setPixelSource([](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        rgba = solidPixels(4, 4, kBlue);
+        w = h = 4;
+        return true;
+    });
     {
         engine::Director director(64, 64);
         engine::HostOptions o;
