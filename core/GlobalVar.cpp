@@ -78,9 +78,10 @@ void GlobalVar::playBackgroundMusic(const char* name, bool loop) {
     if (soundPath(name, path)) engine::AudioEngine::shared().playMusic(path, loop);
 }
 
-void GlobalVar::playEffect(const char* name) {
+unsigned int GlobalVar::playEffect(const char* name) {
     char path[kPathBufferSize];
-    if (soundPath(name, path)) engine::AudioEngine::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+    if (!soundPath(name, path)) return 0;
+    return engine::AudioEngine::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }
 
 unsigned int GlobalVar::playEffectLoop(const char* name) {

@@ -24,8 +24,8 @@ public:
 
     // --- sound: names come without extension; ".ogg" is appended --------------------------
     static void playBackgroundMusic(const char* name, bool loop);
-    static void playEffect(const char* name);
-    // Returns the looping effect's handle (0 when nothing plays).
+    // Both return the effect's handle (0 when nothing plays), for stopping that one effect.
+    static unsigned int playEffect(const char* name);
     static unsigned int playEffectLoop(const char* name);
     static void preloadEffect(const char* name);
     static void unloadEffect(const char* name);

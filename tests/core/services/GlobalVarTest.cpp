@@ -105,12 +105,15 @@ TEST(GlobalVarMusic, MainThemeLeavesAGameThemeRunning) {
 
 TEST(GlobalVarSound, AppendsTheExtensionAndRefusesNamesTooLongForThePathBuffer) {
     GameHarness h;
-    GlobalVar::playEffect("sfx/touch");
+    const unsigned once = GlobalVar::playEffect("sfx/touch");
     const unsigned loop = GlobalVar::playEffectLoop("sfx/touch");
     const auto played = h.eventsOf("sfx");
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0]["name"], "sfx/touch.ogg");
     EXPECT_EQ(played[0]["loop"], false);
+    // Both hand back the handle, so a caller can stop that one effect.
+    EXPECT_NE(once, 0u);
+    EXPECT_EQ(played[0]["handle"], once);
     EXPECT_EQ(played[1]["loop"], true);
     EXPECT_EQ(played[1]["handle"], loop);
 
@@ -119,7 +122,7 @@ TEST(GlobalVarSound, AppendsTheExtensionAndRefusesNamesTooLongForThePathBuffer) 
     const std::string fits(GlobalVar::kPathBufferSize - 5, 'a');
     const std::string tooLong(GlobalVar::kPathBufferSize - 4, 'a');
     GlobalVar::playEffect(fits.c_str());
-    GlobalVar::playEffect(tooLong.c_str());
+    EXPECT_EQ(GlobalVar::playEffect(tooLong.c_str()), 0u);
     EXPECT_EQ(GlobalVar::playEffectLoop(tooLong.c_str()), 0u);
     GlobalVar::playBackgroundMusic(tooLong.c_str(), true);
     const auto after = h.eventsOf("sfx");

@@ -1,0 +1,44 @@
+#include "scenes/kitchen/Pour.h"
+
+#include "engine/action/Actions.h"
+
+namespace scenes {
+
+engine::ActionPtr pourTimeline(const Pour& pour) {
+    using namespace engine;
+    std::vector<ActionPtr> steps;
+    auto callIf = [&steps](const std::function<void()>& fn) {
+        if (fn) steps.push_back(call(fn));
+    };
+    steps.push_back(moveTo(Pour::kCarrySeconds, pour.over));
+    steps.push_back(rotateBy(Pour::kTipSeconds, pour.tilt));
+    callIf(pour.onTipped);
+    if (pour.sweeps.empty()) {
+        steps.push_back(delay(pour.hold));
+    } else {
+        for (Vec2 d : pour.sweeps)
+            steps.push_back(moveBy(Pour::kSweepSeconds, d));
+    }
+    callIf(pour.onDone);
+    steps.push_back(rotateBy(Pour::kTipSeconds, -pour.tilt));
+    steps.push_back(moveTo(Pour::kCarrySeconds, pour.home));
+    callIf(pour.onHome);
+    steps.push_back(moveBy(pour.awaySeconds, pour.away));
+    callIf(pour.onGone);
+    return sequence(std::move(steps));
+}
+
+void runPourStream(engine::Node& stream, const PourStream& how) {
+    using namespace engine;
+    // Re-setting the z-order puts the node last among its new z: in front of its siblings.
+    stream.setLocalZOrder(how.aboveItems ? 1 : 0);
+    stream.runAction(sequence(delay(how.after), show(), delay(how.shown), hide()));
+}
+
+void growPanLayer(engine::Node& layer, float toScale, float seconds, bool toFront, float after) {
+    using namespace engine;
+    if (toFront) layer.setLocalZOrder(0);
+    layer.runAction(sequence(delay(after), scaleTo(seconds, toScale)));
+}
+
+}  // namespace scenes
