@@ -28,8 +28,10 @@ void tipBowlIntoPan(engine::Node& scene, engine::Node& bowl, const std::vector<e
             sequence(delay(tip.pieceDelay + stagger), moveTo(BowlTip::kPieceSlideSeconds, tip.rim), hide()));
 
         auto copy = Sprite::createFrom(*piece);
-        const auto x = static_cast<float>(GlobalVar::getRandom(static_cast<int>(land.minX()), static_cast<int>(land.maxX())));
-        const auto y = static_cast<float>(GlobalVar::getRandom(static_cast<int>(land.minY()), static_cast<int>(land.maxY())));
+        const auto x = static_cast<float>(
+            GlobalVar::getRandom(static_cast<int>(land.minX()), static_cast<int>(land.maxX())));
+        const auto y = static_cast<float>(
+            GlobalVar::getRandom(static_cast<int>(land.minY()), static_cast<int>(land.maxY())));
         copy->setPosition(x, y);
         copy->setScale(BowlTip::kCopyScale);
         copy->setVisible(false);

@@ -14,7 +14,8 @@ void FrameLoop::start(engine::Sprite& sprite, std::string_view sheet, const std:
     animation.delayPerFrame = secondsPerFrame;
     // Starting again replaces a loop already running.
     sprite.stopActionByTag(kActionTag);
-    sprite.runAction(engine::tagged(engine::repeatForever(engine::animate(std::move(animation))), kActionTag));
+    sprite.runAction(
+        engine::tagged(engine::repeatForever(engine::animate(std::move(animation))), kActionTag));
 }
 
 void FrameLoop::stop(engine::Sprite& sprite) { sprite.stopActionByTag(kActionTag); }

@@ -60,6 +60,7 @@ void runPourStream(engine::Node& stream, const PourStream& how = {});
 
 // A layer in the pan (sauce, melted butter) that grows in once the pour reaches it. Brought
 // in front of the other z-0 nodes first when asked.
-void growPanLayer(engine::Node& layer, float toScale, float seconds, bool toFront = false, float after = 1.0f);
+void growPanLayer(engine::Node& layer, float toScale, float seconds, bool toFront = false,
+                  float after = 1.0f);
 
 }  // namespace scenes
