@@ -98,7 +98,12 @@ TEST_F(PanMoves, EveryPourCarriesTipsHoldsTipsBackGoesHomeAndLeaves) {
         {"bottle", scenes::kBottleTilt, 1.0f, {}, {850, 0}, 1.0f},
         {"tub", scenes::kTubTilt, 2.0f, {}, {850, 0}, 1.0f},
         {"jug", scenes::kJugTilt, 1.2f, {}, {500, 0}, 0.5f},
-        {"swept bottle", scenes::kBottleTilt, 0, {{0, 200}, {200, -200}, {0, 200}, {100, -200}}, {850, 0}, 1.0f},
+        {"swept bottle",
+         scenes::kBottleTilt,
+         0,
+         {{0, 200}, {200, -200}, {0, 200}, {100, -200}},
+         {850, 0},
+         1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +163,8 @@ TEST_F(PanMoves, AStreamShowsForASecondAfterASecondDrawnInFrontOfTheItemsOrAbove
         EXPECT_EQ(stream->localZOrder(), above ? 1 : 0);
         const auto& kids = step->children();
         const auto at = [&kids](const engine::Node* n) {
-            return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; }) - kids.begin();
+            return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; }) -
+                   kids.begin();
         };
         EXPECT_GT(at(stream), at(step->container));
         runFor(0.95f);
@@ -186,9 +192,8 @@ TEST_F(PanMoves, APanLayerWaitsThenGrowsToItsScale) {
 
 TEST(PourLevelsMove, LevelsWrapPastTheLastBackToTheFirstAtHome) {
     GameHarness h;
-    const scenes::PourLevels jug{"gfx/Test/Air%d.png",
-                                 6,
-                                 {{{0, 10}}, {{0, 10}}, {{0, 15}}, {{-17.5f, 15}}, {{-35, 15}}}};
+    const scenes::PourLevels jug{
+        "gfx/Test/Air%d.png", 6, {{{0, 10}}, {{0, 10}}, {{0, 15}}, {{-17.5f, 15}}, {{-35, 15}}}};
     const scenes::PourLevels glass{
         "gfx/Test/Wine%d.png", 4, {{{-7, -5}, 75, true}, {{-15, -10}, 80, true}, {{-25, -5}, 80, true}}};
     const Vec2 home{612, 192};
@@ -200,9 +205,12 @@ TEST(PourLevelsMove, LevelsWrapPastTheLastBackToTheFirstAtHome) {
         float rotation;
     };
     const Case cases[] = {
-        {&jug, 1, 2, home + Vec2{0, 10}, 0},        {&jug, 3, 4, home + Vec2{0, 15}, 0},
-        {&jug, 5, 6, home + Vec2{-35, 15}, 0},      {&jug, 6, 1, home, 0},
-        {&glass, 1, 2, home + Vec2{-7, -5}, 75},    {&glass, 3, 4, home + Vec2{-25, -5}, 80},
+        {&jug, 1, 2, home + Vec2{0, 10}, 0},
+        {&jug, 3, 4, home + Vec2{0, 15}, 0},
+        {&jug, 5, 6, home + Vec2{-35, 15}, 0},
+        {&jug, 6, 1, home, 0},
+        {&glass, 1, 2, home + Vec2{-7, -5}, 75},
+        {&glass, 3, 4, home + Vec2{-25, -5}, 80},
         {&glass, 4, 1, home, 80},  // level 1 keeps the turn it had
     };
     for (const Case& c : cases) {
