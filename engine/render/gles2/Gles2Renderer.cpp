@@ -41,8 +41,22 @@ void main() {
 }
 )";
 
-// A negative threshold keeps every fragment; mask drawing passes the clipping node's.
+// Ordinary drawing keeps every fragment, so it has no discard: a software rasteriser (and
+// many GPUs) shade faster without one. Only a clipping node's mask needs the threshold.
 constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_textured;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec4 c = v_color;
+    if (u_textured > 0.5) c *= texture2D(u_texture, v_uv);
+    gl_FragColor = c;
+}
+)";
+
+constexpr const char* kMaskFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_textured;
@@ -56,6 +70,9 @@ void main() {
     gl_FragColor = c;
 }
 )";
+
+// Both programs read the vertices through the same attribute slots.
+constexpr GLuint kAttrPos = 0, kAttrUv = 1, kAttrColor = 2;
 
 constexpr std::uint32_t kGpuMagic = 0x67657832;  // marks a GpuTexture made here
 
@@ -97,35 +114,40 @@ std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
     return r;
 }
 
-bool Gles2Renderer::init(std::string* error) {
+bool Gles2Renderer::link(Program& p, const char* fragmentSource, std::string* error) {
     const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (!vs) return false;
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, kAttrPos, "a_pos");
+    glBindAttribLocation(p.id, kAttrUv, "a_uv");
+    glBindAttribLocation(p.id, kAttrColor, "a_color");
+    glLinkProgram(p.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
         char info[512] = {};
-        glGetProgramInfoLog(program_, sizeof info, nullptr, info);
+        glGetProgramInfoLog(p.id, sizeof info, nullptr, info);
         if (error) *error = std::string("link: ") + info;
         return false;
     }
-    attrPos_ = glGetAttribLocation(program_, "a_pos");
-    attrUv_ = glGetAttribLocation(program_, "a_uv");
-    attrColor_ = glGetAttribLocation(program_, "a_color");
-    locTransform_ = glGetUniformLocation(program_, "u_transform");
-    locTexture_ = glGetUniformLocation(program_, "u_texture");
-    locTextured_ = glGetUniformLocation(program_, "u_textured");
-    locThreshold_ = glGetUniformLocation(program_, "u_threshold");
+    p.transform = glGetUniformLocation(p.id, "u_transform");
+    p.texture = glGetUniformLocation(p.id, "u_texture");
+    p.textured = glGetUniformLocation(p.id, "u_textured");
+    p.threshold = glGetUniformLocation(p.id, "u_threshold");
+    return true;
+}
+
+bool Gles2Renderer::init(std::string* error) {
+    if (!link(draw_, kFragmentShader, error) || !link(mask_, kMaskFragmentShader, error)) return false;
     glGenBuffers(1, &buffer_);
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
@@ -145,7 +167,8 @@ bool Gles2Renderer::init(std::string* error) {
 Gles2Renderer::~Gles2Renderer() {
     alive_.reset();  // GPU copies still held by textures become inert
     if (buffer_) glDeleteBuffers(1, &buffer_);
-    if (program_) glDeleteProgram(program_);
+    if (draw_.id) glDeleteProgram(draw_.id);
+    if (mask_.id) glDeleteProgram(mask_.id);
 }
 
 void Gles2Renderer::setViewport(int pixelWidth, int pixelHeight, Vec2 origin, Size size) {
@@ -327,26 +350,24 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     const auto& vertices = list.vertices();
     if (list.commands().empty() || vertices.empty()) return;
 
-    glUseProgram(program_);
-    glUniform4fv(locTransform_, 1, transform_);
-    glUniform1i(locTexture_, 0);
     glEnable(GL_BLEND);
 
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(attrPos_);
-    glEnableVertexAttribArray(attrUv_);
-    glEnableVertexAttribArray(attrColor_);
-    glVertexAttribPointer(attrPos_, 2, GL_FLOAT, GL_FALSE, stride,
+    glEnableVertexAttribArray(kAttrPos);
+    glEnableVertexAttribArray(kAttrUv);
+    glEnableVertexAttribArray(kAttrColor);
+    glVertexAttribPointer(kAttrPos, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(attrUv_, 2, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(attrColor_, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
 
     GLuint boundTexture = 0;
+    const Program* program = nullptr;
     float textured = -1, threshold = 0;
     const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
     for (const DrawCommand& c : list.commands()) {
@@ -382,15 +403,23 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
             glBindTexture(GL_TEXTURE_2D, name);
             boundTexture = name;
         }
+        const Program* want = maskLevel_ >= 0 ? &mask_ : &draw_;
+        if (want != program) {
+            program = want;
+            glUseProgram(program->id);
+            glUniform4fv(program->transform, 1, transform_);
+            glUniform1i(program->texture, 0);
+            textured = -1;  // uniforms belong to the program: set them again
+            threshold = -2;
+        }
         const float wantTextured = name ? 1.0f : 0.0f;
         if (wantTextured != textured) {
-            glUniform1f(locTextured_, wantTextured);
+            glUniform1f(program->textured, wantTextured);
             textured = wantTextured;
         }
-        const float wantThreshold = maskLevel_ >= 0 ? clips_[maskLevel_].threshold : -1.0f;
-        if (wantThreshold != threshold) {
-            glUniform1f(locThreshold_, wantThreshold);
-            threshold = wantThreshold;
+        if (program == &mask_ && clips_[maskLevel_].threshold != threshold) {
+            threshold = clips_[maskLevel_].threshold;
+            glUniform1f(program->threshold, threshold);
         }
         applyBlend(c.blend);
         {

@@ -47,17 +47,22 @@ private:
     };
     struct Liveness;
 
+    struct Program {
+        GLuint id = 0;
+        GLint transform = -1, texture = -1, textured = -1, threshold = -1;
+    };
+
     Gles2Renderer() = default;
     bool init(std::string* error);
+    static bool link(Program& p, const char* fragmentSource, std::string* error);
     GLuint textureFor(const Texture& t);
     void applyBlend(BlendMode b);
     void applyClipState();
     void beginClip(const DrawCommand& c);
 
-    GLuint program_ = 0;
+    Program draw_;  // everything but masks: no discard
+    Program mask_;  // a clipping node's stencil: drops fragments at or under its threshold
     GLuint buffer_ = 0;
-    GLint locTransform_ = -1, locTexture_ = -1, locTextured_ = -1, locThreshold_ = -1;
-    GLint attrPos_ = -1, attrUv_ = -1, attrColor_ = -1;
 
     int pixelW_ = 1, pixelH_ = 1;
     int offsetX_ = 0;
