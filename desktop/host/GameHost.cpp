@@ -241,8 +241,12 @@ int runGame(const std::vector<std::string>& args) {
         std::optional<AutoplayRun> autoplay;
         SoakWatch soak;
         if (options.soak > 0) {
-            const int dish = options.dishes.empty() ? 5 : options.dishes.front();
-            options.dishes.assign(static_cast<std::size_t>(options.soak), dish);
+            // Loop after loop through the dishes asked for, or every dish the bot can cook.
+            const std::vector<int> cycle =
+                options.dishes.empty() ? AutoplayRun::cookableDishes() : options.dishes;
+            options.dishes.clear();
+            for (std::size_t i = 0; !cycle.empty() && i < static_cast<std::size_t>(options.soak); ++i)
+                options.dishes.push_back(cycle[i % cycle.size()]);
         }
         if (options.autoplay)
             autoplay.emplace(director, options.dishes, options.soak > 0 ? soak.quietLog() : stdout);
