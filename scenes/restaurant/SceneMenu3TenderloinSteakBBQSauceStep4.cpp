@@ -3,8 +3,6 @@
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 
 using engine::Sprite;
@@ -15,9 +13,6 @@ namespace {
 constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/";
 constexpr const char* kSkewerFolder = "gfx/SceneMenu1MixVegetableBBQStep2/";
 constexpr float kSlide = 850.0f;
-constexpr int kConfettiCount = 75;
-// The first ones also spin as they fall.
-constexpr int kSpinningConfetti = 35;
 
 std::string image(const std::string& name) { return kFolder + name; }
 
@@ -35,15 +30,18 @@ int servingPlateImage(int dish) {
     return dish;
 }
 
-int finishBackground(int dish) { return dish <= 5 ? dish : dish - 5; }
-
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep4::SceneMenu3TenderloinSteakBBQSauceStep4()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep4")) {}
+    : DishFinishScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep4"), true) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep4::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep4>();
+}
+
+int SceneMenu3TenderloinSteakBBQSauceStep4::finishBackground() const {
+    const int d = dish();
+    return d <= 5 ? d : d - 5;
 }
 
 int SceneMenu3TenderloinSteakBBQSauceStep4::dish() {
@@ -245,32 +243,10 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::buildStep() {
         skewers[s] = addChild(std::move(stick));
     }
 
-    auto overlay = Sprite::create("gfx/BGTransparan.png");
-    overlay->setPosition(568, y(320));
-    auto light = Sprite::create("gfx/SceneFinish/ResultsCahaya.png");
-    light->setPosition(561, y(216));
-    auto panel = Sprite::create("gfx/SceneFinish/Panel.png");
-    panel->setPosition(568, y(289));
-    auto text = Sprite::create("gfx/SceneFinish/ResultsText1.png");
-    text->setPosition(568, y(320));
-    resultOverlay = addChild(std::move(overlay), 2);
-    resultLight = addChild(std::move(light), 2);
-    resultPanel = addChild(std::move(panel), 2);
-    resultText = addChild(std::move(text), 2);
-    for (Sprite* s : {resultOverlay, resultLight, resultPanel, resultText})
-        s->setVisible(false);
+    buildResult();
 }
 
-void SceneMenu3TenderloinSteakBBQSauceStep4::finishSetup() {
-    auto ok = engine::MenuItemImage::create("gfx/Button/ButtonOk1.png", "gfx/Button/ButtonOk2.png",
-                                            [this](engine::MenuItem* s) { ButtonOkCallback(s); });
-    ok->setPosition(568, y(158));
-    ok->setVisible(false);
-    buttonOk = menuHolder->addChild(std::move(ok));
-    // The result panel's button sits with the panel, under the dialog.
-    menuHolder->setLocalZOrder(2);
-    dialogHolder->setLocalZOrder(3);
-}
+void SceneMenu3TenderloinSteakBBQSauceStep4::finishSetup() { addOkButton(); }
 
 // --- opening -------------------------------------------------------------------------------
 
@@ -406,8 +382,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
 void SceneMenu3TenderloinSteakBBQSauceStep4::donePlating() {
     using namespace engine;
     buttonMenu->setEnabled(false);
-    runAction(sequence(delay(0.5f), call([this] { moveCenter(); }), delay(1.0f), call([this] { finish(); }),
-                       delay(5.0f), call([this] { showPanelResult(); })));
+    celebrate({delay(0.5f), call([this] { moveCenter(); }), delay(1.0f)});
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::moveCenter() {
@@ -421,75 +396,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::moveCenter() {
         s->runAction(engine::moveBy(0.5f, {dx, 0}));
 }
 
-void SceneMenu3TenderloinSteakBBQSauceStep4::finish() {
-    frozen = true;
-    buttonMenu->setEnabled(false);
-    buttonMenu->runAction(engine::moveBy(0.5f, {-200, 0}));
-    background->setImage("gfx/SceneFinish/BGFinish" + std::to_string(finishBackground(dish())) + ".jpg");
-    showParticle();
-}
-
-void SceneMenu3TenderloinSteakBBQSauceStep4::showParticle() {
-    using namespace engine;
-    GlobalVar::playEffect("sfx/blink");
-    GlobalVar::playEffect("sfx/applause");
-    AudioEngine::shared().stopMusic(false);
-    GlobalVar::playGameTheme4();
-    runAction(sequence(delay(3.0f), call([this] { sReady(); })));
-
-    for (int i = 0; i < kConfettiCount; ++i) {
-        auto piece = Sprite::create("gfx/Finish/" + std::to_string(GlobalVar::getRandom(1, 10)) + ".png");
-        const int px = GlobalVar::getRandom(0, 1136);
-        const int py = GlobalVar::getRandom(640, 2560);
-        piece->setPosition(static_cast<float>(px), y(static_cast<float>(py)));
-        if (i < kSpinningConfetti)
-            piece->runAction(spawn(moveBy(5.0f, {0, -2590}), rotateBy(5.0f, 900)));
-        else
-            piece->runAction(moveBy(5.0f, {0, -2590}));
-        confetti.push_back(addChild(std::move(piece), 3));
-    }
-}
-
-void SceneMenu3TenderloinSteakBBQSauceStep4::showPanelResult() {
-    using namespace engine;
-    for (Node* n :
-         {static_cast<Node*>(resultOverlay), static_cast<Node*>(resultLight), static_cast<Node*>(resultPanel),
-          static_cast<Node*>(resultText), static_cast<Node*>(buttonOk)})
-        n->setVisible(true);
-
-    resultPanel->setScale(0);
-    resultPanel->runAction(easeBackOut(scaleTo(0.5f, 1)));
-
-    resultNumber = GlobalVar::getRandom(1, 5);
-    resultText->setImage("gfx/SceneFinish/ResultsText" + std::to_string(resultNumber) + ".png");
-    resultText->setScale(0);
-    resultText->runAction(easeBackOut(scaleTo(0.5f, 1)));
-
-    resultLight->setScale(0);
-    resultLight->runAction(sequence(delay(0.5f), easeBackOut(scaleTo(0.5f, 1))));
-    resultLight->runAction(repeatForever(rotateBy(1.0f, 45)));
-
-    buttonOk->setScale(0);
-    buttonOk->runAction(sequence(delay(0.5f), easeBackOut(scaleTo(0.5f, 1))));
-
-    GlobalVar::playEffect("sfx/blink");
-    GlobalVar::playEffect(("sfx/result_" + std::to_string(resultNumber)).c_str());
-    // Each praise line lasts its own time before the closing cheer.
-    const float wait = resultNumber == 3 ? 1.5f : resultNumber == 4 ? 1.2f : 1.0f;
-    runAction(sequence(delay(wait), call([this] { sFinish(); })));
-}
-
-// --- leaving -------------------------------------------------------------------------------
-
-void SceneMenu3TenderloinSteakBBQSauceStep4::ButtonOkCallback(engine::MenuItem*) {
-    goNext = 0;
-    playClosing();
-    GlobalVar::playEffect("sfx/touch");
-}
-
 // --- cues ----------------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep4::sTaruh() { GlobalVar::playEffect("sfx/pindah"); }
-void SceneMenu3TenderloinSteakBBQSauceStep4::sReady() { GlobalVar::playEffect("sfx/general_ready_to_serve"); }
-void SceneMenu3TenderloinSteakBBQSauceStep4::sFinish() { GlobalVar::playEffect("sfx/feedback_you_did_it"); }
+

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/frame/CookingStepScene.h"
+#include "scenes/kitchen/DishFinish.h"
 
 namespace engine {
 class Scene;
@@ -14,7 +14,7 @@ class Scene;
 // Plating and result: the cooked pieces are dragged from the cooking plate onto the
 // serving plate; then the plate glides to the centre, confetti falls and a praise panel
 // shows. Laid out for the dish in CustomVar::callerScene (1 and 3 to 10).
-class SceneMenu3TenderloinSteakBBQSauceStep4 : public CookingStepScene {
+class SceneMenu3TenderloinSteakBBQSauceStep4 : public DishFinishScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep4();
     static std::shared_ptr<engine::Scene> scene();
@@ -37,22 +37,14 @@ public:
 
     void donePlating();
     void moveCenter();
-    void finish();
-    void showParticle();
-    void showPanelResult();
-    void ButtonOkCallback(engine::MenuItem* sender);
 
     void sBahanMasuk();
     void sTaruh();
-    void sReady();
-    void sFinish();
 
     bool draggingMain = false;
     int dragIndex = -1;
     int placedCount = 0;
     engine::Vec2 dragStart;
-    // The praise picked for the result panel (1 to 5); 0 until it shows.
-    int resultNumber = 0;
 
     engine::Sprite* plate = nullptr;
     engine::Sprite* servingPlate = nullptr;
@@ -67,13 +59,6 @@ public:
     std::array<std::array<engine::Sprite*, 6>, 2> skewerPieces{};
     std::array<engine::Sprite*, 2> skewerFronts{};
 
-    engine::Sprite* resultOverlay = nullptr;
-    engine::Sprite* resultLight = nullptr;
-    engine::Sprite* resultPanel = nullptr;
-    engine::Sprite* resultText = nullptr;
-    engine::MenuItemImage* buttonOk = nullptr;
-    std::vector<engine::Sprite*> confetti;
-
     // Tag of a piece that is on the serving plate.
     static constexpr int kPlaced = 100;
 
@@ -82,6 +67,7 @@ protected:
     void finishSetup() override;
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu1_step4"; }
+    int finishBackground() const override;
 
 private:
     static int dish();
