@@ -4,6 +4,7 @@
 #include "scenes/front/SceneMenu.h"
 #include "scenes/front/SceneSetting.h"
 #include "scenes/front/SceneSplash.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
@@ -22,7 +23,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu1MixVegetableBBQStep2", nullptr},
         {"SceneMenu2SpicyMushro0mBBQStep1", nullptr},
         {"SceneMenu2SpicyMushro0mBBQStep2", nullptr},
-        {"SceneMenu2SpicyMushro0mBBQStep3", nullptr},
+        {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", nullptr},
         {"SceneMenu3TenderloinSteakBBQSauceStep2", nullptr},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", nullptr},

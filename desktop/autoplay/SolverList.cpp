@@ -10,6 +10,7 @@ std::unique_ptr<SceneSolver> makeSceneMenuSolver();
 std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
 
 const std::vector<SolverEntry>& solverTable() {
@@ -21,6 +22,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneRestaurant", &makeSceneRestaurantSolver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu5SosisBBQStep2", &makeSceneMenu5SosisBBQStep2Solver},
+        {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
     };
     return table;

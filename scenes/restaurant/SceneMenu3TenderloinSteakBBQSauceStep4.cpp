@@ -400,4 +400,3 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::moveCenter() {
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep4::sTaruh() { GlobalVar::playEffect("sfx/pindah"); }
-

@@ -1,0 +1,184 @@
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "engine/input/MenuItem.h"
+#include "scenes/frame/TurnOver.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu2SpicyMushro0mBBQStep3/";
+
+std::string image(const std::string& name) { return kFolder + name; }
+
+constexpr std::array<float, 3> kMushroomX = {352, 565, 786};
+constexpr std::array<float, 3> kMushroomY = {328, 237, 146};
+constexpr std::array<Vec2, 3> kPepperAt = {Vec2{349, 379}, Vec2{566, 379}, Vec2{783, 382}};
+constexpr std::array<float, 3> kHintX = {363, 578, 788};
+// Where each skewer lies on the serving plate, from the plate's centre.
+constexpr std::array<float, 3> kOnPlateDx = {-125, -40, 45};
+constexpr float kOnPlateScale = 0.75f;
+// A ring hidden by a first turn comes back this much later.
+constexpr float kHintBackAfter = 2.0f;
+// From the last turn's tap to the finish.
+constexpr float kFinishAfter = 1.5f;
+
+std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
+    auto s = Sprite::create(path);
+    s->setPosition(at);
+    return s;
+}
+
+}  // namespace
+
+SceneMenu2SpicyMushro0mBBQStep3::SceneMenu2SpicyMushro0mBBQStep3()
+    : DishFinishScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep3"), false) {}
+
+std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep3::scene() {
+    return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep3>();
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
+    selectedSkewer = -1;
+    flipCount = {};
+
+    grillBase = addChild(placed(image("PangganganBawah.png"), {568, y(320)}));
+    coals = addChild(placed("gfx/PangganganBaraApi.png", {568, y(210)}));
+    grillTop = addChild(placed("gfx/PangganganAtas.png", {568, y(200)}));
+    auto plate = placed("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png", {568, y(183)});
+    plate->setVisible(false);
+    servingPlate = addChild(std::move(plate));
+
+    for (int k = 0; k < 3; ++k) {
+        auto skewer = placed(image("TusukSate1.png"), {skewerX[k], y(223)});
+        Sprite* stick = skewer.get();
+        // Each grilled look lies over its piece, fully clear until the first turn.
+        const auto withOverlay = [&](const std::string& base, const std::string& grilled, Vec2 at,
+                                     Sprite*& piece, Sprite*& overlay) {
+            auto p = placed(base, at);
+            auto o = placed(grilled, at);
+            o->setOpacity(0);
+            piece = p.get();
+            overlay = o.get();
+            CustomVar::addChildToParent(stick, piece);
+            CustomVar::addChildToParent(stick, overlay);
+        };
+        const std::string n = std::to_string(k + 1);
+        withOverlay(image("Paprika" + n + ".png"), image("Paprika" + n + "b.png"),
+                    {kPepperAt[k].x, y(kPepperAt[k].y)}, peppers[k], pepperOverlays[k]);
+        for (int j = 0; j < 3; ++j)
+            withOverlay(image("Jamur1.png"), image("Jamur2.png"), {kMushroomX[k], y(kMushroomY[j])},
+                        mushrooms[k][j], mushroomOverlays[k][j]);
+        auto tip = placed(image("TusukSate2.png"), {skewerX[k], y(41)});
+        skewerTips[k] = tip.get();
+        CustomVar::addChildToParent(stick, skewerTips[k]);
+        skewers[k] = addChild(std::move(skewer));
+    }
+    for (int k = 0; k < 3; ++k) {
+        hintRings[k] = addChild(scenes::TurnHint::makeRing({kHintX[k], y(63)}));
+        hintMarkers[k] = addChild(scenes::TurnHint::makeArrow({kHintX[k], y(63)}));
+        hints_[k] = {hintRings[k], hintMarkers[k]};
+    }
+    buildResult();
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::finishSetup() {
+    // The dialog comes over the result panel.
+    dialogOverlay->setLocalZOrder(3);
+    dialogPanel->setLocalZOrder(3);
+    addOkButton();
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::playIntro() {
+    for (const scenes::TurnHint& hint : hints_)
+        hint.start();
+    afterOpening();
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::playVoiceCues() {
+    using namespace engine;
+    CookingStepScene::playVoiceCues();
+    coals->runAction(repeatForever(sequence(fadeIn(0.7f), fadeOut(1.0f))));
+}
+
+// --- turning -----------------------------------------------------------------------------
+
+bool SceneMenu2SpicyMushro0mBBQStep3::onTouchBegan(const engine::Touch& touch) {
+    // Only this touch chooses: one that hits nothing must not turn a skewer chosen before.
+    selectedSkewer = -1;
+    for (int k = 0; k < 3; ++k) {
+        const Sprite* stick = skewers[k];
+        if (stick->hasRunningAction() || !hintRings[k]->isVisible()) continue;
+        const Vec2 local = stick->convertToNodeSpace(touch.location);
+        for (const Sprite* m : mushrooms[k])
+            if (m->boundingBox().containsPoint(local)) selectedSkewer = k;
+    }
+    return true;
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::onTouchEnded(const engine::Touch&) {
+    if (selectedSkewer == -1) return;
+    turn(selectedSkewer);
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
+    using namespace engine;
+    frozen = true;
+    const int count = ++flipCount[k];
+    const bool flipped = count == 1;
+    if (count == 1) {
+        // Hidden for a while; the ring's fill goes on underneath.
+        for (Node* n : {static_cast<Node*>(hintRings[k]), static_cast<Node*>(hintMarkers[k])}) {
+            n->setVisible(false);
+            n->runAction(sequence(delay(kHintBackAfter), show()));
+        }
+    } else {
+        hints_[k].stop();
+    }
+
+    // The skewer browns at the mirror, whatever touch arrived meanwhile (the dialog's no
+    // button can thaw the step mid-turn).
+    skewers[k]->runAction(scenes::turnOver(flipped, {call([this, k] {
+                                               selectedSkewer = k;
+                                               setBakaran();
+                                           })},
+                                           true, {call([this] { soundEffect(); }), call([this] { unfreeze(); })}));
+    // The pieces mirror with the stick, when it is edge-on.
+    for (const auto& child : skewers[k]->children())
+        child->runAction(sequence(delay(scenes::TurnOver::kMirrorAt), flipX(flipped)));
+
+    if (flipCount == std::array<int, 3>{kTurns, kTurns, kTurns}) {
+        buttonMenu->setEnabled(false);
+        celebrate({delay(kFinishAfter)});
+    }
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::setBakaran() {
+    if (selectedSkewer >= 0 && selectedSkewer < 3) {
+        const int k = selectedSkewer;
+        const std::uint8_t opacity = flipCount[k] == 1 ? kHalfDone : kDone;
+        pepperOverlays[k]->setOpacity(opacity);
+        for (Sprite* o : mushroomOverlays[k])
+            o->setOpacity(opacity);
+    }
+    selectedSkewer = -1;
+}
+
+void SceneMenu2SpicyMushro0mBBQStep3::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }
+
+// --- finish ------------------------------------------------------------------------------
+
+void SceneMenu2SpicyMushro0mBBQStep3::finish() {
+    for (Sprite* s : {grillTop, coals, grillBase})
+        s->setVisible(false);
+    servingPlate->setVisible(true);
+    for (int k = 0; k < 3; ++k) {
+        skewers[k]->setScale(kOnPlateScale);
+        skewers[k]->setPosition(servingPlate->position() + Vec2{kOnPlateDx[k], 0});
+    }
+    DishFinishScene::finish();
+}
