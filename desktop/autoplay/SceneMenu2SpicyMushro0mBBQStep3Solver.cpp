@@ -1,5 +1,5 @@
+#include "desktop/autoplay/ResultOk.h"
 #include "desktop/autoplay/Solver.h"
-#include "engine/input/MenuItem.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 
 namespace desktop {
@@ -14,15 +14,7 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<Grill*>(&layer);
         if (!step) return;
-        if (step->buttonOk->isVisible()) {
-            if (!step->buttonOk->hasRunningAction() && !tappedOk_) {
-                tappedOk_ = true;
-                // Lets the praise and the closing cheer be heard first.
-                input.wait(1.0f);
-                input.tap(step->buttonOk->position());
-            }
-            return;
-        }
+        if (ok_.plan(*step, input)) return;
         if (step->frozen) return;
         for (int k = 0; k < 3; ++k) {
             const engine::Sprite* stick = step->skewers[k];
@@ -35,7 +27,7 @@ public:
     }
 
 private:
-    bool tappedOk_ = false;
+    ResultOk ok_;
 };
 
 }  // namespace

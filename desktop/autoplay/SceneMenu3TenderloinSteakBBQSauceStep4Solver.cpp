@@ -1,6 +1,6 @@
 #include "core/CustomVar.h"
+#include "desktop/autoplay/ResultOk.h"
 #include "desktop/autoplay/Solver.h"
-#include "engine/input/MenuItem.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 
 namespace desktop {
@@ -15,15 +15,7 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* scene = dynamic_cast<Plating*>(&layer);
         if (!scene) return;
-        if (scene->buttonOk->isVisible()) {
-            if (!scene->buttonOk->hasRunningAction() && scene->goNext == 0 && !tappedOk_) {
-                tappedOk_ = true;
-                // Lets the praise and the closing cheer be heard first.
-                input.wait(1.0f);
-                input.tap(scene->buttonOk->position());
-            }
-            return;
-        }
+        if (ok_.plan(*scene, input)) return;
         if (scene->frozen || scene->servingPlate->hasRunningAction()) return;
         const engine::Vec2 target = scene->servingPlate->position();
         const int dish = CustomVar::callerScene;
@@ -48,7 +40,7 @@ public:
     }
 
 private:
-    bool tappedOk_ = false;
+    ResultOk ok_;
 };
 
 }  // namespace

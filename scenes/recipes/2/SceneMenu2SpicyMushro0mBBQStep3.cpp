@@ -146,7 +146,8 @@ void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
                                                selectedSkewer = k;
                                                setBakaran();
                                            })},
-                                           true, {call([this] { soundEffect(); }), call([this] { unfreeze(); })}));
+                                           true,
+                                           {call([this] { soundEffect(); }), call([this] { unfreeze(); })}));
     // The pieces mirror with the stick, when it is edge-on.
     for (const auto& child : skewers[k]->children())
         child->runAction(sequence(delay(scenes::TurnOver::kMirrorAt), flipX(flipped)));

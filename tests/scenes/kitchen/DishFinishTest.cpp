@@ -19,7 +19,8 @@ const scenes::StepFamily kRow{"SceneTestOwnResult", 0, 4, "gfx/BG.jpg", false, "
 // A step made of nothing but the finish, with both of its parameters chosen by the test.
 class ProbeFinish : public DishFinishScene {
 public:
-    ProbeFinish(bool withOffset, int background) : DishFinishScene(kRow, withOffset), background_(background) {}
+    ProbeFinish(bool withOffset, int background)
+        : DishFinishScene(kRow, withOffset), background_(background) {}
     using DishFinishScene::celebrate;
 
 protected:
@@ -80,7 +81,8 @@ TEST_F(DishFinish, TheConfettiHeightAndTheBackgroundAreTheStepsToChoose) {
         GameHarness h(1136, 768);
         ProbeFinish* p = open(h, c.withOffset, c.background);
         p->finish();
-        EXPECT_EQ(imageOf(*p->background), "gfx/SceneFinish/BGFinish" + std::to_string(c.background) + ".jpg");
+        EXPECT_EQ(imageOf(*p->background),
+                  "gfx/SceneFinish/BGFinish" + std::to_string(c.background) + ".jpg");
         ASSERT_EQ(p->confetti.size(), 75u);
         float low = 1e9f, high = -1e9f;
         for (const engine::Sprite* piece : p->confetti) {
