@@ -4,7 +4,7 @@
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 #include "engine/input/MenuItem.h"
-#include "scenes/frame/TurnOver.h"
+#include "scenes/kitchen/TurnOver.h"
 
 using engine::Sprite;
 using engine::Vec2;

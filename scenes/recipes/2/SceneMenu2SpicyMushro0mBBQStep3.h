@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/scene/ProgressBar.h"
-#include "scenes/frame/TurnHint.h"
 #include "scenes/kitchen/DishFinish.h"
+#include "scenes/kitchen/TurnHint.h"
 
 namespace engine {
 class Scene;
