@@ -4,6 +4,7 @@
 #include "scenes/front/SceneMenu.h"
 #include "scenes/front/SceneSetting.h"
 #include "scenes/front/SceneSplash.h"
+#include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
@@ -19,7 +20,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu", &SceneMenu::scene},
         {"SceneSetting", &SceneSetting::scene},
         {"SceneRestaurant", &SceneRestaurant::scene},
-        {"SceneMenu1MixVegetableBBQStep1", nullptr},
+        {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene},
         {"SceneMenu1MixVegetableBBQStep2", nullptr},
         {"SceneMenu2SpicyMushro0mBBQStep1", nullptr},
         {"SceneMenu2SpicyMushro0mBBQStep2", nullptr},

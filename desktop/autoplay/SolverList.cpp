@@ -8,6 +8,7 @@ std::unique_ptr<SceneSolver> makeSceneSplashSolver();
 std::unique_ptr<SceneSolver> makeSceneLoadingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenuSolver();
 std::unique_ptr<SceneSolver> makeSceneSettingSolver();
+std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
@@ -20,6 +21,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu", &makeSceneMenuSolver},
         {"SceneSetting", &makeSceneSettingSolver},
         {"SceneRestaurant", &makeSceneRestaurantSolver},
+        {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu5SosisBBQStep2", &makeSceneMenu5SosisBBQStep2Solver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},

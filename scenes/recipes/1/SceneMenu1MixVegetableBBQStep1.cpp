@@ -1,0 +1,258 @@
+#include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/ClippingNode.h"
+#include "scenes/SceneRegistry.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep1/";
+
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
+    auto s = Sprite::create(path);
+    s->setPosition(at);
+    return s;
+}
+
+constexpr float kStickX[2] = {181, 353};
+constexpr float kFirstTopY = 90;
+// A picked piece draws over everything on the table, the stick handles included.
+constexpr int kInHandZ = 6;
+
+// How far below a sliding piece its hole sits: the stick pierces each vegetable where
+// it is thickest.
+float holeDropFor(int code) {
+    using Step = SceneMenu1MixVegetableBBQStep1;
+    switch (code) {
+        case Step::kBroccoli:
+            return 10;
+        case Step::kPotato:
+        case Step::kPaprika:
+            return 25;
+        default:
+            return 40;
+    }
+}
+
+}  // namespace
+
+SceneMenu1MixVegetableBBQStep1::SceneMenu1MixVegetableBBQStep1()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu1MixVegetableBBQStep1")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu1MixVegetableBBQStep1::scene() {
+    return CookingStepScene::makeScene<SceneMenu1MixVegetableBBQStep1>();
+}
+
+void SceneMenu1MixVegetableBBQStep1::buildStep() {
+    heldBroccoli = heldPaprika = heldPotato = heldCucumber = heldCorn = -1;
+    hasBroccoli = hasPaprika = hasPotato = hasCucumber = {false, false};
+    cornOnSkewer = skewerCount = {0, 0};
+    skewerTopY = {y(kFirstTopY), y(kFirstTopY)};
+    closingScheduled_ = false;
+
+    tablecloth = addChild(placed(image("TaplakMejaSate.png"), {263, y(183)}));
+    for (int s = 0; s < 2; ++s)
+        stick[s] = addChild(placed(image("TusukSate1.png"), {kStickX[s], y(191)}));
+
+    auto clip = scenes::Threading::makeClip();
+    threadingClip = clip.get();
+    for (int s = 0; s < 2; ++s) {
+        for (int k = 0; k < kPiecesPerSkewer; ++k) {
+            // Retextured with the piece that lands here.
+            auto slot = placed(image("ItemKentang.png"), {kStickX[s], y(kEntryY)});
+            slot->setVisible(false);
+            slots[s][k] = threadingClip->addChild(std::move(slot));
+        }
+    }
+    addChild(std::move(clip));
+
+    for (int s = 0; s < 2; ++s)
+        stickFront[s] = addChild(placed(image("TusukSate2.png"), {kStickX[s], y(58)}), 6);
+
+    const char* plateImage[4] = {"Piring1.png", "Piring2.png", "Piring1.png", "Piring2.png"};
+    const Vec2 plateAt[4] = {{603, y(115)}, {814, y(109)}, {1021, y(111)}, {964, y(264)}};
+    for (int i = 0; i < 4; ++i)
+        plates[i] = addChild(placed(image(plateImage[i]), plateAt[i]));
+
+    const Vec2 broccoliAt[2] = {{572, y(140)}, {635, y(123)}};
+    const Vec2 paprikaAt[2] = {{788, y(123)}, {831, y(118)}};
+    const Vec2 cucumberAt[2] = {{981, y(120)}, {1061, y(122)}};
+    const Vec2 potatoAt[2] = {{928, y(278)}, {996, y(271)}};
+    for (int s = 0; s < 2; ++s) {
+        broccoli[s] = addChild(placed(image("ItemBrokoliPiring.png"), broccoliAt[s]));
+        paprika[s] = addChild(placed(image("ItemPaprikaPiring.png"), paprikaAt[s]));
+        cucumber[s] = addChild(placed(image("ItemTimunPiring.png"), cucumberAt[s]));
+        potato[s] = addChild(placed(image("ItemKentang.png"), potatoAt[s]));
+    }
+
+    bowlBack = addChild(placed(image("MangkokBelakang.png"), {718, y(307)}));
+    const Vec2 cornAt[4] = {{721, y(324)}, {653, y(295)}, {783, y(295)}, {724, y(251)}};
+    for (int i = 0; i < 4; ++i)
+        corn[i] = addChild(placed(image("ItemJagung.png"), cornAt[i]));
+    bowlFront = addChild(placed(image("MangkokDepan.png"), {718, y(271)}));
+
+    // Only its picture is used: each hole is cut from it.
+    auto source = placed(image("PelubangItemSayur.png"), {353, y(140)});
+    source->setVisible(false);
+    holeSource = addChild(std::move(source));
+    threading_ = {threadingClip, holeSource};
+
+    drag_.setItems({paprika[0], broccoli[0], potato[0], cucumber[0], paprika[1], broccoli[1], potato[1],
+                    cucumber[1], corn[0], corn[1], corn[2], corn[3]});
+}
+
+void SceneMenu1MixVegetableBBQStep1::playVoiceCues() {
+    using namespace engine;
+    runAction(sequence(delay(0.3f), call([this] { lonceng(); }), delay(0.7f), call([this] { title(); }),
+                       delay(2.7f), call([this] { subtitle(); }), delay(3.5f),
+                       call([this] { subtitle2(); })));
+}
+
+void SceneMenu1MixVegetableBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu1_step1add"); }
+
+void SceneMenu1MixVegetableBBQStep1::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }
+
+// --- touches -----------------------------------------------------------------------------
+
+bool SceneMenu1MixVegetableBBQStep1::onTouchBegan(const engine::Touch& touch) {
+    // A threaded piece is hidden; it stays in the list but can never be picked again.
+    const int i = drag_.pickUp(touch.location, [this](int k) { return drag_.item(k)->isVisible(); });
+    if (i < 0) return true;
+    auto* piece = static_cast<Sprite*>(drag_.item(i));
+    piece->setLocalZOrder(kInHandZ);
+    dragStart = piece->position();
+    if (i >= 8) {
+        heldCorn = i - 8;
+        return true;
+    }
+    const int s = i / 4;
+    switch (i % 4) {
+        case 0:
+            heldPaprika = s;
+            piece->setImage(image("ItemPaprika.png"));
+            break;
+        case 1:
+            heldBroccoli = s;
+            piece->setImage(image("ItemBrokoli.png"));
+            break;
+        case 2:
+            heldPotato = s;
+            break;
+        default:
+            heldCucumber = s;
+            break;
+    }
+    return true;
+}
+
+void SceneMenu1MixVegetableBBQStep1::onTouchMoved(const engine::Touch& touch) {
+    drag_.follow(touch.location);
+}
+
+SceneMenu1MixVegetableBBQStep1::Held SceneMenu1MixVegetableBBQStep1::takeHeld() {
+    Held h;
+    if (heldBroccoli != -1) {
+        h = {broccoli[heldBroccoli], kBroccoli};
+    } else if (heldCorn != -1) {
+        h = {corn[heldCorn], kCorn};
+    } else if (heldPotato != -1) {
+        h = {potato[heldPotato], kPotato};
+    } else if (heldPaprika != -1) {
+        h = {paprika[heldPaprika], kPaprika};
+    } else if (heldCucumber != -1) {
+        h = {cucumber[heldCucumber], kCucumber};
+    }
+    heldBroccoli = heldPaprika = heldPotato = heldCucumber = heldCorn = -1;
+    drag_.release();
+    return h;
+}
+
+void SceneMenu1MixVegetableBBQStep1::onTouchEnded(const engine::Touch&) {
+    const Held held = takeHeld();
+    if (held.piece) {
+        int to = -1;
+        for (int s = 0; s < 2 && to < 0; ++s) {
+            if (scenes::Drag::lands(*held.piece, *stick[s]) && accepts(s, held.code)) to = s;
+        }
+        if (to >= 0)
+            threadOnto(to, held.piece, held.code);
+        else
+            sendBack(held.piece, held.code);
+    }
+    // Only the drop that fills the second skewer closes the step; a touch ending in the
+    // second before the closing must not ask for it again.
+    if (skewerCount[0] == kPiecesPerSkewer && skewerCount[1] == kPiecesPerSkewer && !closingScheduled_) {
+        closingScheduled_ = true;
+        goNext = 1;
+        runAction(engine::sequence(engine::delay(1.0f), engine::call([this] { playClosing(); })));
+    }
+}
+
+bool SceneMenu1MixVegetableBBQStep1::accepts(int s, int code) const {
+    switch (code) {
+        case kBroccoli:
+            return !hasBroccoli[s];
+        case kPaprika:
+            return !hasPaprika[s];
+        case kPotato:
+            return !hasPotato[s];
+        case kCucumber:
+            return !hasCucumber[s];
+        default:
+            return cornOnSkewer[s] < 2;
+    }
+}
+
+void SceneMenu1MixVegetableBBQStep1::threadOnto(int s, Sprite* piece, int code) {
+    switch (code) {
+        case kBroccoli:
+            hasBroccoli[s] = true;
+            break;
+        case kPaprika:
+            hasPaprika[s] = true;
+            break;
+        case kPotato:
+            hasPotato[s] = true;
+            break;
+        case kCucumber:
+            hasCucumber[s] = true;
+            break;
+        default:
+            ++cornOnSkewer[s];
+            break;
+    }
+    const int n = ++skewerCount[s];
+    CustomVar::urutanSate[kPiecesPerSkewer * s + n - 1] = code;
+    skewerTopY[s] += kPieceStep;
+
+    Sprite* slot = slots[s][n - 1];
+    slot->setTexture(piece->texture());
+    // Each lower piece draws over the ones threaded after it.
+    slot->setLocalZOrder(kPiecesPerSkewer - n);
+    threading_.thread({.piece = piece,
+                       .slot = slot,
+                       .entry = {kStickX[s], y(kEntryY)},
+                       .rest = {kStickX[s], skewerTopY[s]},
+                       .slideSeconds = 1.0f - 0.1f * static_cast<float>(n),
+                       .holeDrop = holeDropFor(code),
+                       .landed = [this] { soundEffect(); }});
+}
+
+void SceneMenu1MixVegetableBBQStep1::sendBack(Sprite* piece, int code) {
+    piece->setPosition(dragStart);
+    if (code == kBroccoli) piece->setImage(image("ItemBrokoliPiring.png"));
+    if (code == kPaprika) piece->setImage(image("ItemPaprikaPiring.png"));
+    if (code == kCorn) {
+        piece->setLocalZOrder(0);
+        // Back over the corn it covers.
+        bowlFront->setLocalZOrder(1);
+        bowlFront->setLocalZOrder(0);
+    }
+}
