@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/action/Action.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+
+namespace scenes {
+
+// Spooning seasoning onto food: the spoon is carried over the piece, tipped a little so the
+// seasoning slides off, held, righted and carried back to where it was picked up. Pieces
+// seasoned on the side now up carry kSeasoned; a spoon let go over several pieces seasons
+// the first that still needs it.
+struct SpoonSeasoning {
+    static constexpr int kSeasoned = 99;
+    static constexpr float kCarrySeconds = 0.5f;
+    static constexpr float kTipSeconds = 0.5f;
+    static constexpr float kTilt = -5.0f;
+
+    // The spoon's trip over `over` and back `home`; `sound` as it tips; `after` runs once it
+    // is back (leaving, the next phase).
+    static engine::ActionPtr trip(engine::Vec2 over, engine::Vec2 home, float hold,
+                                  std::function<void()> sound, std::vector<engine::ActionPtr> after = {});
+    // When the spoon is back home.
+    static float tripSeconds(float hold) { return 2 * kCarrySeconds + 2 * kTipSeconds + hold; }
+
+    // The first of `pieces` whose box meets the spoon's and that is not seasoned yet on this
+    // side; -1 for none.
+    static int target(const std::vector<engine::Node*>& pieces, const engine::Node& spoon);
+    static bool allSeasoned(const std::vector<engine::Node*>& pieces);
+};
+
+}  // namespace scenes
