@@ -5,6 +5,7 @@
 #include "scenes/front/SceneSetting.h"
 #include "scenes/front/SceneSplash.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
@@ -23,7 +24,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene},
         {"SceneMenu1MixVegetableBBQStep2", nullptr},
         {"SceneMenu2SpicyMushro0mBBQStep1", nullptr},
-        {"SceneMenu2SpicyMushro0mBBQStep2", nullptr},
+        {"SceneMenu2SpicyMushro0mBBQStep2", &SceneMenu2SpicyMushro0mBBQStep2::scene},
         {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", nullptr},
         {"SceneMenu3TenderloinSteakBBQSauceStep2", nullptr},

@@ -11,6 +11,7 @@ std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
 
@@ -24,6 +25,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu5SosisBBQStep2", &makeSceneMenu5SosisBBQStep2Solver},
+        {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
     };
