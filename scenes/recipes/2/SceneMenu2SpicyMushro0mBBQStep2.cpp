@@ -58,7 +58,8 @@ void SceneMenu2SpicyMushro0mBBQStep2::buildStep() {
     auto window = scenes::Threading::makeClip();
     threadedWindow = window.get();
     for (int j = 0; j < 3; ++j) {
-        auto pepper = placed(image("Paprika" + std::to_string(j + 1) + "A.png"), {kThreadedPepperX[j], y(323)});
+        auto pepper =
+            placed(image("Paprika" + std::to_string(j + 1) + "A.png"), {kThreadedPepperX[j], y(323)});
         pepperHome[j] = pepper->position();
         pepper->setVisible(false);
         threadedPeppers[j] = threadedWindow->addChild(std::move(pepper));
@@ -110,7 +111,9 @@ bool SceneMenu2SpicyMushro0mBBQStep2::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void SceneMenu2SpicyMushro0mBBQStep2::onTouchMoved(const engine::Touch& touch) { drag_.follow(touch.location); }
+void SceneMenu2SpicyMushro0mBBQStep2::onTouchMoved(const engine::Touch& touch) {
+    drag_.follow(touch.location);
+}
 
 void SceneMenu2SpicyMushro0mBBQStep2::onTouchEnded(const engine::Touch&) {
     const int i = drag_.release();

@@ -20,13 +20,17 @@ protected:
     sausagetest::StandIn restaurant = mushroomtest::standInFor<"SceneRestaurant">();
 
     // Where a piece is dropped to meet stick j alone.
-    static Vec2 onStick(const Threading& t, int j) { return {Threading::skewerX[j], t.skewers[j]->positionY()}; }
+    static Vec2 onStick(const Threading& t, int j) {
+        return {Threading::skewerX[j], t.skewers[j]->positionY()};
+    }
 
     static void dragTo(GameHarness& h, engine::Sprite* piece, Vec2 to) {
         h.drag(piece->position(), to, 0.2f);
     }
     // Threads mushroom m onto stick j.
-    static void thread(GameHarness& h, Threading* t, int m, int j) { dragTo(h, t->mushrooms[m], onStick(*t, j)); }
+    static void thread(GameHarness& h, Threading* t, int m, int j) {
+        dragTo(h, t->mushrooms[m], onStick(*t, j));
+    }
     // All nine mushrooms, three to a stick; waits for the peppers to arrive.
     static void threadAllMushrooms(GameHarness& h, Threading* t) {
         for (int m = 0; m < 9; ++m)
