@@ -9,6 +9,7 @@
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
@@ -40,7 +41,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu6ShripBBQwithBlackPaperStep3", nullptr},
         {"SceneMenu7ChickenBBQStep1", nullptr},
         {"SceneMenu7ChickenBBQStep2", nullptr},
-        {"SceneMenu8GardenBBQStep1", nullptr},
+        {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},
         {"SceneMenu8GardenBBQStep2", nullptr},
         {"SceneMenu9SpicyCornBBQStep1", nullptr},
         {"SceneMenu9SpicyCornBBQStep2", nullptr},

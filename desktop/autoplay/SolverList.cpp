@@ -13,6 +13,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
 
 const std::vector<SolverEntry>& solverTable() {
@@ -27,6 +28,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu5SosisBBQStep2", &makeSceneMenu5SosisBBQStep2Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
+        {"SceneMenu8GardenBBQStep1", &makeSceneMenu8GardenBBQStep1Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
     };
     return table;
