@@ -65,6 +65,11 @@ public:
 
     const scenes::StepFamily& family() const { return family_; }
 
+    // Starts the looping effect unless one plays already (kept in loopSoundId).
+    void startLoopSound(const char* name);
+    // Stops the looping effect, if any.
+    void stopLoopSound();
+
     bool frozen = false;
     int goNext = 0;
     int offsetY = 0;
@@ -96,11 +101,6 @@ protected:
     virtual void playVoiceCues();
     // The instruction cue's sound name, e.g. "sfx/menu5_step1".
     virtual std::string subtitleCue() const;
-
-    // Starts the looping effect unless one plays already.
-    void startLoopSound(const char* name);
-    // Stops the looping effect, if any.
-    void stopLoopSound();
 
     // A design y moved up by offsetY.
     float y(float designY) const { return designY + static_cast<float>(offsetY); }

@@ -1,5 +1,6 @@
 #include "scenes/kitchen/TurnHint.h"
 
+#include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 #include "engine/action/ProgressActions.h"
 
@@ -20,8 +21,16 @@ std::shared_ptr<engine::Sprite> TurnHint::makeArrow(engine::Vec2 at) {
     return arrow;
 }
 
-void TurnHint::start() const {
+TurnHint TurnHint::addTo(engine::Node& parent, engine::Vec2 at, int z) {
+    TurnHint hint;
+    hint.ring = parent.addChild(makeRing(at), z);
+    hint.arrow = parent.addChild(makeArrow(at), z);
+    return hint;
+}
+
+void TurnHint::start(const char* cue) const {
     using namespace engine;
+    if (cue) GlobalVar::playEffect(cue);
     if (ring) {
         ring->stopAllActions();
         ring->setPercentage(0);
@@ -41,6 +50,15 @@ void TurnHint::stop() const {
         if (!n) continue;
         n->stopAllActions();
         n->setVisible(false);
+    }
+}
+
+void TurnHint::pauseFor(float seconds) const {
+    using namespace engine;
+    for (engine::Node* n : {static_cast<engine::Node*>(ring), static_cast<engine::Node*>(arrow)}) {
+        if (!n) continue;
+        n->setVisible(false);
+        n->runAction(sequence(delay(seconds), show()));
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/scene/Node.h"
 
 namespace scenes {
 
@@ -17,9 +19,49 @@ struct TurnOver {
     static constexpr float kSeconds = kMirrorAt + kBackSeconds;
 };
 
+// The sizes of a turn: it grows to `grow`, squashes to (0, rest) and comes back to `rest`.
+// A piece drawn a little larger than 1 (1.05) grows to 1.15.
+struct TurnScales {
+    float grow = 1.1f;
+    float rest = 1.0f;
+};
+
 // The turn as one sequence: `atMirror` runs right after mirroring (e.g. swap to the other
 // side, or hide a coat), then the grow back unless `scaleBack` is false, then `atEnd`.
 engine::ActionPtr turnOver(bool flipped, std::vector<engine::ActionPtr> atMirror = {}, bool scaleBack = true,
-                           std::vector<engine::ActionPtr> atEnd = {});
+                           std::vector<engine::ActionPtr> atEnd = {}, TurnScales scales = {});
+
+// Each child of `node` mirrors when the node is edge-on (for pieces that carry others).
+void flipChildrenAtMirror(engine::Node& node, bool flipped);
+
+// The cooked side taking over from the raw one: after `after` seconds the cooked side fades
+// in over `inSeconds` while the raw side fades out over `outSeconds`.
+struct CrossFade {
+    float after = TurnOver::kMirrorAt;
+    float inSeconds = 0.1f;
+    float outSeconds = 0.1f;
+};
+void crossFade(engine::Node& cooked, engine::Node& raw, CrossFade fade = {});
+
+// One item turned over with everything that lies on it, on one timeline:
+// - `raw` (the side up before the turn) turns and ends the turn: `endSound`, then `atEnd`
+//   (usually the step's unfreeze);
+// - `cooked` (the side under it; may be null) turns, runs `atMirror` and shows;
+// - each coat turns and hides at the mirror (and grows back hidden when `coatsScaleBack`);
+// - with `flipChildren`, the children of `raw` mirror with it.
+// The caller freezes the step (or not) and runs any cross-fade.
+struct TurnItem {
+    engine::Node* raw = nullptr;
+    engine::Node* cooked = nullptr;
+    std::vector<engine::Node*> coats;
+    TurnScales rawScales{};
+    TurnScales cookedScales{};
+    bool coatsScaleBack = false;
+    bool flipChildren = false;
+    std::function<void()> atMirror;
+    const char* endSound = nullptr;
+    std::function<void()> atEnd;
+};
+void turnOverItem(const TurnItem& item, bool flipped);
 
 }  // namespace scenes

@@ -16,9 +16,8 @@ constexpr Vec2 kFirstAt{200, 200}, kSecondAt{400, 200}, kPlateAt{900, 300};
 constexpr Vec2 kOffPlate{600, 500};
 
 // Two items and a plate; the touch handlers are the drag move's own three calls.
-class DragProbe : public CookingStepScene {
+class DragProbe : public kitchentest::Probe {
 public:
-    DragProbe() : CookingStepScene(kitchentest::kProbeRow) {}
     bool onTouchBegan(const engine::Touch& t) override {
         drag.pickUp(t.location, [this](int i) { return i != blocked; });
         return true;
@@ -44,11 +43,7 @@ protected:
     }
 };
 
-class DragMove : public ::testing::Test {
-protected:
-    GameHarness h;
-    DragProbe* step = kitchentest::openProbe<DragProbe>(h);
-};
+using DragMove = kitchentest::ProbeTest<DragProbe>;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "engine/scene/Node.h"
@@ -20,6 +22,12 @@ inline std::shared_ptr<engine::Node> box(engine::Vec2 at, engine::Size size) {
     return n;
 }
 
+// The base of every probe step: a later step of its own row.
+class Probe : public CookingStepScene {
+public:
+    Probe() : CookingStepScene(kProbeRow) {}
+};
+
 // Opens a step of class T (a probe step built on the cooking-step base) and lets it settle.
 template <class T>
 T* openProbe(testsupport::GameHarness& h) {
@@ -29,5 +37,13 @@ T* openProbe(testsupport::GameHarness& h) {
     h.step();
     return step;
 }
+
+// A fixture with a probe step of class T open.
+template <class T>
+class ProbeTest : public ::testing::Test {
+protected:
+    testsupport::GameHarness h;
+    T* step = openProbe<T>(h);
+};
 
 }  // namespace kitchentest

@@ -1,0 +1,57 @@
+#include "scenes/kitchen/PlateSlide.h"
+
+#include <algorithm>
+
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "scenes/frame/CookingStepScene.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kPointBy = 200.0f, kPointSeconds = 1.0f, kPointBackSeconds = 0.1f;
+
+}  // namespace
+
+void PlateSlide::bringIn() const {
+    using namespace engine;
+    if (plate) plate->runAction(moveBy(kSlideSeconds, {-kSlide, 0}));
+    if (hint)
+        hint->runAction(sequence(delay(kSlideSeconds), show(),
+                                 repeatForever(sequence(moveBy(kPointSeconds, {kPointBy, 0}), hide(),
+                                                        moveBy(kPointBackSeconds, {-kPointBy, 0}), show()))));
+}
+
+void PlateSlide::stopHint() const {
+    if (!hint) return;
+    hint->stopAllActions();
+    hint->setVisible(false);
+}
+
+engine::Vec2 PlateSlide::slotOf(int i) const {
+    if (!plate) return {};
+    if (slots.empty()) return plate->position();
+    const auto k = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(i, 0)), 0, slots.size() - 1);
+    return plate->position() + slots[k];
+}
+
+bool PlateSlide::land(CookingStepScene& step, int i, const std::vector<engine::Node*>& pieces) const {
+    using namespace engine;
+    if (i < 0 || static_cast<std::size_t>(i) >= pieces.size() || !pieces[static_cast<std::size_t>(i)])
+        return false;
+    Node* piece = pieces[static_cast<std::size_t>(i)];
+    stopHint();
+    std::vector<ActionPtr> steps{moveTo(kLandSeconds, slotOf(i))};
+    if (landSound) steps.push_back(call([name = landSound] { GlobalVar::playEffect(name); }));
+    piece->runAction(sequence(std::move(steps)));
+    piece->setTag(doneTag);
+    const bool all =
+        std::all_of(pieces.begin(), pieces.end(), [this](Node* p) { return p && p->tag() == doneTag; });
+    if (!all) return false;
+    step.goNext = 1;
+    step.runAction(sequence(delay(closingDelay), call([&step] { step.playClosing(); })));
+    return true;
+}
+
+}  // namespace scenes
