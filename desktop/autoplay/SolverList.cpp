@@ -10,8 +10,8 @@ std::unique_ptr<SceneSolver> makeSceneMenuSolver();
 std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
-std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
+std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
@@ -25,8 +25,9 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneRestaurant", &makeSceneRestaurantSolver},
         {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
-        {"SceneMenu5SosisBBQStep2", &makeSceneMenu5SosisBBQStep2Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
+        {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},
+        {"SceneMenu9SpicyCornBBQStep2", &makeGrillBrushingStepSolver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
         {"SceneMenu8GardenBBQStep1", &makeSceneMenu8GardenBBQStep1Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},

@@ -408,6 +408,77 @@ void drawVeg(DrawContext& c) {
     });
 }
 
+// One corn cob along the box's longer side, tip at the far end (right, or top when tall):
+// kernels in rows, optionally grill-charred, optionally still wrapped in its green husk.
+void drawCob(DrawContext& c) {
+    const bool grilled = c.args.flag("grilled", false);
+    const bool husk = c.args.flag("husk", false);
+    cairo_save(c.cr);
+    double w = c.w, h = c.h;
+    if (c.h > c.w) {  // upright: the tip goes to the top
+        cairo_translate(c.cr, 0, c.h);
+        cairo_rotate(c.cr, -kPi / 2);
+        std::swap(w, h);
+    }
+    cairo_t* cr = c.cr;
+    const double m = std::max(1.5, h * 0.06);
+    const Rgba gold = grilled ? Rgba{0.93, 0.66, 0.16, 1} : Rgba{1, 0.84, 0.22, 1};
+    capsule(cr, m, m + h * 0.04, w - 2 * m, h - 2 * m - h * 0.08);
+    fillShadedOutline(cr, gold, outlineOf(gold), std::max(1.0, h * 0.05), m, h - m);
+    const double kr = h * 0.085;
+    for (double kx = w * 0.12; kx < w * 0.9; kx += kr * 2.1) {
+        for (double ky = h * 0.28; ky < h * 0.8; ky += kr * 2.0) {
+            ellipse(cr, kx, ky, kr * 0.8, kr * 0.75);
+        }
+    }
+    set(cr, grilled ? Rgba{1, 0.8, 0.35, 1} : Rgba{1, 0.94, 0.55, 1});
+    cairo_fill(cr);
+    if (grilled) grillMarks(cr, w * 0.1, m, w * 0.8, h - 2 * m, std::max(2, static_cast<int>(w / h * 1.6)));
+    if (husk) {
+        // Two green leaves from the stalk end close over all but the tip.
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, m, h / 2);
+            cairo_curve_to(cr, w * 0.3, h / 2 + side * h * 0.75, w * 0.75, h / 2 + side * h * 0.5, w * 0.88,
+                           h / 2 + side * h * 0.08);
+            cairo_curve_to(cr, w * 0.6, h / 2 + side * h * 0.1, w * 0.3, h / 2, m, h / 2);
+            cairo_close_path(cr);
+            fillAndOutline(cr, {0.42, 0.72, 0.28, 1}, {0.15, 0.35, 0.1, 1}, std::max(1.0, h * 0.04));
+        }
+        cairo_move_to(cr, w - m, h / 2);  // the silk at the tip
+        cairo_line_to(cr, w, h * 0.35);
+        cairo_move_to(cr, w - m, h / 2);
+        cairo_line_to(cr, w, h * 0.62);
+        stroke(cr, {0.75, 0.55, 0.25, 1}, std::max(1.0, h * 0.04));
+    }
+    cairo_restore(c.cr);
+}
+
+// One half of a cob's husk: a long leaf whose base fills the bottom of the box and whose
+// tip reaches the top. `side=left` curves out to the left with its straight edge on the
+// right (it hangs from its lower-right corner); `side=right` is its mirror.
+void drawHusk(DrawContext& c) {
+    const bool left = c.args.text("side", "left") == "left";
+    const Rgba green = c.args.color("color", "#6cbf45");
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    if (!left) {
+        cairo_translate(cr, c.w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    const double w = c.w, h = c.h, m = 2;
+    cairo_move_to(cr, w - m, h - m);
+    cairo_curve_to(cr, w * 0.98, h * 0.5, w * 0.9, h * 0.2, w * 0.7, m);
+    cairo_curve_to(cr, w * 0.2, h * 0.2, m, h * 0.55, w * 0.12, h - m);
+    cairo_close_path(cr);
+    fillShadedOutline(cr, green, outlineOf(green), 2.5, 0, h);
+    for (double t : {0.35, 0.6}) {  // veins
+        cairo_move_to(cr, w * (0.3 + 0.4 * t), h - m * 3);
+        cairo_curve_to(cr, w * (0.2 + 0.5 * t), h * 0.6, w * (0.4 + 0.3 * t), h * 0.3, w * 0.7, h * 0.08);
+    }
+    stroke(cr, lighter(green, 0.4), 1.5);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void addFoodKinds(std::map<std::string, Kind>& out) {
@@ -422,6 +493,8 @@ void addFoodKinds(std::map<std::string, Kind>& out) {
     out["sausage"] = {"sausage", {{"color", P::Color}, {"grilled", P::Bool}}, drawSausage};
     out["skewer"] = {"skewer", {{"color", P::Color}}, drawSkewer};
     out["veg"] = {"veg", {{"veg", P::Text, vegNames()}}, drawVeg};
+    out["cob"] = {"cob", {{"grilled", P::Bool}, {"husk", P::Bool}}, drawCob};
+    out["husk"] = {"husk", {{"side", P::Text, {"left", "right"}}, {"color", P::Color}}, drawHusk};
 }
 
 }  // namespace images

@@ -1,17 +1,19 @@
 #include <vector>
 
 #include "desktop/autoplay/Solver.h"
-#include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/kitchen/GrillBrushingStep.h"
 
 namespace desktop {
 namespace {
 
-// Brushes in rows over the sausages until a pass is done, taps each sausage to turn it,
-// and at the end drags both onto the plate.
-class SausageGrillingSolver : public SceneSolver {
+using scenes::GrillBrushingStep;
+
+// Brushes in rows over the food until a pass is done, taps each piece to turn it, and at
+// the end drags both onto the plate. Serves every grill-brushing step.
+class GrillBrushingSolver : public SceneSolver {
 public:
     void plan(engine::Node& layer, InputPlan& input) override {
-        auto* step = dynamic_cast<SceneMenu5SosisBBQStep2*>(&layer);
+        auto* step = dynamic_cast<GrillBrushingStep*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
         switch (step->stage) {
             case 1:
@@ -21,8 +23,9 @@ public:
             case 2:
                 for (int c = 0; c < 2; ++c) {
                     const engine::Sprite* s = step->sideA[c];
-                    if (s->tag() == SceneMenu5SosisBBQStep2::kDone || s->hasRunningAction()) continue;
-                    input.tap(SceneMenu5SosisBBQStep2::sausagePos[c] + engine::Vec2{0, 80});
+                    if (s->tag() == GrillBrushingStep::kDone || s->hasRunningAction()) continue;
+                    const engine::Rect box = s->boundingBox();
+                    input.tap({box.midX(), box.midY()});
                     return;
                 }
                 break;
@@ -30,7 +33,7 @@ public:
                 if (step->plate->hasRunningAction()) return;
                 for (int c = 0; c < 2; ++c) {
                     const engine::Sprite* s = step->sideB[c];
-                    if (s->tag() == SceneMenu5SosisBBQStep2::kDone || s->hasRunningAction()) continue;
+                    if (s->tag() == GrillBrushingStep::kDone || s->hasRunningAction()) continue;
                     const engine::Vec2 spot{step->plate->positionX() - 75 + 150.0f * static_cast<float>(c),
                                             step->plate->positionY()};
                     input.drag(s->position(), spot, 0.5f);
@@ -43,11 +46,12 @@ public:
     }
 
 private:
-    static void brush(SceneMenu5SosisBBQStep2& step, InputPlan& input) {
+    static void brush(GrillBrushingStep& step, InputPlan& input) {
         engine::Sprite* brush = step.stage == 3 ? step.sauceBrush : step.butterBrush;
         if (brush->hasRunningAction()) return;
         std::vector<engine::Vec2> path{brush->position()};
-        // Rows 35 apart over the sausages' meat: each stroke passes new grid points.
+        // Rows 35 apart over the grate: each stroke passes new grid points, and the brush
+        // stays over the grate wherever the screen puts it.
         bool leftwards = true;
         for (float y = 230; y <= 440; y += 35) {
             path.push_back({leftwards ? 640.0f : 100.0f, y});
@@ -60,8 +64,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep2Solver() {
-    return std::make_unique<SausageGrillingSolver>();
-}
+std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver() { return std::make_unique<GrillBrushingSolver>(); }
 
 }  // namespace desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "scenes/kitchen/GrillBrushingStep.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+// Spicy corn step 2: butter both sides of the two cobs, then sauce both sides (the butter
+// stays under the sauce), turning them between passes, then put them on the plate. Every
+// element moves up with offsetY.
+class SceneMenu9SpicyCornBBQStep2 : public scenes::GrillBrushingStep {
+public:
+    SceneMenu9SpicyCornBBQStep2();
+    static std::shared_ptr<engine::Scene> scene();
+
+    void setOpacityJagung() { setOpacitySide(); }
+
+    // Where the cobs lie, offsetY included; they return there when dropped off the plate.
+    const std::array<engine::Vec2, 2>& cornPos = itemPos;
+};
