@@ -5,6 +5,7 @@
 #include "scenes/front/SceneSetting.h"
 #include "scenes/front/SceneSplash.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
@@ -48,7 +49,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu9SpicyCornBBQStep2", &SceneMenu9SpicyCornBBQStep2::scene},
         {"SceneMenu10SpecialRibsBBQStep1", nullptr},
         {"SceneMenu10SpecialRibsBBQStep2", nullptr},
-        {"SceneMenu10SpecialRibsBBQStep3", nullptr},
+        {"SceneMenu10SpecialRibsBBQStep3", &SceneMenu10SpecialRibsBBQStep3::scene},
     };
     return table;
 }
