@@ -1,5 +1,6 @@
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/GlobalVar.h"
@@ -14,8 +15,11 @@ using scenes::SpoonSeasoning;
 
 namespace {
 
-std::string rackImage(const char* kind, int i) {
-    return "gfx/SceneMenu10SpecialRibsBBQStep3/" + std::string(kind) + std::to_string(i + 1) + ".png";
+// Rack i's images carry its number, i + 1.
+std::string rackImage(const char* pattern, int i) {
+    char path[128];
+    std::snprintf(path, sizeof path, pattern, i + 1);
+    return path;
 }
 
 }  // namespace
@@ -41,11 +45,14 @@ void SceneMenu10SpecialRibsBBQStep3::buildStep() {
     plate = put("gfx/SceneMenu6ShripBBQwithBlackPaperStep3/Piring.png", {941, 289});
     for (int i = 0; i < kRacks; ++i) {
         const Vec2 spot = rackSpots[static_cast<std::size_t>(i)];
-        raw[i] = put(rackImage("IgaA", i), {spot.x, spot.y - static_cast<float>(offsetY)});
-        grilled[i] = put(rackImage("IgaB", i), {spot.x, spot.y - static_cast<float>(offsetY)});
+        raw[i] = put(rackImage("gfx/SceneMenu10SpecialRibsBBQStep3/IgaA%d.png", i),
+                     {spot.x, spot.y - static_cast<float>(offsetY)});
+        grilled[i] = put(rackImage("gfx/SceneMenu10SpecialRibsBBQStep3/IgaB%d.png", i),
+                         {spot.x, spot.y - static_cast<float>(offsetY)});
         grilled[i]->setOpacity(150);
         grilled[i]->setVisible(false);
-        seasoning[i] = put(rackImage("BumbuIga", i), {spot.x, spot.y - static_cast<float>(offsetY) + 15});
+        seasoning[i] = put(rackImage("gfx/SceneMenu10SpecialRibsBBQStep3/BumbuIga%d.png", i),
+                           {spot.x, spot.y - static_cast<float>(offsetY) + 15});
         seasoning[i]->setVisible(false);
     }
     container = put("gfx/SceneMenu10SpecialRibsBBQStep3/BumbuWadah.png", {966, 252});
