@@ -9,6 +9,7 @@ std::unique_ptr<SceneSolver> makeSceneLoadingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenuSolver();
 std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
@@ -25,6 +26,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneSetting", &makeSceneSettingSolver},
         {"SceneRestaurant", &makeSceneRestaurantSolver},
         {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
+        {"SceneMenu3TenderloinSteakBBQSauceStep1", &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},

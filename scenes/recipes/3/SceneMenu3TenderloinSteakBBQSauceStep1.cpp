@@ -1,0 +1,202 @@
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "scenes/kitchen/Lid.h"
+#include "scenes/kitchen/Shaker.h"
+#include "scenes/kitchen/TurnOver.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep1/";
+
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+constexpr float kShakerSlide = 850.0f;
+constexpr float kClockParked = 900.0f;
+// The container slides right to make room for the lid.
+constexpr Vec2 kContainerAside{160, 0};
+// The lid and clock set off once the container is aside.
+constexpr float kLidWait = 0.5f;
+constexpr float kLidLeadIn = 1.5f;
+// Tags the wait before the turn hint, so a second end check cannot queue another.
+constexpr int kHintWaitTag = 0x7A1;
+
+}  // namespace
+
+SceneMenu3TenderloinSteakBBQSauceStep1::SceneMenu3TenderloinSteakBBQSauceStep1()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep1")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep1::scene() {
+    return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep1>();
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::buildStep() {
+    using scenes::KitchenClock;
+    phase = 1;
+    touchingSteak = false;
+
+    auto sprite = [this](const std::string& path, Vec2 at) {
+        auto s = engine::Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        return s;
+    };
+    auto hidden = [&](const std::string& path, Vec2 at) {
+        auto s = sprite(path, at);
+        s->setVisible(false);
+        return s;
+    };
+
+    containerBack = addChild(sprite(image("WadahBelakang.png"), {384, 211}));
+    steak = addChild(sprite(image("Daging.png"), {385, 210}));
+    saltGrains = addChild(hidden(image("ButirGaram.png"), {387, 227}));
+    pepperGrains = addChild(hidden(image("ButirMerica.png"), {387, 227}));
+    containerFront = addChild(sprite(image("WadahDepan.png"), {384, 90}));
+    hintRing = addChild(scenes::TurnHint::makeRing({381, y(90)}));
+    hintPointer = addChild(scenes::TurnHint::makeArrow({381, y(90)}));
+    hint_ = {hintRing, hintPointer};
+
+    auto lidSprite = sprite(image("WadahTutup.png"), {544, 256});
+    auto parts = KitchenClock::make(KitchenClock::Look::OnLid, {545, y(271)}, {545, y(271)}, std::nullopt,
+                                    lidSprite.get());
+    lid = addChild(std::move(lidSprite));
+    clockBack = parts.face.get();
+    clockHand = parts.hand.get();
+    clockRing = addChild(std::move(parts.ring));
+    clockNumbers = addChild(std::move(parts.numbers));
+    clock_.ring = clockRing;
+    clock_.hand = clockHand;
+    clock_.slides = {clockRing, clockNumbers};
+    scenes::Lid::rideWithClock(clock_, *lid);
+
+    pepperShadow = addChild(sprite(image("GaramMericabayangan.png"), {913, 248}));
+    pepper = addChild(sprite(image("Merica.png"), {912, 287}));
+    saltShadow = addChild(sprite(image("GaramMericabayangan.png"), {835, 203}));
+    salt = addChild(sprite(image("Garam.png"), {834, 247}));
+    // Salt is tried first.
+    drag_.setItems({salt, pepper});
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::playIntro() {
+    using namespace engine;
+    clock_.park(kClockParked);
+    for (Sprite* n : {salt, saltShadow, pepper, pepperShadow}) {
+        n->setPositionX(n->positionX() + kShakerSlide);
+        n->runAction(moveBy(1.0f, {-kShakerSlide, 0}));
+    }
+    sBahanMasuk();
+    afterOpening();
+}
+
+// --- touches -----------------------------------------------------------------------------
+
+bool SceneMenu3TenderloinSteakBBQSauceStep1::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    if (phase == 1) {
+        const int i = drag_.pickUp(p, [this](int k) { return shaker(k)->tag() != kUsed; });
+        if (i >= 0) shadowOf(i)->setVisible(false);
+    } else if (phase == 2) {
+        if (steak->boundingBox().containsPoint(p) && !steak->hasRunningAction()) touchingSteak = true;
+    }
+    return true;
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchMoved(const engine::Touch& touch) {
+    if (phase == 1) drag_.follow(touch.location);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchEnded(const engine::Touch&) {
+    if (phase == 1) {
+        const int held = drag_.heldIndex();
+        if (held >= 0) {
+            if (drag_.dropOn(*steak) == held)
+                shakeOver(held);
+            else
+                shadowOf(held)->setVisible(true);
+        }
+        checkBothShaken();
+    } else if (phase == 2 && touchingSteak) {
+        turnSteak();
+    }
+}
+
+// --- seasoning ---------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::shakeOver(int i) {
+    using namespace engine;
+    using scenes::Shaker;
+    Sprite* s = shaker(i);
+    if (s->tag() == kUsed) return;
+    const bool second = s->tag() == kTurned;
+    s->setTag(second ? kSeasoned : kUsed);
+    Shaker::shake(*s, steak->position(), drag_.dragStart(), *this,
+                  {.sound = [this] { soundEffect(); }, .exit = second ? Shaker::Exit::Short : Shaker::Exit::Stay});
+    grainsOf(i)->runAction(sequence(delay(Shaker::kLandedAt), show()));
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::checkBothShaken() {
+    using namespace engine;
+    using scenes::KitchenClock;
+    using scenes::Shaker;
+    if (salt->tag() == kUsed && pepper->tag() == kUsed) {
+        frozen = true;
+        if (!actionByTag(kHintWaitTag))
+            runAction(tagged(sequence(delay(Shaker::seconds(Shaker::Exit::Stay)), call([this] { showPetunjuk(); })),
+                             kHintWaitTag));
+    } else if (salt->tag() == kSeasoned && pepper->tag() == kSeasoned) {
+        // The menu button stays usable while the clock runs.
+        goNext = 1;
+        phase = 3;
+        runAction(sequence(delay(Shaker::seconds(Shaker::Exit::Short)),
+                           KitchenClock::countdown(kLidLeadIn, {.bringIn = [this] { tutupMasuk(); },
+                                                                .start = [this] { startTimer(); },
+                                                                .stop = [this] { stopTimer(); },
+                                                                .bell = [this] { sBel(); },
+                                                                .close = [this] { playClosing(); }})));
+    }
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::showPetunjuk() {
+    phase = 2;
+    unfreeze();
+    hint_.start();
+}
+
+// --- turning -----------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::turnSteak() {
+    using namespace engine;
+    using scenes::turnOver;
+    hint_.stop();
+    phase = 1;
+    touchingSteak = false;
+    salt->setTag(kTurned);
+    pepper->setTag(kTurned);
+    frozen = true;
+    steak->runAction(turnOver(true, {}, true, {call([this] { unfreeze(); })}));
+    for (Sprite* grains : {saltGrains, pepperGrains})
+        grains->runAction(turnOver(grains->isFlippedX(), {hide()}));
+}
+
+// --- closing under the lid ---------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::tutupMasuk() {
+    using namespace engine;
+    GlobalVar::playEffect("sfx/menu3_step2");
+    for (Sprite* n : {containerBack, containerFront, steak, saltGrains, pepperGrains})
+        n->runAction(moveBy(0.5f, kContainerAside));
+    clock_.slideIn(kLidWait);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::startTimer() { clock_.start(*this); }
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::stopTimer() { scenes::KitchenClock::stop(*this); }
+
+// --- sounds ------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep1::soundEffect() { GlobalVar::playEffect(scenes::Shaker::kSound); }
+void SceneMenu3TenderloinSteakBBQSauceStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
+void SceneMenu3TenderloinSteakBBQSauceStep1::sBel() { GlobalVar::playEffect(scenes::KitchenClock::kBellSound); }
