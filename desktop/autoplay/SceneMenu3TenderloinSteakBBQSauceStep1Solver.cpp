@@ -18,7 +18,8 @@ public:
         }
         if (step->phase != 1) return;
         for (engine::Sprite* shaker : {step->salt, step->pepper}) {
-            if (shaker->tag() == Step::kUsed || shaker->tag() == Step::kSeasoned || shaker->hasRunningAction())
+            if (shaker->tag() == Step::kUsed || shaker->tag() == Step::kSeasoned ||
+                shaker->hasRunningAction())
                 continue;
             input.drag(shaker->position(), step->steak->position(), 0.5f);
             return;

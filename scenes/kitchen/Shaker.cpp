@@ -44,9 +44,7 @@ void makePuff(engine::Node& layer, engine::Vec2 at, engine::Color3B tint) {
 
 }  // namespace
 
-float Shaker::seconds(Exit exit) {
-    return kLandedAt + kTipSeconds + kBackSeconds + exitMove(exit).seconds;
-}
+float Shaker::seconds(Exit exit) { return kLandedAt + kTipSeconds + kBackSeconds + exitMove(exit).seconds; }
 
 float Shaker::shake(engine::Node& shaker, engine::Vec2 food, engine::Vec2 home, engine::Node& layer,
                     const Options& options) {

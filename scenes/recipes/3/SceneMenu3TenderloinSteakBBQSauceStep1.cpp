@@ -132,8 +132,9 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::shakeOver(int i) {
     if (s->tag() == kUsed) return;
     const bool second = s->tag() == kTurned;
     s->setTag(second ? kSeasoned : kUsed);
-    Shaker::shake(*s, steak->position(), drag_.dragStart(), *this,
-                  {.sound = [this] { soundEffect(); }, .exit = second ? Shaker::Exit::Short : Shaker::Exit::Stay});
+    Shaker::shake(
+        *s, steak->position(), drag_.dragStart(), *this,
+        {.sound = [this] { soundEffect(); }, .exit = second ? Shaker::Exit::Short : Shaker::Exit::Stay});
     grainsOf(i)->runAction(sequence(delay(Shaker::kLandedAt), show()));
 }
 
@@ -144,8 +145,9 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::checkBothShaken() {
     if (salt->tag() == kUsed && pepper->tag() == kUsed) {
         frozen = true;
         if (!actionByTag(kHintWaitTag))
-            runAction(tagged(sequence(delay(Shaker::seconds(Shaker::Exit::Stay)), call([this] { showPetunjuk(); })),
-                             kHintWaitTag));
+            runAction(
+                tagged(sequence(delay(Shaker::seconds(Shaker::Exit::Stay)), call([this] { showPetunjuk(); })),
+                       kHintWaitTag));
     } else if (salt->tag() == kSeasoned && pepper->tag() == kSeasoned) {
         // The menu button stays usable while the clock runs.
         goNext = 1;
@@ -199,4 +201,6 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::stopTimer() { scenes::KitchenClock:
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::soundEffect() { GlobalVar::playEffect(scenes::Shaker::kSound); }
 void SceneMenu3TenderloinSteakBBQSauceStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
-void SceneMenu3TenderloinSteakBBQSauceStep1::sBel() { GlobalVar::playEffect(scenes::KitchenClock::kBellSound); }
+void SceneMenu3TenderloinSteakBBQSauceStep1::sBel() {
+    GlobalVar::playEffect(scenes::KitchenClock::kBellSound);
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/ParticleEmitter.h"
+#include "scenes/kitchen/Shaker.h"
+#include "tests/scenes/kitchen/KitchenProbe.h"
+
+using engine::Vec2;
+using kitchentest::box;
+using scenes::Shaker;
+using testsupport::GameHarness;
+
+namespace {
+
+constexpr Vec2 kHome{800, 250}, kFood{300, 200};
+
+class ShakerProbe : public CookingStepScene {
+public:
+    ShakerProbe() : CookingStepScene(kitchentest::kProbeRow) {}
+    engine::Node* shaker = nullptr;
+
+protected:
+    void buildStep() override { shaker = addChild(box(kHome, {60, 100})); }
+};
+
+std::vector<engine::ParticleEmitter*> puffs(const engine::Node& layer) {
+    std::vector<engine::ParticleEmitter*> out;
+    for (const auto& c : layer.children())
+        if (auto* p = dynamic_cast<engine::ParticleEmitter*>(c.get())) out.push_back(p);
+    return out;
+}
+
+// The effects played, with their times, leaving out the probe step's own voice cue.
+std::vector<std::pair<std::string, double>> timed(const GameHarness& h) {
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& e : h.eventsOf("sfx"))
+        if (!e["name"].get<std::string>().starts_with("sfx/menu")) out.emplace_back(e["name"], e["t"]);
+    return out;
+}
+
+// The last child drawn among those at z 0.
+const engine::Node* lastAtZeroZ(const engine::Node& layer) {
+    const engine::Node* last = nullptr;
+    for (const auto& c : layer.children())
+        if (c->localZOrder() == 0) last = c.get();
+    return last;
+}
+
+void expectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+}
+
+}  // namespace
+
+TEST(ShakerMove, RisesTipsShakesTwiceRightsItselfAndGoesBackOnTime) {
+    GameHarness h;
+    auto* step = kitchentest::openProbe<ShakerProbe>(h);
+    h.clearEvents();
+    const double t0 = h.time();
+    const float busy = Shaker::shake(*step->shaker, kFood, kHome, *step, {});
+    EXPECT_FLOAT_EQ(busy, 2.1f);
+
+    h.advance(0.5f);
+    expectNear(step->shaker->position(), kFood + Vec2{50, 200});
+    EXPECT_NEAR(step->shaker->rotation(), 0, 0.01f);
+    h.advance(0.2f);
+    EXPECT_NEAR(step->shaker->rotation(), -135, 0.01f);
+    // Mid-shake it is off its spot, above it.
+    h.advance(0.175f);
+    EXPECT_GT(step->shaker->positionY(), 400.0f);
+    EXPECT_NEAR(step->shaker->positionX(), 350, 0.01f);
+    h.advance(0.525f);
+    expectNear(step->shaker->position(), kFood + Vec2{50, 200});
+    h.advance(0.2f);
+    EXPECT_NEAR(step->shaker->rotation(), 0, 0.01f);
+    h.advance(0.5f);
+    expectNear(step->shaker->position(), kHome);
+    h.step();
+    EXPECT_FALSE(step->shaker->hasRunningAction());
+
+    const auto sounds = timed(h);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].first, "sfx/tuang_merica.ogg");
+    EXPECT_NEAR(sounds[0].second - t0, 0.7, 1.0 / 60 + 1e-3);
+}
+
+TEST(ShakerMove, TheExitTheBackSoundAndThePuffAreTheStepsChoice) {
+    struct Case {
+        const char* what;
+        Shaker::Options options;
+        float busy;
+        Vec2 end;
+        bool backSound;
+    };
+    const Case cases[] = {
+        {"stays", {}, 2.1f, kHome, false},
+        {"hops off", {.exit = Shaker::Exit::Short}, 2.6f, kHome + Vec2{500, 0}, false},
+        {"slides away with the sound",
+         {.backSound = true, .exit = Shaker::Exit::Long},
+         3.1f,
+         kHome + Vec2{850, 0},
+         true},
+        {"back sound, no exit", {.backSound = true, .puff = std::nullopt}, 2.1f, kHome, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness h;
+        auto* step = kitchentest::openProbe<ShakerProbe>(h);
+        h.clearEvents();
+        const double t0 = h.time();
+        EXPECT_FLOAT_EQ(Shaker::shake(*step->shaker, kFood, kHome, *step, c.options), c.busy);
+        EXPECT_FLOAT_EQ(Shaker::seconds(c.options.exit), c.busy);
+        h.advance(c.busy - 0.05f);
+        EXPECT_TRUE(step->shaker->hasRunningAction());
+        h.advance(0.1f);
+        EXPECT_FALSE(step->shaker->hasRunningAction());
+        expectNear(step->shaker->position(), c.end);
+
+        const auto sounds = timed(h);
+        const auto back = std::find_if(sounds.begin(), sounds.end(),
+                                       [](const auto& s) { return s.first == "sfx/bahan_masuk.ogg"; });
+        EXPECT_EQ(back != sounds.end(), c.backSound);
+        if (back != sounds.end()) EXPECT_NEAR(back->second - t0, 2.1, 1.0 / 60 + 1e-3);
+    }
+}
+
+TEST(ShakerMove, ThePuffRisesBesideTheFoodInTheGivenTintAndRemovesItself) {
+    struct Case {
+        const char* what;
+        std::optional<engine::Color3B> puff;
+    };
+    const Case cases[] = {{"white", Shaker::kWhite}, {"black", engine::Color3B{0, 0, 0}}, {"none", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness h;
+        auto* step = kitchentest::openProbe<ShakerProbe>(h);
+        Shaker::shake(*step->shaker, kFood, kHome, *step, {.puff = c.puff});
+        const auto made = puffs(*step);
+        ASSERT_EQ(made.size(), c.puff ? 1u : 0u);
+        if (!c.puff) continue;
+        const engine::ParticleEmitter& p = *made[0];
+        EXPECT_EQ(p.position(), (kFood + Vec2{-50, 0}));
+        EXPECT_EQ(p.color(), *c.puff);
+        EXPECT_FLOAT_EQ(p.scaleX(), 2);
+        EXPECT_FLOAT_EQ(p.duration(), 1);
+        EXPECT_FLOAT_EQ(p.life(), 1);
+        EXPECT_FLOAT_EQ(p.speed(), 100);
+        EXPECT_EQ(p.totalParticles(), 5);
+        EXPECT_TRUE(p.isBlendAdditive());
+        // On top of what was there.
+        EXPECT_EQ(lastAtZeroZ(*step), &p);
+        h.advance(1.0f);
+        EXPECT_EQ(puffs(*step).size(), 1u);
+        h.advance(1.5f);
+        EXPECT_TRUE(puffs(*step).empty());
+    }
+}
+
+TEST(ShakerMove, AStepThatPicksItsSoundWhenItFiresGetsItsOwnCall) {
+    GameHarness h;
+    auto* step = kitchentest::openProbe<ShakerProbe>(h);
+    h.clearEvents();
+    int choice = 1;
+    int calls = 0;
+    std::vector<int> heard;
+    Shaker::shake(*step->shaker, kFood, kHome, *step, {.sound = [&] {
+                                                           ++calls;
+                                                           heard.push_back(choice);
+                                                       }});
+    h.advance(0.3f);
+    choice = 2;  // a later drop changes the step's choice before the shaker tips
+    h.advance(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(heard, std::vector<int>{2});
+    EXPECT_TRUE(timed(h).empty());
+}
