@@ -83,7 +83,8 @@ TEST(KitchenClockMove, EachLookHasItsImagesAndOnTheLidItsBackRingRidesOnTheLid) 
     const Case cases[] = {
         {"on the lid", KitchenClock::Look::OnLid, "gfx/JamLingkaran1.png", "gfx/JamLingkaran2.png",
          "gfx/JamAngka.png"},
-        {"standing", KitchenClock::Look::Standing, "gfx/Jam.png", "gfx/JamLingkaran2B.png", "gfx/JamAngkaB.png"},
+        {"standing", KitchenClock::Look::Standing, "gfx/Jam.png", "gfx/JamLingkaran2B.png",
+         "gfx/JamAngkaB.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +117,8 @@ TEST(KitchenClockMove, ParksAndSlidesBackAfterItsWaitWithTheLidLandingFirst) {
         float distance;
         float wait;
     };
-    for (const Case& c : {Case{"parked 900, half a second's wait", 900, 0.5f}, Case{"parked 850, no wait", 850, 0}}) {
+    for (const Case& c :
+         {Case{"parked 900, half a second's wait", 900, 0.5f}, Case{"parked 850, no wait", 850, 0}}) {
         SCOPED_TRACE(c.what);
         GameHarness h;
         auto* step = kitchentest::openProbe<OnLidProbe>(h);
@@ -160,18 +162,19 @@ TEST(KitchenClockMove, TheCountdownTicksForFiveSecondsRingsAndClosesASecondLater
         std::vector<std::pair<std::string, double>> calls;
         const double t0 = h.time();
         auto note = [&](const char* what) { calls.emplace_back(what, h.time() - t0); };
-        step->runAction(KitchenClock::countdown(
-            c.leadIn, {.bringIn = [&] { note("in"); },
-                       .start = [&] {
-                           note("start");
-                           step->clock.start(*step);
-                       },
-                       .stop = [&] {
-                           note("stop");
-                           KitchenClock::stop(*step);
-                       },
-                       .bell = [&] { note("bell"); },
-                       .close = [&] { note("close"); }}));
+        step->runAction(KitchenClock::countdown(c.leadIn, {.bringIn = [&] { note("in"); },
+                                                           .start =
+                                                               [&] {
+                                                                   note("start");
+                                                                   step->clock.start(*step);
+                                                               },
+                                                           .stop =
+                                                               [&] {
+                                                                   note("stop");
+                                                                   KitchenClock::stop(*step);
+                                                               },
+                                                           .bell = [&] { note("bell"); },
+                                                           .close = [&] { note("close"); }}));
         h.advance(c.leadIn + 0.05f);
         EXPECT_EQ(step->frozen, c.freezes);
         EXPECT_NE(step->loopSoundId, -1);
@@ -185,8 +188,11 @@ TEST(KitchenClockMove, TheCountdownTicksForFiveSecondsRingsAndClosesASecondLater
 
         const double frame = 1.0 / 60 + 1e-3;
         ASSERT_EQ(calls.size(), 5u);
-        const std::pair<const char*, double> expected[] = {
-            {"in", 1.0 / 60}, {"start", c.leadIn}, {"stop", c.leadIn + 5}, {"bell", c.leadIn + 5}, {"close", c.leadIn + 6}};
+        const std::pair<const char*, double> expected[] = {{"in", 1.0 / 60},
+                                                           {"start", c.leadIn},
+                                                           {"stop", c.leadIn + 5},
+                                                           {"bell", c.leadIn + 5},
+                                                           {"close", c.leadIn + 6}};
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(calls[i].first, expected[i].first);
             EXPECT_NEAR(calls[i].second, expected[i].second, frame) << calls[i].first;

@@ -90,20 +90,17 @@ TEST(ShakerMove, RisesTipsShakesTwiceRightsItselfAndGoesBackOnTime) {
 TEST(ShakerMove, TheExitTheBackSoundAndThePuffAreTheStepsChoice) {
     struct Case {
         const char* what;
-        Shaker::Options options;
+        bool backSound;
+        Shaker::Exit exit;
+        bool puff;
         float busy;
         Vec2 end;
-        bool backSound;
     };
     const Case cases[] = {
-        {"stays", {}, 2.1f, kHome, false},
-        {"hops off", {.exit = Shaker::Exit::Short}, 2.6f, kHome + Vec2{500, 0}, false},
-        {"slides away with the sound",
-         {.backSound = true, .exit = Shaker::Exit::Long},
-         3.1f,
-         kHome + Vec2{850, 0},
-         true},
-        {"back sound, no exit", {.backSound = true, .puff = std::nullopt}, 2.1f, kHome, true},
+        {"stays", false, Shaker::Exit::Stay, true, 2.1f, kHome},
+        {"hops off", false, Shaker::Exit::Short, true, 2.6f, kHome + Vec2{500, 0}},
+        {"slides away with the sound", true, Shaker::Exit::Long, true, 3.1f, kHome + Vec2{850, 0}},
+        {"back sound, no exit, no puff", true, Shaker::Exit::Stay, false, 2.1f, kHome},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,8 +108,12 @@ TEST(ShakerMove, TheExitTheBackSoundAndThePuffAreTheStepsChoice) {
         auto* step = kitchentest::openProbe<ShakerProbe>(h);
         h.clearEvents();
         const double t0 = h.time();
-        EXPECT_FLOAT_EQ(Shaker::shake(*step->shaker, kFood, kHome, *step, c.options), c.busy);
-        EXPECT_FLOAT_EQ(Shaker::seconds(c.options.exit), c.busy);
+        Shaker::Options options;
+        options.backSound = c.backSound;
+        options.exit = c.exit;
+        if (!c.puff) options.puff.reset();
+        EXPECT_FLOAT_EQ(Shaker::shake(*step->shaker, kFood, kHome, *step, options), c.busy);
+        EXPECT_FLOAT_EQ(Shaker::seconds(c.exit), c.busy);
         h.advance(c.busy - 0.05f);
         EXPECT_TRUE(step->shaker->hasRunningAction());
         h.advance(0.1f);
@@ -123,7 +124,9 @@ TEST(ShakerMove, TheExitTheBackSoundAndThePuffAreTheStepsChoice) {
         const auto back = std::find_if(sounds.begin(), sounds.end(),
                                        [](const auto& s) { return s.first == "sfx/bahan_masuk.ogg"; });
         EXPECT_EQ(back != sounds.end(), c.backSound);
-        if (back != sounds.end()) EXPECT_NEAR(back->second - t0, 2.1, 1.0 / 60 + 1e-3);
+        if (back != sounds.end()) {
+            EXPECT_NEAR(back->second - t0, 2.1, 1.0 / 60 + 1e-3);
+        }
     }
 }
 
@@ -132,12 +135,15 @@ TEST(ShakerMove, ThePuffRisesBesideTheFoodInTheGivenTintAndRemovesItself) {
         const char* what;
         std::optional<engine::Color3B> puff;
     };
-    const Case cases[] = {{"white", Shaker::kWhite}, {"black", engine::Color3B{0, 0, 0}}, {"none", std::nullopt}};
+    const Case cases[] = {
+        {"white", Shaker::kWhite}, {"black", engine::Color3B{0, 0, 0}}, {"none", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameHarness h;
         auto* step = kitchentest::openProbe<ShakerProbe>(h);
-        Shaker::shake(*step->shaker, kFood, kHome, *step, {.puff = c.puff});
+        Shaker::Options options;
+        options.puff = c.puff;
+        Shaker::shake(*step->shaker, kFood, kHome, *step, options);
         const auto made = puffs(*step);
         ASSERT_EQ(made.size(), c.puff ? 1u : 0u);
         if (!c.puff) continue;
@@ -166,10 +172,12 @@ TEST(ShakerMove, AStepThatPicksItsSoundWhenItFiresGetsItsOwnCall) {
     int choice = 1;
     int calls = 0;
     std::vector<int> heard;
-    Shaker::shake(*step->shaker, kFood, kHome, *step, {.sound = [&] {
-                                                           ++calls;
-                                                           heard.push_back(choice);
-                                                       }});
+    Shaker::Options options;
+    options.sound = [&] {
+        ++calls;
+        heard.push_back(choice);
+    };
+    Shaker::shake(*step->shaker, kFood, kHome, *step, options);
     h.advance(0.3f);
     choice = 2;  // a later drop changes the step's choice before the shaker tips
     h.advance(1.0f);

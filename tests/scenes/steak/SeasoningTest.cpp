@@ -77,9 +77,9 @@ TEST_P(Seasoning, OpensWithTheShakersSlidingInTheClockParkedAndItsThreeCues) {
     for (const auto& c : step->children())
         if (c->localZOrder() == 0 && c.get() != step->background) order.push_back(c.get());
     const std::vector<engine::Node*> expected = {
-        step->containerBack, step->steak,     step->saltGrains,   step->pepperGrains, step->containerFront,
+        step->containerBack, step->steak,       step->saltGrains, step->pepperGrains, step->containerFront,
         step->hintRing,      step->hintPointer, step->lid,        step->clockRing,    step->clockNumbers,
-        step->pepperShadow,  step->pepper,    step->saltShadow,   step->salt};
+        step->pepperShadow,  step->pepper,      step->saltShadow, step->salt};
     EXPECT_EQ(order, expected);
 
     EXPECT_NEAR(whenPlayed(h, "sfx/bahan_masuk.ogg"), 0, kFrame);
@@ -199,8 +199,8 @@ TEST_P(Seasoning, SecondUsesCloseTheContainerRunTheClockRingAndGoOnWithoutAFade)
     EXPECT_FALSE(sausagetest::loopStillPlaying(h, "sfx/waktuOven.ogg"));
     EXPECT_EQ(h.scenesOpened().back(), "SceneMenu3TenderloinSteakBBQSauceStep1");
 
-    ASSERT_TRUE(h.runUntil([&] { return h.scenesOpened().back() != "SceneMenu3TenderloinSteakBBQSauceStep1"; },
-                           1.5f));
+    ASSERT_TRUE(h.runUntil(
+        [&] { return h.scenesOpened().back() != "SceneMenu3TenderloinSteakBBQSauceStep1"; }, 1.5f));
     EXPECT_NEAR(h.time(), t + 10.1, 2 * kFrame);
     EXPECT_EQ(h.scenesOpened().back(), "StandIn:SceneMenu3TenderloinSteakBBQSauceStep2");
     EXPECT_FALSE(h.director().isInTransition()) << "replaced at once, no fade";
@@ -215,8 +215,8 @@ TEST_P(Seasoning, TheDialogDuringTheTimerSilencesTheTickingWhileTheClockGoesOn) 
     ASSERT_TRUE(sausagetest::loopStillPlaying(h, "sfx/waktuOven.ogg"));
     h.back();
     EXPECT_FALSE(sausagetest::loopStillPlaying(h, "sfx/waktuOven.ogg"));
-    ASSERT_TRUE(h.runUntil([&] { return h.scenesOpened().back() != "SceneMenu3TenderloinSteakBBQSauceStep1"; },
-                           6.0f));
+    ASSERT_TRUE(h.runUntil(
+        [&] { return h.scenesOpened().back() != "SceneMenu3TenderloinSteakBBQSauceStep1"; }, 6.0f));
     EXPECT_NEAR(h.time(), t + 10.1, 2 * kFrame);
     EXPECT_EQ(h.scenesOpened().back(), "StandIn:SceneMenu3TenderloinSteakBBQSauceStep2");
 }
