@@ -75,10 +75,6 @@ public:
     int offsetY = 0;
     // Handle of the looping effect that plays while the finger works; -1 when none.
     int loopSoundId = -1;
-    // Starts the looping effect unless one plays already (kitchen moves start theirs here).
-    void startLoopSound(const char* name);
-    // Stops the looping effect, if any.
-    void stopLoopSound();
 
     engine::Sprite* background = nullptr;
     engine::Sprite* fgTop = nullptr;
