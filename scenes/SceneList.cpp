@@ -5,6 +5,8 @@
 #include "scenes/front/SceneSetting.h"
 #include "scenes/front/SceneSplash.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep2.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
@@ -48,8 +50,8 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu8GardenBBQStep2", nullptr},
         {"SceneMenu9SpicyCornBBQStep1", nullptr},
         {"SceneMenu9SpicyCornBBQStep2", &SceneMenu9SpicyCornBBQStep2::scene},
-        {"SceneMenu10SpecialRibsBBQStep1", nullptr},
-        {"SceneMenu10SpecialRibsBBQStep2", nullptr},
+        {"SceneMenu10SpecialRibsBBQStep1", &SceneMenu10SpecialRibsBBQStep1::scene},
+        {"SceneMenu10SpecialRibsBBQStep2", &SceneMenu10SpecialRibsBBQStep2::scene},
         {"SceneMenu10SpecialRibsBBQStep3", &SceneMenu10SpecialRibsBBQStep3::scene},
     };
     return table;

@@ -16,6 +16,8 @@ std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep3Solver();
 
 const std::vector<SolverEntry>& solverTable() {
@@ -34,6 +36,8 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
         {"SceneMenu8GardenBBQStep1", &makeSceneMenu8GardenBBQStep1Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
+        {"SceneMenu10SpecialRibsBBQStep1", &makeSceneMenu10SpecialRibsBBQStep1Solver},
+        {"SceneMenu10SpecialRibsBBQStep2", &makeSceneMenu10SpecialRibsBBQStep2Solver},
         {"SceneMenu10SpecialRibsBBQStep3", &makeSceneMenu10SpecialRibsBBQStep3Solver},
     };
     return table;
