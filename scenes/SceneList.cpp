@@ -14,6 +14,7 @@
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
+#include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
@@ -48,7 +49,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu7ChickenBBQStep2", nullptr},
         {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},
         {"SceneMenu8GardenBBQStep2", nullptr},
-        {"SceneMenu9SpicyCornBBQStep1", nullptr},
+        {"SceneMenu9SpicyCornBBQStep1", &SceneMenu9SpicyCornBBQStep1::scene},
         {"SceneMenu9SpicyCornBBQStep2", &SceneMenu9SpicyCornBBQStep2::scene},
         {"SceneMenu10SpecialRibsBBQStep1", &SceneMenu10SpecialRibsBBQStep1::scene},
         {"SceneMenu10SpecialRibsBBQStep2", &SceneMenu10SpecialRibsBBQStep2::scene},

@@ -13,6 +13,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
+std::unique_ptr<SceneSolver> makeSceneMenu9SpicyCornBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
@@ -32,6 +33,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},
+        {"SceneMenu9SpicyCornBBQStep1", &makeSceneMenu9SpicyCornBBQStep1Solver},
         {"SceneMenu9SpicyCornBBQStep2", &makeGrillBrushingStepSolver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
         {"SceneMenu8GardenBBQStep1", &makeSceneMenu8GardenBBQStep1Solver},

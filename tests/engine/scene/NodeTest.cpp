@@ -64,6 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"cornerTurnedClockwise", {0, 0}, 1, 1, 90, {200, 200, 50, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Node, ATallNodeHungFromALowerCornerSwingsAboutThatCorner) {
+    struct Case {
+        Vec2 anchor;
+        float rotation;
+        Vec2 tip;  // where the top corner above the anchor ends up
+    };
+    // -135 swings the top down to the lower left, +135 to the lower right.
+    for (const Case& c : {Case{{1, 0}, -135, {251 - 212.132f, 58 - 212.132f}},
+                          Case{{0, 0}, 135, {251 + 212.132f, 58 - 212.132f}}, Case{{1, 0}, 0, {251, 358}}}) {
+        auto n = Node::create();
+        n->setContentSize({60, 300});
+        n->setAnchorPoint(c.anchor);
+        n->setPosition(251, 58);
+        n->setRotation(c.rotation);
+        const float x = c.anchor.x * 60;
+        const Vec2 corner = n->convertToWorldSpace({x, 0});
+        EXPECT_NEAR(corner.x, 251, 1e-3) << c.rotation;
+        EXPECT_NEAR(corner.y, 58, 1e-3) << c.rotation;
+        const Vec2 tip = n->convertToWorldSpace({x, 300});
+        EXPECT_NEAR(tip.x, c.tip.x, 1e-2) << c.rotation;
+        EXPECT_NEAR(tip.y, c.tip.y, 1e-2) << c.rotation;
+    }
+}
+
 TEST(Node, RectanglesIncludeTheirEdges) {
     const Rect r{0, 0, 10, 10};
     EXPECT_TRUE(r.containsPoint({10, 10}));

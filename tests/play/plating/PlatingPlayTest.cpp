@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/plating/PlatingTestSupport.h"
+#include "tests/support/game/OrderLoop.h"
 
 using platingtest::Plating;
 using testsupport::GameHarness;
@@ -88,27 +89,7 @@ protected:
 TEST_P(SausageLoop, OrderFiveIsCookedPlatedServedAndEatenBackInTheRestaurant) {
     GameHarness h(1136, 640, GetParam());
     // A customer already seated at seat 2 waits for the sausages; nobody else is in.
-    CustomVar::sudahMasukSceneRequest = true;
-    CustomVar::kursiPelanggan[2] = true;
-    CustomVar::idxPelangganDuduk[2] = 1;
-    CustomVar::idxPesananPelanggan[2] = 5;
-    desktop::setRestaurantWantedDishes({5});
-    ASSERT_TRUE(h.openScene("SceneRestaurant"));
-    desktop::AutoPlayer player(h.director());
-
-    int backInRoom = 0;
-    std::string last;
-    const bool done = h.runUntil(
-        [&] {
-            player.beforeFrame();
-            if (player.currentScene() != last) {
-                last = player.currentScene();
-                backInRoom += last == "SceneRestaurant";
-            }
-            return backInRoom == 2;
-        },
-        240.0f);
-    ASSERT_TRUE(done) << "stuck in " << player.currentScene();
+    ASSERT_TRUE(testsupport::serveOneOrder(h, 2, 1, 5, 240.0f)) << "the sausages were not served";
     const std::vector<std::string> road = {"SceneRestaurant", "SceneMenu5SosisBBQStep1",
                                            "SceneMenu5SosisBBQStep2",
                                            "SceneMenu3TenderloinSteakBBQSauceStep4", "SceneRestaurant"};
@@ -122,7 +103,6 @@ TEST_P(SausageLoop, OrderFiveIsCookedPlatedServedAndEatenBackInTheRestaurant) {
     EXPECT_EQ(room->eatingSeat, 2);
     EXPECT_EQ(room->seatedCustomer[2]->currentAnimation(0), "Buyer2Makan");
     EXPECT_TRUE(room->tableDish[2]->isVisible());
-    desktop::setRestaurantWantedDishes({});
     h.advance(4.5f);
     EXPECT_NE(room->seatedCustomer[2]->currentAnimation(0), "Buyer2Makan");
 

@@ -4,6 +4,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "scenes/kitchen/TurnOver.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
+#include "tests/scenes/corn/CornTestSupport.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 
 using engine::Vec2;
@@ -12,12 +13,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-struct ScreenCase {
-    int windowHeight;
-    float offsetY;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << "1136x" << c.windowHeight; }
+using corntest::ScreenCase;
 
 // The corn grill on a screen of the given height, the butter in place.
 class CornGrilling : public ::testing::TestWithParam<ScreenCase> {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/CustomVar.h"
+#include "desktop/autoplay/SceneRestaurantSolver.h"
+#include "desktop/autoplay/Solver.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace testsupport {
+
+// One customer (look `customer`) already seated at `seat` waits for `dish`, nobody else is
+// in; the bot takes the order from the restaurant, cooks, plates and serves it. True when the
+// game is back in the restaurant within `maxSeconds`. The restaurant then sends in nobody new.
+inline bool serveOneOrder(GameHarness& h, int seat, int customer, int dish, float maxSeconds) {
+    CustomVar::sudahMasukSceneRequest = true;
+    CustomVar::kursiPelanggan[seat] = true;
+    CustomVar::idxPelangganDuduk[seat] = customer;
+    CustomVar::idxPesananPelanggan[seat] = dish;
+    desktop::setRestaurantWantedDishes({dish});
+    if (!h.openScene("SceneRestaurant")) return false;
+    desktop::AutoPlayer player(h.director());
+    int backInRoom = 0;
+    std::string last;
+    const bool done = h.runUntil(
+        [&] {
+            player.beforeFrame();
+            if (player.currentScene() != last) {
+                last = player.currentScene();
+                backInRoom += last == "SceneRestaurant";
+            }
+            return backInRoom == 2;
+        },
+        maxSeconds);
+    desktop::setRestaurantWantedDishes({});
+    return done;
+}
+
+}  // namespace testsupport
