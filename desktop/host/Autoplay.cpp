@@ -30,6 +30,7 @@ bool isResultScene(const std::string& name) {
 
 AutoplayRun::AutoplayRun(engine::Director& director, std::vector<int> dishes, std::FILE* out)
     : director_(director),
+      anyOrder_(dishes.empty()),
       dishes_(dishes.empty() ? cookableDishes() : std::move(dishes)),
       out_(out),
       player_(director),
@@ -45,10 +46,17 @@ std::vector<int> AutoplayRun::cookableDishes() {
 }
 
 void AutoplayRun::wantNext() {
-    if (served_ < wanted())
-        setRestaurantWantedDishes({dishes_[static_cast<std::size_t>(served_)]});
-    else
+    if (served_ >= wanted()) {
         setRestaurantWantedDishes({});
+    } else if (anyOrder_) {
+        // Without a list, whichever order comes first among the dishes still to serve.
+        std::vector<int> left = dishes_;
+        for (int d : servedDishes_)
+            std::erase(left, d);
+        setRestaurantWantedDishes(std::move(left));
+    } else {
+        setRestaurantWantedDishes({dishes_[static_cast<std::size_t>(served_)]});
+    }
 }
 
 void AutoplayRun::beforeFrame() { player_.beforeFrame(); }
@@ -63,6 +71,7 @@ void AutoplayRun::afterFrame() {
         std::fflush(out_);
         if (name == "SceneRestaurant" && isResultScene(previous_) && served_ < wanted()) {
             ++served_;
+            servedDishes_.push_back(CustomVar::RequestMenu);
             servedAt_ = director_.time();
             wantNext();
             if (onServed_) onServed_(served_);
@@ -75,8 +84,11 @@ void AutoplayRun::afterFrame() {
 
 int AutoplayRun::finish(bool timedOut) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
-    std::fprintf(out_, "autoplay: served %d of %d dish(es) in %.3f s of game time (%.2f s wall)\n", served_,
-                 wanted(), director_.time(), wall);
+    std::string list;
+    for (int d : servedDishes_)
+        list += (list.empty() ? "" : ", ") + std::to_string(d);
+    std::fprintf(out_, "autoplay: served %d of %d dish(es) [%s] in %.3f s of game time (%.2f s wall)\n",
+                 served_, wanted(), list.c_str(), director_.time(), wall);
     if (wanted() == 0) std::fprintf(out_, "autoplay: no dish can be cooked yet\n");
     if (timedOut && served_ < wanted())
         std::fprintf(out_, "autoplay: gave up in %s\n", scene_.empty() ? "(no scene)" : scene_.c_str());

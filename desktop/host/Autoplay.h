@@ -38,7 +38,9 @@ private:
     void wantNext();
 
     engine::Director& director_;
+    bool anyOrder_;
     std::vector<int> dishes_;
+    std::vector<int> servedDishes_;
     std::FILE* out_;
     AutoPlayer player_;
     std::string scene_;
