@@ -11,6 +11,7 @@
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
@@ -35,7 +36,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &SceneMenu3TenderloinSteakBBQSauceStep1::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep2", nullptr},
-        {"SceneMenu3TenderloinSteakBBQSauceStep3", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep3", &SceneMenu3TenderloinSteakBBQSauceStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},
         {"SceneMenu4SalmonBBQwithLemonSauceStep2", nullptr},

@@ -10,6 +10,7 @@ std::unique_ptr<SceneSolver> makeSceneMenuSolver();
 std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
@@ -30,6 +31,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneRestaurant", &makeSceneRestaurantSolver},
         {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
+        {"SceneMenu3TenderloinSteakBBQSauceStep3", &makeSceneMenu3TenderloinSteakBBQSauceStep3Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},

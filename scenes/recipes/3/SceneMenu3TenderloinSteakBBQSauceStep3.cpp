@@ -1,0 +1,172 @@
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/ClippingNode.h"
+#include "scenes/kitchen/CoalsGlow.h"
+#include "scenes/kitchen/TurnOver.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep3/";
+
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+constexpr float kSlide = 850.0f;
+// The sauced side starts faint and comes up to full once the steak is done.
+constexpr std::uint8_t kSaucedOpacity = 150;
+
+scenes::BrushingSetup brushingSetup() {
+    scenes::BrushingSetup s;
+    s.marksPerPass = SceneMenu3TenderloinSteakBBQSauceStep3::kMarksPerSide;
+    // A dab lands under the brush's centre, where its bristles are.
+    s.dabOffset = {0, 75};
+    s.dabScale = 0.25f;
+    s.passesPerBrush = 2;
+    return s;
+}
+
+}  // namespace
+
+SceneMenu3TenderloinSteakBBQSauceStep3::SceneMenu3TenderloinSteakBBQSauceStep3()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep3")),
+      brushing_(*this, brushingSetup()) {}
+
+std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep3::scene() {
+    return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep3>();
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::buildStep() {
+    phase = 1;
+    turn = 0;
+    touchingSteak = false;
+
+    auto sprite = [this](const std::string& path, Vec2 at) {
+        auto s = engine::Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        return s;
+    };
+
+    grillBase = addChild(sprite("gfx/PangganganBawah.png", {474, 326}));
+    coals = addChild(sprite("gfx/PangganganBaraApi.png", {327, 204}));
+    grillTop = addChild(sprite("gfx/PangganganAtas.png", {327, 204}));
+    plate = addChild(sprite(image("Piring.png"), {941, 252}));
+    auto sauced = sprite(image("Daging2.png"), kSteakAt);
+    sauced->setOpacity(kSaucedOpacity);
+    sauced->setVisible(false);
+    saucedSteak = addChild(std::move(sauced));
+    steak = addChild(sprite(image("Daging1.png"), kSteakAt));
+
+    auto clip = brushing_.strokes().clipNode();
+    sauceClip = clip.get();
+    strokeLayer = brushing_.strokes().strokeLayer();
+    sauceLayer = sauceClip->addChild(sprite(image("BumbuCair.png"), kSteakAt));
+    addChild(std::move(clip));
+
+    sauceBowl = addChild(sprite(image("Bumbu.png"), {972, 279}));
+    sauceBrush = addChild(sprite(image("BumbuKuas.png"), {1022, 444}));
+    hintRing = addChild(scenes::TurnHint::makeRing({340, y(98)}));
+    hintMarker = addChild(scenes::TurnHint::makeArrow({340, y(98)}));
+    hint_ = {hintRing, hintMarker};
+    auto hand = sprite("gfx/Petunjuk3.png", {652, 246});
+    hand->setVisible(false);
+    plateHint = addChild(std::move(hand));
+
+    // The sauce goes on the steak itself.
+    brushing_.setBrush(sauceBrush, sauceBowl);
+    brushing_.setTarget(saucedSteak);
+    brushing_.setDab(saucedSteak->texture(), brushingSetup().dabScale);
+    brushing_.onPassDone = [this](int passes) {
+        turn = passes;
+        showPetunjuk();
+    };
+    steakDrag_.setItems({saucedSteak});
+    plateSlide_.plate = plate;
+    plateSlide_.hint = plateHint;
+    plateSlide_.closingDelay = 1.0f;
+    plateSlide_.doneTag = kOnPlate;
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::playIntro() {
+    using namespace engine;
+    for (Sprite* n : {sauceBrush, sauceBowl, plate})
+        n->setPositionX(n->positionX() + kSlide);
+    sauceBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
+    sauceBrush->runAction(moveBy(1.0f, {-kSlide, 0}));
+    afterOpening();
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::playVoiceCues() {
+    CookingStepScene::playVoiceCues();
+    scenes::glowCoals(*coals);
+}
+
+// --- touches -----------------------------------------------------------------------------
+
+bool SceneMenu3TenderloinSteakBBQSauceStep3::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    switch (phase) {
+        case 1:
+            brushing_.pickUp(p);
+            break;
+        case 2:
+            if (steak->boundingBox().containsPoint(p) && !steak->hasRunningAction()) touchingSteak = true;
+            break;
+        case 3:
+            steakDrag_.pickUp(p, [this](int) { return saucedSteak->tag() != kOnPlate; });
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchMoved(const engine::Touch& touch) {
+    if (phase == 3)
+        steakDrag_.follow(touch.location);
+    else if (phase == 1)
+        brushing_.brushTo(touch.location);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchEnded(const engine::Touch&) {
+    // Stops a brushing loop the dialog may have silenced already, and snaps a held brush back.
+    brushing_.release();
+    if (phase == 2 && touchingSteak) {
+        turnSteak();
+    } else if (phase == 3 && steakDrag_.holding()) {
+        if (steakDrag_.dropOn(*plate) == 0) plateSlide_.land(*this, 0, {saucedSteak});
+    }
+}
+
+// --- turning -----------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::showPetunjuk() {
+    phase = 2;
+    hint_.start(scenes::TurnHint::kCue);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::turnSteak() {
+    using namespace engine;
+    using scenes::turnOver;
+    hint_.stop();
+    phase = 1;
+    frozen = true;
+    touchingSteak = false;
+    // The first turn shows the mirrored side, the second the unmirrored one.
+    const bool f = turn == 1;
+    steak->runAction(turnOver(f, {}, true, {call([this] { unfreeze(); })}));
+    saucedSteak->runAction(turnOver(f, {show()}));
+    // The new side starts unsauced.
+    sauceLayer->runAction(turnOver(f, {call([this] { resetNode(); })}));
+    if (turn == 2) {
+        phase = 3;
+        saucedSteak->runAction(fadeTo(0.5f, 255));
+        steak->runAction(fadeOut(1.0f));
+        plateSlide_.bringIn();
+    }
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep3::resetNode() { brushing_.reset(); }
