@@ -72,9 +72,9 @@ TEST_P(Grilling, OpensWithBrushAndBowlSlidingInThePlateWaitingAndOneCue) {
     for (const auto& c : step->children())
         if (c->localZOrder() == 0) order.push_back(c.get());
     const std::vector<engine::Node*> expected = {
-        step->background, step->grillBase, step->coals,      step->grillTop,   step->plate,
-        step->saucedSteak, step->steak,    step->sauceClip,  step->sauceBowl,  step->sauceBrush,
-        step->hintRing,   step->hintMarker, step->plateHint};
+        step->background,  step->grillBase,  step->coals,     step->grillTop,  step->plate,
+        step->saucedSteak, step->steak,      step->sauceClip, step->sauceBowl, step->sauceBrush,
+        step->hintRing,    step->hintMarker, step->plateHint};
     EXPECT_EQ(order, expected);
 
     EXPECT_TRUE(h.eventsOf("music").empty());
@@ -205,8 +205,8 @@ TEST_P(Grilling, TheSteakGoesOnThePlateOnceAndTheStepHandsDishThreeToPlating) {
     h.drag(step->plate->position(), steakAt(), 0.1f);
     EXPECT_EQ(step->saucedSteak->position(), step->plate->position());
 
-    ASSERT_TRUE(h.runUntil([&] { return h.scenesOpened().back() != "SceneMenu3TenderloinSteakBBQSauceStep3"; },
-                           1.5f));
+    ASSERT_TRUE(h.runUntil(
+        [&] { return h.scenesOpened().back() != "SceneMenu3TenderloinSteakBBQSauceStep3"; }, 1.5f));
     EXPECT_NEAR(h.time(), t + 1.0, 2 * kFrame);
     EXPECT_EQ(h.scenesOpened().back(), "StandIn:SceneMenu3TenderloinSteakBBQSauceStep4");
     EXPECT_EQ(CustomVar::callerScene, 3);
