@@ -8,6 +8,7 @@
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep2.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep1.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
@@ -31,7 +32,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneRestaurant", &SceneRestaurant::scene},
         {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene},
         {"SceneMenu1MixVegetableBBQStep2", nullptr},
-        {"SceneMenu2SpicyMushro0mBBQStep1", nullptr},
+        {"SceneMenu2SpicyMushro0mBBQStep1", &SceneMenu2SpicyMushro0mBBQStep1::scene},
         {"SceneMenu2SpicyMushro0mBBQStep2", &SceneMenu2SpicyMushro0mBBQStep2::scene},
         {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &SceneMenu3TenderloinSteakBBQSauceStep1::scene},

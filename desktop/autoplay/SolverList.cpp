@@ -12,6 +12,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu9SpicyCornBBQStep1Solver();
@@ -33,6 +34,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", &makeSceneMenu3TenderloinSteakBBQSauceStep3Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
+        {"SceneMenu2SpicyMushro0mBBQStep1", &makeSceneMenu2SpicyMushro0mBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},
         {"SceneMenu9SpicyCornBBQStep1", &makeSceneMenu9SpicyCornBBQStep1Solver},

@@ -1,0 +1,424 @@
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep1.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "scenes/kitchen/BowlTip.h"
+#include "scenes/kitchen/ChosenSound.h"
+#include "scenes/kitchen/FrameLoop.h"
+#include "scenes/kitchen/Pour.h"
+#include "scenes/kitchen/Shaker.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu2SpicyMushro0mBBQStep1/";
+
+std::string image(const std::string& name) { return kFolder + name; }
+
+constexpr float kSlide = 850.0f;
+constexpr std::array<Vec2, SceneMenu2SpicyMushro0mBBQStep1::kChiliPieces> kChiliAt = {
+    Vec2{658, 180}, Vec2{658, 180}, Vec2{696, 182}, Vec2{633, 167}, Vec2{645, 145}, Vec2{689, 161},
+    Vec2{727, 161}, Vec2{715, 144}, Vec2{682, 137}, Vec2{648, 128}, Vec2{697, 128}, Vec2{680, 124}};
+constexpr std::array<Vec2, 5> kBowlMushroomAt = {Vec2{817, 206}, Vec2{854, 154}, Vec2{818, 238}, Vec2{908, 179},
+                                                 Vec2{765, 190}};
+
+// What soundEffect plays for each effectChoice, looked up when it fires.
+constexpr scenes::ChosenSound kSounds[] = {
+    {1, "sfx/pindah"}, {2, "sfx/tuang_merica"}, {3, "sfx/kluk2"}, {4, "sfx/tuang_air", true}};
+
+// How long each ingredient keeps busy after a drop on the pan, before the bowl may come.
+constexpr float kSauceWait = 4.0f, kButterWait = 4.0f, kLemonWait = 3.3f, kShakerWait = 2.6f, kChiliWait = 2.0f;
+// After a drop beside the pan.
+constexpr float kMissWait = 1.0f;
+
+std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
+    auto s = Sprite::create(path);
+    s->setPosition(at);
+    return s;
+}
+
+// A lemon being squeezed: pressed flat and let go, twice.
+std::vector<engine::ActionPtr> squeezes() {
+    using namespace engine;
+    return {scaleTo(0.2f, 1, 0.75f), scaleTo(0.2f, 1, 1), scaleTo(0.2f, 1, 0.75f), scaleTo(0.2f, 1, 1)};
+}
+
+}  // namespace
+
+SceneMenu2SpicyMushro0mBBQStep1::SceneMenu2SpicyMushro0mBBQStep1()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep1")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep1::scene() {
+    return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep1>();
+}
+
+engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::item(Item i) const {
+    switch (i) {
+        case Salt:
+            return saltShaker;
+        case Pepper:
+            return pepperShaker;
+        case Sauce:
+            return sauceBottle;
+        case Lemon:
+            return lemon;
+        case Chili:
+            return chiliPlate;
+        case Butter:
+            return butterDish;
+        default:
+            return nullptr;
+    }
+}
+
+engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::shadowOf(Item i) const {
+    switch (i) {
+        case Salt:
+            return saltShadow;
+        case Pepper:
+            return pepperShadow;
+        case Sauce:
+            return sauceShadow;
+        case Butter:
+            return butterShadow;
+        default:
+            return nullptr;
+    }
+}
+
+bool& SceneMenu2SpicyMushro0mBBQStep1::draggingFlag(Item i) {
+    switch (i) {
+        case Salt:
+            return draggingSalt;
+        case Pepper:
+            return draggingPepper;
+        case Sauce:
+            return draggingSauce;
+        case Lemon:
+            return draggingLemon;
+        case Chili:
+            return draggingChili;
+        default:
+            return draggingButter;
+    }
+}
+
+void SceneMenu2SpicyMushro0mBBQStep1::clearDragging() {
+    draggingSauce = draggingButter = draggingLemon = draggingPepper = draggingSalt = draggingChili =
+        draggingMushrooms = false;
+}
+
+// --- creation ----------------------------------------------------------------------------
+
+void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
+    phase = 1;
+    addedCount = 0;
+    clearDragging();
+    draggingSpatula = false;
+    effectChoice = pourSoundId = -1;
+    stirAlpha = 255;
+    panItems.clear();
+
+    stove = addChild(placed("gfx/Kompor.png", {258, y(87)}));
+    pan = addChild(placed(image("Teflon.png"), {257, y(107)}));
+    spatula = addChild(placed(image("Spatula.png"), {165, y(66)}));
+    auto stirred = placed(image("Adonan2.png"), {256, y(178)});
+    stirred->setVisible(false);
+    stirredMixture = addChild(std::move(stirred));
+    auto melted = placed(image("Adonan1.png"), {256, y(178)});
+    melted->setScale(0);
+    butterMixture = addChild(std::move(melted));
+
+    auto sauceFlow = Sprite::create("gfx/AnimBBQSaus.png", {0, 0, 50, 150});
+    sauceFlow->setPosition(250, y(210));
+    sauceFlow->setVisible(false);
+    sauceStream = addChild(std::move(sauceFlow));
+    auto butterFlow = Sprite::create("gfx/AnimButter.png", {0, 0, 72, 180});
+    butterFlow->setPosition(250, y(215));
+    butterFlow->setVisible(false);
+    butterStream = addChild(std::move(butterFlow));
+    scenes::FrameLoop::start(*sauceStream, "gfx/AnimBBQSaus.png", scenes::FrameLoop::row({50, 150}, 2));
+    scenes::FrameLoop::start(*butterStream, "gfx/AnimButter.png", scenes::FrameLoop::row({72, 180}, 4));
+
+    sauceShadow = addChild(placed(image("BBQSausbayangan.png"), {1036, y(180)}));
+    sauceBottle = addChild(placed(image("BBQSaus.png"), {1039, y(295)}));
+    butterShadow = addChild(placed(image("ButterBayangan.png"), {673, y(240)}));
+    butterDish = addChild(placed(image("ButterWadahBelakang.png"), {657, y(326)}));
+    auto butterSprite = placed(image("Butter1.png"), {669, y(306)});
+    auto butterFront = placed(image("ButterWadahDepan.png"), {683, y(295)});
+    butter = butterSprite.get();
+    butterDishFront = butterFront.get();
+    // Held by the dish once added; the local shared pointers keep them alive until then.
+    CustomVar::addChildToParent(butterDish, butter);
+    CustomVar::addChildToParent(butterDish, butterDishFront);
+
+    chiliPlate = addChild(placed(image("CabePiring.png"), {683, y(146)}));
+    for (int i = 0; i < kChiliPieces; ++i)
+        chiliPieces[i] = addChild(placed(image("Cabe.png"), {kChiliAt[i].x, y(kChiliAt[i].y)}));
+    pepperShadow = addChild(placed(image("GaramMericabayangan.png"), {913, y(248)}));
+    pepperShaker = addChild(placed(image("Merica.png"), {912, y(287)}));
+    saltShadow = addChild(placed(image("GaramMericabayangan.png"), {835, y(203)}));
+    saltShaker = addChild(placed(image("Garam.png"), {834, y(247)}));
+    lemonPlate = addChild(placed(image("LemonPiring.png"), {908, y(85)}));
+    lemonHalf = addChild(placed(image("Lemon1.png"), {909, y(139)}));
+    lemon = addChild(placed(image("Lemon2.png"), {901, y(80)}));
+    auto juice1 = placed(image("LemonAir1.png"), {310, y(325)});
+    juice1->setVisible(false);
+    lemonJuice1 = addChild(std::move(juice1));
+    auto juice2 = placed(image("LemonAir2.png"), {281, y(271)});
+    juice2->setVisible(false);
+    lemonJuice2 = addChild(std::move(juice2));
+
+    bowlShadow = addChild(placed(image("JamurWadahBayangan.png"), {813, y(157)}));
+    bowl = addChild(placed(image("JamurWadahBelakang.png"), {828, y(227)}));
+    std::array<std::shared_ptr<Sprite>, 5> mushrooms;
+    for (int i = 0; i < 5; ++i) {
+        mushrooms[i] = placed(image("Jamur" + std::to_string(i + 1) + ".png"),
+                              {kBowlMushroomAt[i].x, y(kBowlMushroomAt[i].y)});
+        bowlMushrooms[i] = mushrooms[i].get();
+        CustomVar::addChildToParent(bowl, bowlMushrooms[i]);
+    }
+    auto front = placed(image("JamurWadahDepan.png"), {828, y(178)});
+    bowlFront = front.get();
+    CustomVar::addChildToParent(bowl, bowlFront);
+
+    ingredients_.setItems({saltShaker, pepperShaker, sauceBottle, lemon, chiliPlate, butterDish});
+    bowlDrag_.setItems({bowl});
+    stir_.spatula = spatula;
+    stir_.finished = stirredMixture;
+    stir_.fading = {butterMixture};
+    stir_.growing = stirredMixture;
+    stir_.offsetY = offsetY;
+}
+
+// --- opening -----------------------------------------------------------------------------
+
+void SceneMenu2SpicyMushro0mBBQStep1::playIntro() {
+    std::vector<Sprite*> waiting{bowl,        bowlShadow,   sauceBottle, sauceShadow, saltShaker, pepperShaker,
+                                 saltShadow,  pepperShadow, chiliPlate,  butterShadow, butterDish, lemonPlate,
+                                 lemonHalf,   lemon};
+    waiting.insert(waiting.end(), chiliPieces.begin(), chiliPieces.end());
+    for (Sprite* s : waiting)
+        s->setPositionX(s->positionX() + kSlide);
+    spatula->setPositionX(spatula->positionX() + 1136);
+    step1Masuk();
+    afterOpening();
+}
+
+void SceneMenu2SpicyMushro0mBBQStep1::step1Masuk() {
+    bahanMasuk();
+    std::vector<Sprite*> arriving{sauceBottle, sauceShadow, lemonPlate,   lemonHalf,  lemon,       chiliPlate,
+                                  saltShaker,  saltShadow,  pepperShaker, pepperShadow, butterShadow, butterDish};
+    arriving.insert(arriving.end(), chiliPieces.begin(), chiliPieces.end());
+    for (Sprite* s : arriving)
+        s->runAction(engine::moveBy(1.0f, {-kSlide, 0}));
+}
+
+void SceneMenu2SpicyMushro0mBBQStep1::playVoiceCues() {
+    using namespace engine;
+    runAction(sequence(delay(0.3f), call([this] { lonceng(); }), delay(0.7f), call([this] { title(); }),
+                       delay(2.7f), call([this] { subtitle(); }), delay(4.4f), call([this] { subtitle2(); })));
+}
+
+// --- touches -----------------------------------------------------------------------------
+
+bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    if (phase == 1) {
+        const int picked = ingredients_.pickUp(p);
+        if (picked < 0) return true;
+        const auto i = static_cast<Item>(picked);
+        draggingFlag(i) = true;
+        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
+        item(i)->setLocalZOrder(1);
+        dragStart = item(i)->position();
+        if (i == Chili) {
+            std::vector<engine::Node*> carried{chiliPlate};
+            for (Sprite* piece : chiliPieces) {
+                piece->setLocalZOrder(1);
+                carried.push_back(piece);
+            }
+            chiliGroup_.pickUp(std::move(carried), 0);
+        }
+    } else if (phase == 2) {
+        if (bowlDrag_.pickUp(p) < 0) return true;
+        draggingMushrooms = true;
+        bowlShadow->setVisible(false);
+        bowl->setLocalZOrder(1);
+        dragStart = bowl->position();
+    } else if (stir_.grab(p)) {
+        draggingSpatula = true;
+        dragStart = spatula->position();
+    }
+    return true;
+}
+
+void SceneMenu2SpicyMushro0mBBQStep1::onTouchMoved(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    if (phase == 1) {
+        if (chiliGroup_.holding())
+            chiliGroup_.follow(p);
+        else
+            ingredients_.follow(p);
+    } else if (phase == 2) {
+        bowlDrag_.follow(p);
+    } else if (draggingSpatula) {
+        if (stir_.stir(p, stirAlpha, panItems, [this] { playClosing(); }) == scenes::PanStir::Move::Done) {
+            draggingSpatula = false;
+            goNext = 1;
+        }
+    }
+}
+
+void SceneMenu2SpicyMushro0mBBQStep1::onTouchEnded(const engine::Touch&) {
+    using namespace engine;
+    // Every touch end lets go, so a later touch never drops an item a second time.
+    clearDragging();
+    if (phase == 1) {
+        const int released = ingredients_.release();
+        chiliGroup_.release();
+        if (released < 0) return;
+        const auto i = static_cast<Item>(released);
+        if (!scenes::Drag::lands(*item(i), *pan)) {
+            if (i == Chili)
+                chiliGroup_.placeAt(dragStart);
+            else
+                ingredients_.sendBack(i);
+            if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
+            return;
+        }
+        const float wait = pourIn(i);
+        if (++addedCount == kItems) {
+            frozen = true;
+            runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
+        }
+    } else if (phase == 2) {
+        if (bowlDrag_.release() < 0) return;
+        if (!scenes::Drag::lands(*bowl, *pan)) {
+            bowlDrag_.sendBack(0);
+            bowlShadow->setVisible(true);
+            return;
+        }
+        frozen = true;
+        effectChoice = 1;
+        scenes::BowlTip tip;
+        tip.over = pan->position() + Vec2{50, 200};
+        tip.home = dragStart;
+        tip.onHome = [this] { bahanMasuk(); };
+        tip.onGone = [this] { moveCenter(); };
+        tip.copyDelay = 1.6f;
+        tip.pieceStep = 0.2f;
+        tip.landing = {150, y(100), 200, 100};
+        tip.onPieceLands = [this] { soundEffect(); };
+        scenes::tipBowlIntoPan(*this, *bowl, {bowlMushrooms.begin(), bowlMushrooms.end()}, tip, panItems);
+    }
+}
+
+float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
+    using namespace engine;
+    const Vec2 pp = pan->position();
+    const auto pour = [&](float tilt, std::function<void()> onDone) {
+        scenes::Pour p;
+        p.over = pp + Vec2{80, 250};
+        p.tilt = tilt;
+        p.onTipped = [this] { soundEffect(); };
+        p.onDone = std::move(onDone);
+        p.home = dragStart;
+        p.onHome = [this] { bahanMasuk(); };
+        return scenes::pourTimeline(p);
+    };
+    switch (i) {
+        case Sauce:
+            effectChoice = 3;
+            sauceBottle->runAction(pour(scenes::kBottleTilt, {}));
+            scenes::runPourStream(*sauceStream);
+            return kSauceWait;
+        case Butter:
+            effectChoice = 4;
+            butterDish->runAction(pour(scenes::kTubTilt, [this] { stopTuang(); }));
+            scenes::runPourStream(*butterStream, {.aboveItems = true});
+            scenes::growPanLayer(*butterMixture, 1, 1);
+            return kButterWait;
+        case Lemon: {
+            effectChoice = 3;
+            std::vector<ActionPtr> steps{moveTo(0.5f, {323, y(335)}), call([this] { ubahLemon(); }),
+                                         call([this] { soundEffect(); })};
+            for (auto& s : squeezes())
+                steps.push_back(std::move(s));
+            steps.push_back(spawn(moveTo(0.5f, dragStart), rotateBy(0.5f, 90)));
+            steps.push_back(call([this] { bahanMasuk(); }));
+            steps.push_back(moveBy(1.0f, {kSlide, 0}));
+            lemon->runAction(sequence(std::move(steps)));
+
+            lemonJuice1->setLocalZOrder(1);
+            lemonJuice2->setLocalZOrder(1);
+            std::vector<ActionPtr> drops{delay(0.5f), show()};
+            for (auto& s : squeezes())
+                drops.push_back(std::move(s));
+            drops.push_back(hide());
+            lemonJuice1->runAction(sequence(std::move(drops)));
+            // Two runs of juice down towards the pan.
+            lemonJuice2->runAction(sequence(delay(0.5f), show(), moveBy(0.4f, {0, -125}), moveBy(0.0f, {0, 125}),
+                                            moveBy(0.4f, {0, -125}), hide()));
+            for (Sprite* s : {lemonPlate, lemonHalf})
+                s->runAction(sequence(delay(1.8f), moveBy(1.0f, {kSlide, 0})));
+            return kLemonWait;
+        }
+        case Pepper:
+        case Salt: {
+            effectChoice = 2;
+            scenes::Shaker::Options shake;
+            shake.sound = [this] { soundEffect(); };
+            shake.backSound = true;
+            // Pepper hops off the table, salt slides away.
+            shake.exit = i == Pepper ? scenes::Shaker::Exit::Short : scenes::Shaker::Exit::Long;
+            scenes::Shaker::shake(*item(i), pp, dragStart, *this, shake);
+            return kShakerWait;
+        }
+        case Chili: {
+            effectChoice = 1;
+            chiliPlate->setLocalZOrder(0);
+            chiliPlate->runAction(sequence(delay(0.5f), call([this] { soundEffect(); }), moveTo(0.5f, dragStart),
+                                           call([this] { bahanMasuk(); }), moveBy(1.0f, {kSlide, 0})));
+            // The pieces keep their places on the plate, centred just above the pan's middle.
+            for (std::size_t k = 0; k < chiliPieces.size(); ++k) {
+                Sprite* piece = chiliPieces[k];
+                piece->setLocalZOrder(0);
+                piece->runAction(moveTo(0.5f, chiliGroup_.arrangedAt(k + 1, pp + Vec2{0, 75})));
+                panItems.push_back(std::static_pointer_cast<Sprite>(piece->shared_from_this()));
+            }
+            return kChiliWait;
+        }
+        default:
+            return kMissWait;
+    }
+}
+
+// --- phases 2 and 3 ----------------------------------------------------------------------
+
+void SceneMenu2SpicyMushro0mBBQStep1::step2Masuk() {
+    using namespace engine;
+    phase = 2;
+    GlobalVar::playEffect("sfx/menu2_step2");
+    bahanMasuk();
+    bowl->runAction(moveBy(1.0f, {-kSlide, 0}));
+    bowlShadow->runAction(moveBy(1.0f, {-kSlide, 0}));
+    runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
+}
+
+void SceneMenu2SpicyMushro0mBBQStep1::moveCenter() {
+    phase = 3;
+    GlobalVar::playEffect("sfx/bahan_masuk2");
+    stir_.slideToCentre({stove, pan, butterMixture, stirredMixture}, panItems, [this] { unfreeze(); });
+}
+
+// --- cues --------------------------------------------------------------------------------
+
+void SceneMenu2SpicyMushro0mBBQStep1::ubahLemon() { lemon->setImage(image("Lemon3.png")); }
+void SceneMenu2SpicyMushro0mBBQStep1::soundEffect() { scenes::playChosenSound(kSounds, effectChoice, pourSoundId); }
+void SceneMenu2SpicyMushro0mBBQStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
+void SceneMenu2SpicyMushro0mBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
+void SceneMenu2SpicyMushro0mBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu2_step1add"); }
