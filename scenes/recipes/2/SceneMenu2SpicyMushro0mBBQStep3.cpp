@@ -4,6 +4,7 @@
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 #include "engine/input/MenuItem.h"
+#include "scenes/kitchen/CoalsGlow.h"
 #include "scenes/kitchen/TurnOver.h"
 
 using engine::Sprite;
@@ -100,9 +101,8 @@ void SceneMenu2SpicyMushro0mBBQStep3::playIntro() {
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::playVoiceCues() {
-    using namespace engine;
     CookingStepScene::playVoiceCues();
-    coals->runAction(repeatForever(sequence(fadeIn(0.7f), fadeOut(1.0f))));
+    scenes::glowCoals(*coals);
 }
 
 // --- turning -----------------------------------------------------------------------------
