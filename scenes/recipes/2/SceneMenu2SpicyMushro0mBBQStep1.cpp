@@ -22,15 +22,16 @@ constexpr float kSlide = 850.0f;
 constexpr std::array<Vec2, SceneMenu2SpicyMushro0mBBQStep1::kChiliPieces> kChiliAt = {
     Vec2{658, 180}, Vec2{658, 180}, Vec2{696, 182}, Vec2{633, 167}, Vec2{645, 145}, Vec2{689, 161},
     Vec2{727, 161}, Vec2{715, 144}, Vec2{682, 137}, Vec2{648, 128}, Vec2{697, 128}, Vec2{680, 124}};
-constexpr std::array<Vec2, 5> kBowlMushroomAt = {Vec2{817, 206}, Vec2{854, 154}, Vec2{818, 238}, Vec2{908, 179},
-                                                 Vec2{765, 190}};
+constexpr std::array<Vec2, 5> kBowlMushroomAt = {Vec2{817, 206}, Vec2{854, 154}, Vec2{818, 238},
+                                                 Vec2{908, 179}, Vec2{765, 190}};
 
 // What soundEffect plays for each effectChoice, looked up when it fires.
 constexpr scenes::ChosenSound kSounds[] = {
     {1, "sfx/pindah"}, {2, "sfx/tuang_merica"}, {3, "sfx/kluk2"}, {4, "sfx/tuang_air", true}};
 
 // How long each ingredient keeps busy after a drop on the pan, before the bowl may come.
-constexpr float kSauceWait = 4.0f, kButterWait = 4.0f, kLemonWait = 3.3f, kShakerWait = 2.6f, kChiliWait = 2.0f;
+constexpr float kSauceWait = 4.0f, kButterWait = 4.0f, kLemonWait = 3.3f, kShakerWait = 2.6f,
+                kChiliWait = 2.0f;
 // After a drop beside the pan.
 constexpr float kMissWait = 1.0f;
 
@@ -197,9 +198,9 @@ void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
 // --- opening -----------------------------------------------------------------------------
 
 void SceneMenu2SpicyMushro0mBBQStep1::playIntro() {
-    std::vector<Sprite*> waiting{bowl,        bowlShadow,   sauceBottle, sauceShadow, saltShaker, pepperShaker,
-                                 saltShadow,  pepperShadow, chiliPlate,  butterShadow, butterDish, lemonPlate,
-                                 lemonHalf,   lemon};
+    std::vector<Sprite*> waiting{bowl,         bowlShadow, sauceBottle,  sauceShadow, saltShaker,
+                                 pepperShaker, saltShadow, pepperShadow, chiliPlate,  butterShadow,
+                                 butterDish,   lemonPlate, lemonHalf,    lemon};
     waiting.insert(waiting.end(), chiliPieces.begin(), chiliPieces.end());
     for (Sprite* s : waiting)
         s->setPositionX(s->positionX() + kSlide);
@@ -210,8 +211,9 @@ void SceneMenu2SpicyMushro0mBBQStep1::playIntro() {
 
 void SceneMenu2SpicyMushro0mBBQStep1::step1Masuk() {
     bahanMasuk();
-    std::vector<Sprite*> arriving{sauceBottle, sauceShadow, lemonPlate,   lemonHalf,  lemon,       chiliPlate,
-                                  saltShaker,  saltShadow,  pepperShaker, pepperShadow, butterShadow, butterDish};
+    std::vector<Sprite*> arriving{sauceBottle,  sauceShadow,  lemonPlate,   lemonHalf,
+                                  lemon,        chiliPlate,   saltShaker,   saltShadow,
+                                  pepperShaker, pepperShadow, butterShadow, butterDish};
     arriving.insert(arriving.end(), chiliPieces.begin(), chiliPieces.end());
     for (Sprite* s : arriving)
         s->runAction(engine::moveBy(1.0f, {-kSlide, 0}));
@@ -220,7 +222,8 @@ void SceneMenu2SpicyMushro0mBBQStep1::step1Masuk() {
 void SceneMenu2SpicyMushro0mBBQStep1::playVoiceCues() {
     using namespace engine;
     runAction(sequence(delay(0.3f), call([this] { lonceng(); }), delay(0.7f), call([this] { title(); }),
-                       delay(2.7f), call([this] { subtitle(); }), delay(4.4f), call([this] { subtitle2(); })));
+                       delay(2.7f), call([this] { subtitle(); }), delay(4.4f),
+                       call([this] { subtitle2(); })));
 }
 
 // --- touches -----------------------------------------------------------------------------
@@ -361,8 +364,8 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
             drops.push_back(hide());
             lemonJuice1->runAction(sequence(std::move(drops)));
             // Two runs of juice down towards the pan.
-            lemonJuice2->runAction(sequence(delay(0.5f), show(), moveBy(0.4f, {0, -125}), moveBy(0.0f, {0, 125}),
-                                            moveBy(0.4f, {0, -125}), hide()));
+            lemonJuice2->runAction(sequence(delay(0.5f), show(), moveBy(0.4f, {0, -125}),
+                                            moveBy(0.0f, {0, 125}), moveBy(0.4f, {0, -125}), hide()));
             for (Sprite* s : {lemonPlate, lemonHalf})
                 s->runAction(sequence(delay(1.8f), moveBy(1.0f, {kSlide, 0})));
             return kLemonWait;
@@ -381,8 +384,9 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
         case Chili: {
             effectChoice = 1;
             chiliPlate->setLocalZOrder(0);
-            chiliPlate->runAction(sequence(delay(0.5f), call([this] { soundEffect(); }), moveTo(0.5f, dragStart),
-                                           call([this] { bahanMasuk(); }), moveBy(1.0f, {kSlide, 0})));
+            chiliPlate->runAction(sequence(delay(0.5f), call([this] { soundEffect(); }),
+                                           moveTo(0.5f, dragStart), call([this] { bahanMasuk(); }),
+                                           moveBy(1.0f, {kSlide, 0})));
             // The pieces keep their places on the plate, centred just above the pan's middle.
             for (std::size_t k = 0; k < chiliPieces.size(); ++k) {
                 Sprite* piece = chiliPieces[k];
@@ -418,7 +422,9 @@ void SceneMenu2SpicyMushro0mBBQStep1::moveCenter() {
 // --- cues --------------------------------------------------------------------------------
 
 void SceneMenu2SpicyMushro0mBBQStep1::ubahLemon() { lemon->setImage(image("Lemon3.png")); }
-void SceneMenu2SpicyMushro0mBBQStep1::soundEffect() { scenes::playChosenSound(kSounds, effectChoice, pourSoundId); }
+void SceneMenu2SpicyMushro0mBBQStep1::soundEffect() {
+    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
+}
 void SceneMenu2SpicyMushro0mBBQStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
 void SceneMenu2SpicyMushro0mBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu2SpicyMushro0mBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu2_step1add"); }
