@@ -14,8 +14,8 @@ using Pan = SceneMenu2SpicyMushro0mBBQStep1;
 namespace {
 
 constexpr double kFrame = 1.5 / 60;
-const std::vector<Pan::Item> kEveryItem = {Pan::Sauce, Pan::Butter, Pan::Lemon,
-                                           Pan::Pepper, Pan::Salt, Pan::Chili};
+const std::vector<Pan::Item> kEveryItem = {Pan::Sauce,  Pan::Butter, Pan::Lemon,
+                                           Pan::Pepper, Pan::Salt,   Pan::Chili};
 
 class MushroomPan : public ::testing::Test {
 protected:
@@ -60,10 +60,10 @@ TEST_F(MushroomPan, TheIngredientsSlideInAndTheFirstStepsCuesPlayWithAGameTheme)
         EXPECT_FLOAT_EQ(s->butterMixture->scale(), 0);
         h.advance(1.05f);
         const std::vector<std::pair<const engine::Sprite*, Vec2>> atRest = {
-            {s->stove, {258, 87}},         {s->pan, {257, 107}},          {s->sauceBottle, {1039, 295}},
-            {s->butterDish, {657, 326}},   {s->chiliPlate, {683, 146}},   {s->chiliPieces[11], {680, 124}},
-            {s->pepperShaker, {912, 287}}, {s->saltShaker, {834, 247}},   {s->lemon, {901, 80}},
-            {s->lemonHalf, {909, 139}},    {s->saltShadow, {835, 203}},   {s->bowlShadow, {813 + 850, 157}}};
+            {s->stove, {258, 87}},         {s->pan, {257, 107}},        {s->sauceBottle, {1039, 295}},
+            {s->butterDish, {657, 326}},   {s->chiliPlate, {683, 146}}, {s->chiliPieces[11], {680, 124}},
+            {s->pepperShaker, {912, 287}}, {s->saltShaker, {834, 247}}, {s->lemon, {901, 80}},
+            {s->lemonHalf, {909, 139}},    {s->saltShadow, {835, 203}}, {s->bowlShadow, {813 + 850, 157}}};
         for (const auto& [sprite, at] : atRest)
             EXPECT_EQ(sprite->position(), (Vec2{at.x, at.y + oy}));
         EXPECT_EQ(mushroomtest::onScreen(*s->butter), (Vec2{669, 306 + oy}));
@@ -119,10 +119,12 @@ TEST_F(MushroomPan, EachIngredientPoursWithItsOwnSoundAndLeavesItsOwnWay) {
         double goneAt;
     };
     // Where each ends up after its pour, from its rest spot, and when.
-    const std::vector<Case> cases = {
-        {Pan::Sauce, "sfx/kluk2.ogg", 1.0, {850, 0}, 4.0},     {Pan::Butter, "sfx/tuang_air.ogg", 1.0, {850, 0}, 4.0},
-        {Pan::Lemon, "sfx/kluk2.ogg", 0.5, {850, 0}, 2.8},     {Pan::Pepper, "sfx/tuang_merica.ogg", 0.7, {500, 0}, 2.6},
-        {Pan::Salt, "sfx/tuang_merica.ogg", 0.7, {850, 0}, 3.1}, {Pan::Chili, "sfx/pindah.ogg", 0.5, {850, 0}, 2.0}};
+    const std::vector<Case> cases = {{Pan::Sauce, "sfx/kluk2.ogg", 1.0, {850, 0}, 4.0},
+                                     {Pan::Butter, "sfx/tuang_air.ogg", 1.0, {850, 0}, 4.0},
+                                     {Pan::Lemon, "sfx/kluk2.ogg", 0.5, {850, 0}, 2.8},
+                                     {Pan::Pepper, "sfx/tuang_merica.ogg", 0.7, {500, 0}, 2.6},
+                                     {Pan::Salt, "sfx/tuang_merica.ogg", 0.7, {850, 0}, 3.1},
+                                     {Pan::Chili, "sfx/pindah.ogg", 0.5, {850, 0}, 2.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         GameHarness h;
@@ -182,8 +184,9 @@ TEST_F(MushroomPan, TheChilliPlateCarriesItsPiecesAndTheyLandInTheSameArrangemen
 }
 
 TEST_F(MushroomPan, TheLastOfTheSixDropsDecidesTheWaitBeforeTheBowlComes) {
-    const std::vector<std::pair<Pan::Item, double>> cases = {
-        {Pan::Sauce, 4.0}, {Pan::Butter, 4.0}, {Pan::Lemon, 3.3}, {Pan::Pepper, 2.6}, {Pan::Salt, 2.6}, {Pan::Chili, 2.0}};
+    const std::vector<std::pair<Pan::Item, double>> cases = {{Pan::Sauce, 4.0}, {Pan::Butter, 4.0},
+                                                             {Pan::Lemon, 3.3}, {Pan::Pepper, 2.6},
+                                                             {Pan::Salt, 2.6},  {Pan::Chili, 2.0}};
     for (const auto& [last, wait] : cases) {
         SCOPED_TRACE(last);
         GameHarness h;
