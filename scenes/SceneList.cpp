@@ -15,6 +15,7 @@
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
@@ -46,7 +47,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene},
         {"SceneMenu6ShripBBQwithBlackPaperStep1", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
-        {"SceneMenu6ShripBBQwithBlackPaperStep3", nullptr},
+        {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene},
         {"SceneMenu7ChickenBBQStep1", nullptr},
         {"SceneMenu7ChickenBBQStep2", nullptr},
         {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},

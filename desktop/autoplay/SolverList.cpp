@@ -21,7 +21,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep4Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep2Solver();
-std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep3Solver();
+std::unique_ptr<SceneSolver> makeSpoonGrillSolver();
 
 const std::vector<SolverEntry>& solverTable() {
     static const std::vector<SolverEntry> table = {
@@ -44,7 +44,8 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
         {"SceneMenu10SpecialRibsBBQStep1", &makeSceneMenu10SpecialRibsBBQStep1Solver},
         {"SceneMenu10SpecialRibsBBQStep2", &makeSceneMenu10SpecialRibsBBQStep2Solver},
-        {"SceneMenu10SpecialRibsBBQStep3", &makeSceneMenu10SpecialRibsBBQStep3Solver},
+        {"SceneMenu10SpecialRibsBBQStep3", &makeSpoonGrillSolver},
+        {"SceneMenu6ShripBBQwithBlackPaperStep3", &makeSpoonGrillSolver},
     };
     return table;
 }

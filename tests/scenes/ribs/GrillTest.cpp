@@ -23,8 +23,8 @@ protected:
         h.advance(2.4f);
     }
     void seasonBoth() {
-        spoonOnto(step->rackSpots[0]);
-        spoonOnto(step->rackSpots[1]);
+        spoonOnto(step->spot(0));
+        spoonOnto(step->spot(1));
     }
     void tapRack(int i) {
         h.tap(step->raw[i]->position());
@@ -43,7 +43,7 @@ TEST_P(RibsGrill, TheSpoonSeasonsOnlyARackThatStillNeedsItAndOtherwiseGoesBack) 
     EXPECT_EQ(step->spoon->position(), home);
     EXPECT_EQ(step->raw[0]->tag(), -1);
 
-    h.drag(home, step->rackSpots[1], 0.3f);
+    h.drag(home, step->spot(1), 0.3f);
     EXPECT_EQ(step->raw[1]->tag(), scenes::SpoonSeasoning::kSeasoned);
     h.advance(1.0f);
     EXPECT_FALSE(step->seasoning[1]->isVisible());
@@ -53,7 +53,7 @@ TEST_P(RibsGrill, TheSpoonSeasonsOnlyARackThatStillNeedsItAndOtherwiseGoesBack) 
     EXPECT_EQ(step->spoon->position(), home);
 
     // Over rack 1 (done) and rack 0 at once: rack 0 takes it.
-    const Vec2 between = (step->rackSpots[0] + step->rackSpots[1]) * 0.5f;
+    const Vec2 between = (step->spot(0) + step->spot(1)) * 0.5f;
     h.drag(home, between, 0.3f);
     EXPECT_EQ(step->raw[0]->tag(), scenes::SpoonSeasoning::kSeasoned);
     EXPECT_EQ(step->seasonedSides, 1);
@@ -68,7 +68,7 @@ TEST_P(RibsGrill, TheFirstTurnMirrorsTheRacksTheSecondTurnsThemBackGrilled) {
     ASSERT_EQ(step->phase, 2);
     // A tap beside the racks turns nothing.
     h.tap({900, 560 + static_cast<float>(step->offsetY)});
-    EXPECT_EQ(step->racksDone, 0);
+    EXPECT_EQ(step->piecesDone, 0);
     tapRack(0);
     EXPECT_TRUE(step->raw[0]->isFlippedX());
     EXPECT_TRUE(step->grilled[0]->isVisible());
@@ -84,7 +84,7 @@ TEST_P(RibsGrill, TheFirstTurnMirrorsTheRacksTheSecondTurnsThemBackGrilled) {
     ASSERT_EQ(step->phase, 2);
     tapRack(0);
     tapRack(1);
-    for (int i = 0; i < Step::kRacks; ++i) {
+    for (int i = 0; i < step->pieceCount(); ++i) {
         EXPECT_FALSE(step->raw[i]->isFlippedX());
         EXPECT_EQ(step->grilled[i]->opacity(), 255);
         EXPECT_EQ(step->raw[i]->opacity(), 0);
@@ -108,7 +108,7 @@ TEST_P(RibsGrill, RacksMissingThePlateGoBackToTheGrillAndLandFiftyApartByIndex) 
     EXPECT_EQ(plateAt, Vec2(941, 289 + static_cast<float>(step->offsetY)));
 
     h.drag(step->grilled[1]->position(), {700, 580 + static_cast<float>(step->offsetY)}, 0.3f);
-    EXPECT_EQ(step->grilled[1]->position(), step->rackSpots[1]);
+    EXPECT_EQ(step->grilled[1]->position(), step->spot(1));
     EXPECT_EQ(step->grilled[1]->localZOrder(), 1);
 
     // Rack 1 first, then rack 0: each lands in its own place.

@@ -1,29 +1,29 @@
 #include "desktop/autoplay/Solver.h"
+#include "scenes/kitchen/SpoonGrillStep.h"
 #include "scenes/kitchen/SpoonSeasoning.h"
-#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
 
 namespace desktop {
 namespace {
 
-// Spoons seasoning onto each rack still to be seasoned, taps each rack to turn it, and at
-// the end carries both racks onto the plate.
-class RibsGrillSolver : public SceneSolver {
+// Spoons seasoning onto each piece still to be seasoned, taps each piece to turn it, and at
+// the end carries every piece onto the plate. Plays every spoon-seasoned grill.
+class SpoonGrillSolver : public SceneSolver {
 public:
     void plan(engine::Node& layer, InputPlan& input) override {
-        auto* step = dynamic_cast<SceneMenu10SpecialRibsBBQStep3*>(&layer);
+        auto* step = dynamic_cast<scenes::SpoonGrillStep*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        using Step = SceneMenu10SpecialRibsBBQStep3;
-        for (int i = 0; i < Step::kRacks; ++i) {
-            const engine::Sprite* raw = step->raw[i];
-            const engine::Sprite* grilled = step->grilled[i];
+        for (int i = 0; i < step->pieceCount(); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const engine::Sprite* raw = step->raw[k];
+            const engine::Sprite* grilled = step->grilled[k];
             switch (step->phase) {
                 case 1:
                     if (step->spoon->hasRunningAction()) return;
                     if (raw->tag() == scenes::SpoonSeasoning::kSeasoned) continue;
-                    input.drag(step->spoon->position(), step->rackSpots[static_cast<std::size_t>(i)], 0.5f);
+                    input.drag(step->spoon->position(), step->spot(i), 0.5f);
                     return;
                 case 2:
-                    if (raw->tag() == Step::kTurned || raw->hasRunningAction()) continue;
+                    if (raw->tag() == scenes::SpoonGrillStep::kTurned || raw->hasRunningAction()) continue;
                     input.tap(raw->position());
                     return;
                 case 3:
@@ -40,8 +40,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep3Solver() {
-    return std::make_unique<RibsGrillSolver>();
-}
+std::unique_ptr<SceneSolver> makeSpoonGrillSolver() { return std::make_unique<SpoonGrillSolver>(); }
 
 }  // namespace desktop

@@ -1,0 +1,200 @@
+#include "scenes/kitchen/SpoonGrillStep.h"
+
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "scenes/kitchen/SpoonSeasoning.h"
+#include "scenes/kitchen/TurnOver.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace scenes {
+
+namespace {
+
+const std::string& imageOf(const std::vector<std::string>& images, std::size_t i) {
+    return images[i < images.size() ? i : images.size() - 1];
+}
+
+constexpr float kSpoonHold = 0.2f;
+constexpr float kSeasoningShows = 1.1f;
+// From the last seasoning to the hint, and to the spoon and bowl leaving.
+constexpr float kSeasonedWait = 2.2f;
+
+}  // namespace
+
+SpoonGrillStep::SpoonGrillStep(const StepFamily& family, SpoonGrillLayout layout)
+    : CookingStepScene(family), layout_(std::move(layout)) {}
+
+void SpoonGrillStep::buildStep() {
+    auto put = [this](const std::string& path, Vec2 at) {
+        auto s = Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        return addChild(std::move(s));
+    };
+    spots_.clear();
+    for (Vec2 s : layout_.spots)
+        spots_.push_back({s.x, y(s.y)});
+
+    grillBody = put("gfx/PangganganBawah.png", {474, 326});
+    coals = put("gfx/PangganganBaraApi.png", {327, 204});
+    grate = put("gfx/PangganganAtas.png", {327, 204});
+    plate = put(layout_.plateImage, layout_.plateAt);
+    for (std::size_t i = 0; i < layout_.spots.size(); ++i) {
+        const Vec2 at = layout_.spots[i];
+        raw.push_back(put(imageOf(layout_.rawImages, i), at));
+        grilled.push_back(put(imageOf(layout_.grilledImages, i), at));
+        grilled.back()->setOpacity(layout_.grilledOpacity);
+        grilled.back()->setVisible(false);
+        seasoning.push_back(put(imageOf(layout_.seasoningImages, i), at + layout_.seasoningOffset));
+        seasoning.back()->setVisible(false);
+    }
+    bowl = put(layout_.bowlImage, layout_.bowlAt);
+    spoon = put(layout_.spoonImage, layout_.spoonAt);
+    hint = TurnHint::addTo(*this, {340, y(98)});
+    plateHint = put("gfx/Petunjuk3.png", {652, 246});
+    plateHint->setVisible(false);
+
+    spoonDrag_.setItems({spoon});
+    pieceDrag_.setItems({grilled.begin(), grilled.end()});
+    pieceDrag_.setMissReturn(MissReturn::toSpot(spots_));
+    plating_.plate = plate;
+    plating_.hint = plateHint;
+    plating_.slots = layout_.plateSlots;
+}
+
+void SpoonGrillStep::playIntro() {
+    using namespace engine;
+    for (Node* n : std::initializer_list<Node*>{plate, bowl, spoon})
+        n->setPositionX(n->positionX() + 850);
+    bowl->runAction(moveBy(1.0f, {-850, 0}));
+    spoon->runAction(moveBy(1.0f, {-850, 0}));
+    afterOpening();
+}
+
+void SpoonGrillStep::playVoiceCues() {
+    using namespace engine;
+    CookingStepScene::playVoiceCues();
+    coals->runAction(repeatForever(sequence(fadeIn(0.7f), fadeOut(1.0f))));
+}
+
+void SpoonGrillStep::sKluk() { GlobalVar::playEffect("sfx/kluk2"); }
+
+void SpoonGrillStep::showPetunjuk() {
+    phase = 2;
+    hint.start(TurnHint::kCue);
+}
+
+// --- touch -------------------------------------------------------------------------------
+
+bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    switch (phase) {
+        case 1:
+            if (spoonDrag_.pickUp(p) >= 0) {
+                draggingSpoon = true;
+                dragStart = spoonDrag_.dragStart();
+            }
+            break;
+        case 2:
+            for (int i = 0; i < pieceCount(); ++i) {
+                Sprite* r = raw[static_cast<std::size_t>(i)];
+                if (r->boundingBox().containsPoint(p) && !r->hasRunningAction() && r->tag() != kTurned) {
+                    tappedPiece = i;
+                    break;
+                }
+            }
+            break;
+        case 3: {
+            const int i = pieceDrag_.pickUp(
+                p, [this](int k) { return grilled[static_cast<std::size_t>(k)]->tag() != plating_.doneTag; });
+            if (i >= 0) {
+                heldPiece = i;
+                grilled[static_cast<std::size_t>(i)]->setLocalZOrder(1);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void SpoonGrillStep::onTouchMoved(const engine::Touch& touch) {
+    // With nothing in hand the drags move nothing.
+    if (phase == 1 && draggingSpoon) spoonDrag_.follow(touch.location);
+    if (phase == 3 && heldPiece >= 0) pieceDrag_.follow(touch.location);
+}
+
+void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
+    if (phase == 1 && draggingSpoon) {
+        draggingSpoon = false;
+        spoonDrag_.release();
+        const int i = SpoonSeasoning::target(rawNodes(), *spoon);
+        if (i < 0)
+            spoon->setPosition(dragStart);
+        else
+            season(i);
+    } else if (phase == 2 && tappedPiece >= 0) {
+        turn(tappedPiece);
+    } else if (phase == 3 && heldPiece >= 0) {
+        const int i = heldPiece;
+        heldPiece = -1;
+        if (pieceDrag_.dropOn(*plate) >= 0) {
+            ++piecesDone;
+            plating_.land(*this, i, {grilled.begin(), grilled.end()});
+        }
+    }
+}
+
+// --- seasoning and turning ---------------------------------------------------------------
+
+void SpoonGrillStep::season(int i) {
+    using namespace engine;
+    const auto k = static_cast<std::size_t>(i);
+    raw[k]->setTag(SpoonSeasoning::kSeasoned);
+    spoon->runAction(
+        SpoonSeasoning::trip(spot(i) + Vec2{100, 50}, dragStart, kSpoonHold, [this] { sKluk(); }));
+    seasoning[k]->runAction(sequence(delay(kSeasoningShows), show()));
+    if (!SpoonSeasoning::allSeasoned(rawNodes())) return;
+    ++seasonedSides;
+    runAction(sequence(delay(kSeasonedWait), call([this] { showPetunjuk(); })));
+    if (seasonedSides == 2) {
+        spoon->runAction(sequence(delay(kSeasonedWait), moveBy(1.0f, {700, 0})));
+        bowl->runAction(sequence(delay(kSeasonedWait), moveBy(1.0f, {700, 0})));
+    }
+}
+
+void SpoonGrillStep::turn(int i) {
+    const auto k = static_cast<std::size_t>(i);
+    hint.stop();
+    tappedPiece = -1;
+    frozen = true;
+    ++piecesDone;
+    raw[k]->setTag(kTurned);
+
+    TurnItem item;
+    item.raw = raw[k];
+    item.cooked = grilled[k];
+    item.coats = {seasoning[k]};
+    item.coatsScaleBack = true;
+    item.atEnd = [this] { unfreeze(); };
+    // The first turn shows the underside mirrored; the second turns it back.
+    turnOverItem(item, seasonedSides == 1);
+
+    if (seasonedSides == 1) {
+        if (piecesDone == pieceCount()) {
+            phase = 1;
+            piecesDone = 0;
+        }
+        return;
+    }
+    crossFade(*grilled[k], *raw[k], {0.6f, 0.1f, 0.1f});
+    if (piecesDone == pieceCount()) {
+        piecesDone = 0;
+        phase = 3;
+        plating_.bringIn();
+    }
+}
+
+}  // namespace scenes
