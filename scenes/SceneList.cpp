@@ -16,6 +16,7 @@
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
+#include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
@@ -49,7 +50,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene},
         {"SceneMenu7ChickenBBQStep1", nullptr},
-        {"SceneMenu7ChickenBBQStep2", nullptr},
+        {"SceneMenu7ChickenBBQStep2", &SceneMenu7ChickenBBQStep2::scene},
         {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},
         {"SceneMenu8GardenBBQStep2", nullptr},
         {"SceneMenu9SpicyCornBBQStep1", &SceneMenu9SpicyCornBBQStep1::scene},

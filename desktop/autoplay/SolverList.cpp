@@ -15,6 +15,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
+std::unique_ptr<SceneSolver> makeSceneMenu7ChickenBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu9SpicyCornBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
@@ -37,6 +38,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu2SpicyMushro0mBBQStep1", &makeSceneMenu2SpicyMushro0mBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},
+        {"SceneMenu7ChickenBBQStep2", &makeSceneMenu7ChickenBBQStep2Solver},
         {"SceneMenu9SpicyCornBBQStep1", &makeSceneMenu9SpicyCornBBQStep1Solver},
         {"SceneMenu9SpicyCornBBQStep2", &makeGrillBrushingStepSolver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},

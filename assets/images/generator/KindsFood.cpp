@@ -408,6 +408,40 @@ void drawVeg(DrawContext& c) {
     });
 }
 
+// One chicken drumstick filling the box, bone to the right: pale pink raw, or browned with
+// grill marks.
+void drawDrumstick(DrawContext& c) {
+    const bool grilled = c.args.flag("grilled", false);
+    cairo_t* cr = c.cr;
+    const double s = std::min(c.w, c.h * 1.35);
+    cairo_save(cr);
+    cairo_translate(cr, c.w * 0.42, c.h / 2);
+    cairo_move_to(cr, s * 0.25, 0);  // the bone
+    cairo_line_to(cr, s * 0.52, 0);
+    stroke(cr, {0.45, 0.35, 0.3, 1}, s * 0.14 + 4);
+    cairo_move_to(cr, s * 0.25, 0);
+    cairo_line_to(cr, s * 0.52, 0);
+    stroke(cr, {0.98, 0.95, 0.88, 1}, s * 0.14);
+    ellipse(cr, s * 0.54, -s * 0.06, s * 0.07, s * 0.07);
+    ellipse(cr, s * 0.54, s * 0.06, s * 0.07, s * 0.07);
+    fillAndOutline(cr, {0.98, 0.95, 0.88, 1}, {0.45, 0.35, 0.3, 1}, 2);
+    ellipse(cr, -s * 0.04, 0, s * 0.36, s * 0.3);
+    const Rgba meat = grilled ? Rgba{0.72, 0.38, 0.13, 1} : Rgba{0.97, 0.74, 0.66, 1};
+    fillShadedOutline(cr, meat, outlineOf(meat), 3, -s * 0.3, s * 0.3);
+    if (grilled) {
+        for (int i = 0; i < 3; ++i) {
+            const double gx = -s * 0.25 + s * 0.17 * i;
+            cairo_move_to(cr, gx - s * 0.05, -s * 0.18);
+            cairo_line_to(cr, gx + s * 0.07, s * 0.18);
+        }
+        stroke(cr, {0.3, 0.12, 0.04, 0.8}, std::max(2.0, s * 0.035));
+    }
+    cairo_move_to(cr, -s * 0.22, -s * 0.14);
+    cairo_line_to(cr, s * 0.05, -s * 0.2);
+    stroke(cr, {1, 1, 1, 0.4}, s * 0.05);
+    cairo_restore(cr);
+}
+
 // One corn cob along the box's longer side, tip at the far end (right, or top when tall):
 // kernels in rows, optionally grill-charred, optionally still wrapped in its green husk.
 void drawCob(DrawContext& c) {
@@ -493,6 +527,7 @@ void addFoodKinds(std::map<std::string, Kind>& out) {
     out["sausage"] = {"sausage", {{"color", P::Color}, {"grilled", P::Bool}}, drawSausage};
     out["skewer"] = {"skewer", {{"color", P::Color}}, drawSkewer};
     out["veg"] = {"veg", {{"veg", P::Text, vegNames()}}, drawVeg};
+    out["drumstick"] = {"drumstick", {{"grilled", P::Bool}}, drawDrumstick};
     out["cob"] = {"cob", {{"grilled", P::Bool}, {"husk", P::Bool}}, drawCob};
     out["husk"] = {"husk", {{"side", P::Text, {"left", "right"}}, {"color", P::Color}}, drawHusk};
 }

@@ -1,0 +1,52 @@
+#include <vector>
+
+#include "desktop/autoplay/Solver.h"
+#include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
+
+namespace desktop {
+namespace {
+
+using Step = SceneMenu7ChickenBBQStep2;
+
+// Brushes in rows over the grate until a side is done, taps each piece to turn it, and at
+// the end drags the three grilled pieces onto the plate.
+class ChickenGrillingSolver : public SceneSolver {
+public:
+    void plan(engine::Node& layer, InputPlan& input) override {
+        auto* step = dynamic_cast<Step*>(&layer);
+        if (!step || step->frozen || step->goNext == 1) return;
+        if (step->phase == 1) {
+            if (step->brush->hasRunningAction()) return;
+            std::vector<engine::Vec2> path{step->brush->position()};
+            bool leftwards = true;
+            for (float y = 230; y <= 440; y += 35) {
+                path.push_back({leftwards ? 640.0f : 100.0f, y});
+                path.push_back({leftwards ? 100.0f : 640.0f, y});
+                leftwards = !leftwards;
+            }
+            input.drag(path, 5.0f);
+        } else if (step->phase == 2) {
+            for (const engine::Sprite* s : step->rawSide) {
+                if (s->tag() == Step::kDone || s->hasRunningAction()) continue;
+                const engine::Rect box = s->boundingBox();
+                input.tap({box.midX(), box.midY()});
+                return;
+            }
+        } else if (step->phase == 3) {
+            if (step->plate->hasRunningAction()) return;
+            for (const engine::Sprite* s : step->grilledSide) {
+                if (s->tag() == Step::kDone || s->hasRunningAction()) continue;
+                input.drag(s->position(), step->plate->position(), 0.5f);
+                return;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SceneSolver> makeSceneMenu7ChickenBBQStep2Solver() {
+    return std::make_unique<ChickenGrillingSolver>();
+}
+
+}  // namespace desktop
