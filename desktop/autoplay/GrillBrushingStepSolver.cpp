@@ -1,5 +1,4 @@
-#include <vector>
-
+#include "desktop/autoplay/GrillSweep.h"
 #include "desktop/autoplay/Solver.h"
 #include "scenes/kitchen/GrillBrushingStep.h"
 
@@ -49,16 +48,7 @@ private:
     static void brush(GrillBrushingStep& step, InputPlan& input) {
         engine::Sprite* brush = step.stage == 3 ? step.sauceBrush : step.butterBrush;
         if (brush->hasRunningAction()) return;
-        std::vector<engine::Vec2> path{brush->position()};
-        // Rows 35 apart over the grate: each stroke passes new grid points, and the brush
-        // stays over the grate wherever the screen puts it.
-        bool leftwards = true;
-        for (float y = 230; y <= 440; y += 35) {
-            path.push_back({leftwards ? 640.0f : 100.0f, y});
-            path.push_back({leftwards ? 100.0f : 640.0f, y});
-            leftwards = !leftwards;
-        }
-        input.drag(path, 5.0f);
+        input.drag(grateSweep(brush->position()), 5.0f);
     }
 };
 

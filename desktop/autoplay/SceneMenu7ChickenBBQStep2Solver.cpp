@@ -1,5 +1,4 @@
-#include <vector>
-
+#include "desktop/autoplay/GrillSweep.h"
 #include "desktop/autoplay/Solver.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
 
@@ -17,14 +16,7 @@ public:
         if (!step || step->frozen || step->goNext == 1) return;
         if (step->phase == 1) {
             if (step->brush->hasRunningAction()) return;
-            std::vector<engine::Vec2> path{step->brush->position()};
-            bool leftwards = true;
-            for (float y = 230; y <= 440; y += 35) {
-                path.push_back({leftwards ? 640.0f : 100.0f, y});
-                path.push_back({leftwards ? 100.0f : 640.0f, y});
-                leftwards = !leftwards;
-            }
-            input.drag(path, 5.0f);
+            input.drag(grateSweep(step->brush->position()), 5.0f);
         } else if (step->phase == 2) {
             for (const engine::Sprite* s : step->rawSide) {
                 if (s->tag() == Step::kDone || s->hasRunningAction()) continue;

@@ -136,7 +136,9 @@ void shrimp(cairo_t* cr, double cx, double cy, double s) {
     fillAndOutline(cr, {0.95, 0.35, 0.2, 1}, {0.5, 0.15, 0.05, 1}, 2);
 }
 
-void drumstick(cairo_t* cr, double cx, double cy, double s, double turn) {
+// A drumstick with its bone to the right of (cx, cy); the meat cooked unless told.
+void drumstick(cairo_t* cr, double cx, double cy, double s, double turn,
+               const Rgba& meat = {0.8, 0.45, 0.15, 1}, bool marks = false) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, turn);
@@ -150,7 +152,14 @@ void drumstick(cairo_t* cr, double cx, double cy, double s, double turn) {
     ellipse(cr, s * 0.64, s * 0.06, s * 0.09, s * 0.09);
     fillAndOutline(cr, {0.98, 0.95, 0.88, 1}, {0.45, 0.35, 0.3, 1}, 2);
     ellipse(cr, 0, 0, s * 0.36, s * 0.27);
-    fillShadedOutline(cr, {0.8, 0.45, 0.15, 1}, {0.35, 0.15, 0.05, 1}, 3, -s * 0.27, s * 0.27);
+    fillShadedOutline(cr, meat, outlineOf(meat), 3, -s * 0.27, s * 0.27);
+    if (marks) {
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, -s * (0.25 - 0.15 * i), -s * 0.17);
+            cairo_line_to(cr, -s * (0.14 - 0.15 * i), s * 0.17);
+        }
+        stroke(cr, {0.3, 0.12, 0.04, 0.8}, std::max(2.0, s * 0.035));
+    }
     cairo_move_to(cr, -s * 0.2, -s * 0.1);
     cairo_line_to(cr, s * 0.1, -s * 0.16);
     stroke(cr, {1, 1, 1, 0.4}, s * 0.06);
@@ -412,34 +421,9 @@ void drawVeg(DrawContext& c) {
 // grill marks.
 void drawDrumstick(DrawContext& c) {
     const bool grilled = c.args.flag("grilled", false);
-    cairo_t* cr = c.cr;
-    const double s = std::min(c.w, c.h * 1.35);
-    cairo_save(cr);
-    cairo_translate(cr, c.w * 0.42, c.h / 2);
-    cairo_move_to(cr, s * 0.25, 0);  // the bone
-    cairo_line_to(cr, s * 0.52, 0);
-    stroke(cr, {0.45, 0.35, 0.3, 1}, s * 0.14 + 4);
-    cairo_move_to(cr, s * 0.25, 0);
-    cairo_line_to(cr, s * 0.52, 0);
-    stroke(cr, {0.98, 0.95, 0.88, 1}, s * 0.14);
-    ellipse(cr, s * 0.54, -s * 0.06, s * 0.07, s * 0.07);
-    ellipse(cr, s * 0.54, s * 0.06, s * 0.07, s * 0.07);
-    fillAndOutline(cr, {0.98, 0.95, 0.88, 1}, {0.45, 0.35, 0.3, 1}, 2);
-    ellipse(cr, -s * 0.04, 0, s * 0.36, s * 0.3);
-    const Rgba meat = grilled ? Rgba{0.72, 0.38, 0.13, 1} : Rgba{0.97, 0.74, 0.66, 1};
-    fillShadedOutline(cr, meat, outlineOf(meat), 3, -s * 0.3, s * 0.3);
-    if (grilled) {
-        for (int i = 0; i < 3; ++i) {
-            const double gx = -s * 0.25 + s * 0.17 * i;
-            cairo_move_to(cr, gx - s * 0.05, -s * 0.18);
-            cairo_line_to(cr, gx + s * 0.07, s * 0.18);
-        }
-        stroke(cr, {0.3, 0.12, 0.04, 0.8}, std::max(2.0, s * 0.035));
-    }
-    cairo_move_to(cr, -s * 0.22, -s * 0.14);
-    cairo_line_to(cr, s * 0.05, -s * 0.2);
-    stroke(cr, {1, 1, 1, 0.4}, s * 0.05);
-    cairo_restore(cr);
+    const double s = std::min(c.w / 1.1, c.h / 0.56);
+    drumstick(c.cr, s * 0.37, c.h / 2, s, 0, grilled ? Rgba{0.72, 0.38, 0.13, 1} : Rgba{0.97, 0.74, 0.66, 1},
+              grilled);
 }
 
 // One corn cob along the box's longer side, tip at the far end (right, or top when tall):

@@ -28,7 +28,8 @@ scenes::BrushingSetup chickenBrushing() {
 }  // namespace
 
 SceneMenu7ChickenBBQStep2::SceneMenu7ChickenBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu7ChickenBBQStep2")), brushing_(*this, chickenBrushing()) {}
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu7ChickenBBQStep2")),
+      brushing_(*this, chickenBrushing()) {}
 
 std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu7ChickenBBQStep2>();
@@ -136,8 +137,8 @@ bool SceneMenu7ChickenBBQStep2::onTouchBegan(const engine::Touch& touch) {
             }
         }
     } else if (phase == 3) {
-        const int c =
-            drag_.pickUp(p, [this](int i) { return grilledSide[static_cast<std::size_t>(i)]->tag() != kDone; });
+        const int c = drag_.pickUp(
+            p, [this](int i) { return grilledSide[static_cast<std::size_t>(i)]->tag() != kDone; });
         if (c >= 0) heldChicken = c;
     }
     return true;

@@ -66,11 +66,10 @@ TEST_P(ChickenGrilling, TheGrillPiecesBowlAndBrushStandInTheirPlacesAndOrder) {
     for (const auto& c : step->children())
         order.push_back(c.get());
     const std::vector<engine::Node*> own = {
-        step->background,     step->grillBody,      step->coals,          step->grate,
-        step->plate,          step->rawSide[0],     step->grilledSide[0], step->rawSide[1],
-        step->grilledSide[1], step->rawSide[2],     step->grilledSide[2], step->sauceClip,
-        step->hintRing,       step->hintPointer,    step->plateHint,      step->sauceBowl,
-        step->brush};
+        step->background,     step->grillBody,      step->coals,      step->grate,          step->plate,
+        step->rawSide[0],     step->grilledSide[0], step->rawSide[1], step->grilledSide[1], step->rawSide[2],
+        step->grilledSide[2], step->sauceClip,      step->hintRing,   step->hintPointer,    step->plateHint,
+        step->sauceBowl,      step->brush};
     ASSERT_GT(order.size(), own.size());
     EXPECT_EQ(std::vector<engine::Node*>(order.begin(), order.begin() + own.size()), own);
 }
@@ -165,4 +164,5 @@ TEST_P(ChickenGrilling, PiecesGoToThePlateByIndexAndAFingerWithoutOneMovesNothin
     EXPECT_EQ(h.scenesOpened(), std::vector<std::string>{"StandIn:SceneMenu3TenderloinSteakBBQSauceStep4"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChickenGrilling, ::testing::Values(ScreenCase{640, 0}, ScreenCase{768, 64}));
+INSTANTIATE_TEST_SUITE_P(Screens, ChickenGrilling,
+                         ::testing::Values(ScreenCase{640, 0}, ScreenCase{768, 64}));
