@@ -18,6 +18,7 @@
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
+#include "scenes/recipes/8/SceneMenu8GardenBBQStep2.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
@@ -52,7 +53,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu7ChickenBBQStep1", nullptr},
         {"SceneMenu7ChickenBBQStep2", &SceneMenu7ChickenBBQStep2::scene},
         {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},
-        {"SceneMenu8GardenBBQStep2", nullptr},
+        {"SceneMenu8GardenBBQStep2", &SceneMenu8GardenBBQStep2::scene},
         {"SceneMenu9SpicyCornBBQStep1", &SceneMenu9SpicyCornBBQStep1::scene},
         {"SceneMenu9SpicyCornBBQStep2", &SceneMenu9SpicyCornBBQStep2::scene},
         {"SceneMenu10SpecialRibsBBQStep1", &SceneMenu10SpecialRibsBBQStep1::scene},

@@ -41,7 +41,7 @@ bool PlateSlide::land(CookingStepScene& step, int i, const std::vector<engine::N
     if (i < 0 || static_cast<std::size_t>(i) >= pieces.size() || !pieces[static_cast<std::size_t>(i)])
         return false;
     Node* piece = pieces[static_cast<std::size_t>(i)];
-    stopHint();
+    if (landingStopsHint) stopHint();
     std::vector<ActionPtr> steps{moveTo(kLandSeconds, slotOf(i))};
     if (landSound) steps.push_back(call([name = landSound] { GlobalVar::playEffect(name); }));
     piece->runAction(sequence(std::move(steps)));

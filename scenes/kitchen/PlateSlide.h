@@ -29,6 +29,8 @@ struct PlateSlide {
     float closingDelay = 1.0f;
     // The tag a piece on the plate carries.
     int doneTag = kOnPlate;
+    // Whether any landing stops the pointing hand (else the step stops it when it wants).
+    bool landingStopsHint = true;
 
     // The plate slides in by 850 to the left over 1 s; after 1 s the hand shows and points
     // forever: 200 to the right in 1 s, hidden, back in 0.1 s, shown.

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
+#include "desktop/autoplay/SceneRestaurantSolver.h"
 #include "desktop/autoplay/Solver.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "scenes/SceneRegistry.h"
-#include "tests/scenes/sausage/SausageTestSupport.h"
+#include "scenes/restaurant/SceneRestaurant.h"
+#include "tests/support/game/GameHarness.h"
 
 using testsupport::GameHarness;
 
@@ -17,27 +20,52 @@ struct PlayCase {
 
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << "1136x" << c.windowHeight; }
 
-class GardenCuttingPlay : public ::testing::TestWithParam<PlayCase> {};
+class GardenPlay : public ::testing::TestWithParam<PlayCase> {};
 
 }  // namespace
 
-TEST_P(GardenCuttingPlay, TheSolverCutsAllFiveIngredientsAndOpensStepTwo) {
-    auto next = sausagetest::standInFor<"SceneMenu8GardenBBQStep2">();
+TEST_P(GardenPlay, OrderEightIsCutGrilledPlatedAndEatenBackInTheRestaurant) {
     GameHarness h(1136, GetParam().windowHeight);
-    ASSERT_TRUE(h.openScene("SceneMenu8GardenBBQStep1"));
+    // A customer already seated at seat 1 waits for the garden barbecue.
+    CustomVar::sudahMasukSceneRequest = true;
+    CustomVar::kursiPelanggan[1] = true;
+    CustomVar::idxPelangganDuduk[1] = 0;
+    CustomVar::idxPesananPelanggan[1] = 8;
+    desktop::setRestaurantWantedDishes({8});
+    ASSERT_TRUE(h.openScene("SceneRestaurant"));
     desktop::AutoPlayer player(h.director());
+
+    int backInRoom = 0;
+    std::string last;
     const bool done = h.runUntil(
         [&] {
             player.beforeFrame();
-            return player.currentScene().starts_with("StandIn:");
+            if (player.currentScene() != last) {
+                last = player.currentScene();
+                backInRoom += last == "SceneRestaurant";
+            }
+            return backInRoom == 2;
         },
-        120.0f);
+        300.0f);
     ASSERT_TRUE(done) << "stuck in " << player.currentScene();
-    EXPECT_EQ(h.scenesOpened(),
-              (std::vector<std::string>{"SceneMenu8GardenBBQStep1", "StandIn:SceneMenu8GardenBBQStep2"}));
+    EXPECT_EQ(h.scenesOpened(), (std::vector<std::string>{
+                                    "SceneRestaurant", "SceneMenu8GardenBBQStep1", "SceneMenu8GardenBBQStep2",
+                                    "SceneMenu3TenderloinSteakBBQSauceStep4", "SceneRestaurant"}));
+    EXPECT_EQ(CustomVar::callerScene, 8);
     const auto sounds = h.soundsPlayed();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfx/potong_pisang.ogg"), 3 + 3 + 1 + 1 + 2);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfx/jatuh.ogg"), 5);
+    const auto n = [&](const char* name) { return std::count(sounds.begin(), sounds.end(), name); };
+    EXPECT_EQ(n("sfx/potong_pisang.ogg"), 3 + 3 + 1 + 1 + 2) << "every cut line";
+    EXPECT_EQ(n("sfx/jatuh.ogg"), 5) << "five containers filled";
+    EXPECT_EQ(n("sfx/menu1_step3.ogg"), 2) << "two turning passes";
+    EXPECT_GE(n("sfx/pindah.ogg"), 14) << "every piece laid";
+
+    // The customer eats the dish, then leaves.
+    h.step();
+    auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->eatingSeat, 1);
+    EXPECT_EQ(room->seatedCustomer[1]->currentAnimation(0), "Buyer1Makan");
+    desktop::setRestaurantWantedDishes({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GardenCuttingPlay, ::testing::Values(PlayCase{640}, PlayCase{768}));
+INSTANTIATE_TEST_SUITE_P(Screens, GardenPlay, ::testing::Values(PlayCase{640}, PlayCase{768}));

@@ -59,14 +59,14 @@ protected:
 
 }  // namespace
 
-struct ScreenCase {
+struct CutScreen {
     int windowHeight;
     float offsetY;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << "1136x" << c.windowHeight; }
+void PrintTo(const CutScreen& c, std::ostream* os) { *os << "1136x" << c.windowHeight; }
 
-class CuttingLayout : public ::testing::TestWithParam<ScreenCase> {};
+class CuttingLayout : public ::testing::TestWithParam<CutScreen> {};
 
 TEST_P(CuttingLayout, EverythingSitsInPlaceAfterTheOpeningSlides) {
     auto next = gardentest::standInFor<"SceneMenu8GardenBBQStep2">();
@@ -128,7 +128,7 @@ TEST_P(CuttingLayout, EverythingSitsInPlaceAfterTheOpeningSlides) {
     EXPECT_EQ(std::vector<engine::Node*>(order.begin() + 1, order.begin() + 1 + own.size()), own);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CuttingLayout, ::testing::Values(ScreenCase{640, 0}, ScreenCase{768, 64}));
+INSTANTIATE_TEST_SUITE_P(Screens, CuttingLayout, ::testing::Values(CutScreen{640, 0}, CutScreen{768, 64}));
 
 TEST_F(Cutting, TheVoiceCuesFollowTheOpening) {
     GameHarness fresh;

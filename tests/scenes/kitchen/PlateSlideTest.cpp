@@ -109,3 +109,17 @@ TEST_F(PlateSlideMove, APieceNotOnTheListLandsNothing) {
     EXPECT_EQ(step->goNext, 0);
     EXPECT_EQ(step->pieces[0]->tag(), -1);
 }
+
+TEST_F(PlateSlideMove, ALandingStopsTheHandUnlessTheStepKeepsItForItself) {
+    for (const bool stops : {true, false}) {
+        SCOPED_TRACE(stops ? "stopped by the landing" : "left to the step");
+        GameHarness h;
+        PlateProbe* step = kitchentest::openProbe<PlateProbe>(h);
+        step->slide.landingStopsHint = stops;
+        step->slide.bringIn();
+        h.advance(1.1f);
+        step->slide.land(*step, 0, step->pieces);
+        EXPECT_EQ(step->slide.hint->isVisible(), !stops);
+        EXPECT_EQ(step->slide.hint->hasRunningAction(), !stops);
+    }
+}
