@@ -90,6 +90,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep2Solver() { return std::make_unique<GardenGrillingSolver>(); }
+std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep2Solver() {
+    return std::make_unique<GardenGrillingSolver>();
+}
 
 }  // namespace desktop

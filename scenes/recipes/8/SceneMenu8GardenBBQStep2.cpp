@@ -7,6 +7,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ProgressBar.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/kitchen/CoalsGlow.h"
 #include "scenes/kitchen/ContainerDrop.h"
 #include "scenes/kitchen/TurnOver.h"
 
@@ -34,23 +35,28 @@ constexpr std::array<GroupImages, SceneMenu8GardenBBQStep2::kGroups> kImages = {
     {"gfx/SceneMenu8GardenBBQStep2/Jagung1.png", "gfx/SceneMenu8GardenBBQStep2/Petunjukjagung.png",
      "gfx/SceneMenu8GardenBBQStep2/Jagung2.png", "gfx/SceneMenu8GardenBBQStep2/MetegaJagung.png",
      "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Mix1.png",
-     "gfx/SceneMenu8GardenBBQStep2/JagungWadahBelakang.png", "gfx/SceneMenu8GardenBBQStep2/JagungWadahDepan.png"},
+     "gfx/SceneMenu8GardenBBQStep2/JagungWadahBelakang.png",
+     "gfx/SceneMenu8GardenBBQStep2/JagungWadahDepan.png"},
     {"gfx/SceneMenu8GardenBBQStep2/Paprika1.png", "gfx/SceneMenu8GardenBBQStep2/PetunjukPaprika.png",
      "gfx/SceneMenu8GardenBBQStep2/Paprika2.png", "gfx/SceneMenu8GardenBBQStep2/MetegaPaprika.png",
      "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Mix3.png",
-     "gfx/SceneMenu8GardenBBQStep2/PaprikaWadahBelakang.png", "gfx/SceneMenu8GardenBBQStep2/PaprikaWadahDepan.png"},
+     "gfx/SceneMenu8GardenBBQStep2/PaprikaWadahBelakang.png",
+     "gfx/SceneMenu8GardenBBQStep2/PaprikaWadahDepan.png"},
     {"gfx/SceneMenu8GardenBBQStep2/Jamur1.png", "gfx/SceneMenu8GardenBBQStep2/PetunjukJamur.png",
      "gfx/SceneMenu8GardenBBQStep2/Jamur2.png", "gfx/SceneMenu8GardenBBQStep2/MetegaJamur.png",
      "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Mix2.png",
-     "gfx/SceneMenu8GardenBBQStep2/JamurWadahBelakang.png", "gfx/SceneMenu8GardenBBQStep2/JamurWadahDepan.png"},
+     "gfx/SceneMenu8GardenBBQStep2/JamurWadahBelakang.png",
+     "gfx/SceneMenu8GardenBBQStep2/JamurWadahDepan.png"},
     {"gfx/SceneMenu8GardenBBQStep2/Tomat1.png", "gfx/SceneMenu8GardenBBQStep2/PetunjukTomat.png",
      "gfx/SceneMenu8GardenBBQStep2/Tomat2.png", "gfx/SceneMenu8GardenBBQStep2/MetegaTomat.png",
      "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Mix5.png",
-     "gfx/SceneMenu8GardenBBQStep2/TomatWadahBelakang.png", "gfx/SceneMenu8GardenBBQStep2/TomatWadahDepan.png"},
+     "gfx/SceneMenu8GardenBBQStep2/TomatWadahBelakang.png",
+     "gfx/SceneMenu8GardenBBQStep2/TomatWadahDepan.png"},
     {"gfx/SceneMenu8GardenBBQStep2/Sosis1.png", "gfx/SceneMenu8GardenBBQStep2/PetunjukSosis.png",
      "gfx/SceneMenu8GardenBBQStep2/Sosis2.png", "gfx/SceneMenu8GardenBBQStep2/MetegaSosis.png",
      "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Mix4.png",
-     "gfx/SceneMenu8GardenBBQStep2/SosisWadahBelakang.png", "gfx/SceneMenu8GardenBBQStep2/SosisWadhdepan.png"},
+     "gfx/SceneMenu8GardenBBQStep2/SosisWadahBelakang.png",
+     "gfx/SceneMenu8GardenBBQStep2/SosisWadhdepan.png"},
 }};
 
 struct Rest {
@@ -198,8 +204,8 @@ void SceneMenu8GardenBBQStep2::buildStep() {
 // --- opening -----------------------------------------------------------------------------
 
 void SceneMenu8GardenBBQStep2::playIntro() {
-    for (engine::Node* n : std::initializer_list<engine::Node*>{brush, butterBowl, plate, containerABack,
-                                                                containerAFront, containerBBack, containerBFront})
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             brush, butterBowl, plate, containerABack, containerAFront, containerBBack, containerBFront})
         n->setPositionX(n->positionX() + kSlide);
     for (int gi = 0; gi < kGroups; ++gi) {
         const auto g = static_cast<Group>(gi);
@@ -224,7 +230,7 @@ void SceneMenu8GardenBBQStep2::afterOpening() {
 void SceneMenu8GardenBBQStep2::playVoiceCues() {
     using namespace engine;
     runAction(sequence(delay(1.0f), call([this] { subtitle(); })));
-    coals->runAction(repeatForever(sequence(fadeIn(0.7f), fadeOut(1.0f))));
+    scenes::glowCoals(*coals);
 }
 
 void SceneMenu8GardenBBQStep2::slideContainer(engine::Sprite* back, engine::Sprite* front, float dx) const {
@@ -298,7 +304,9 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
             engine::Sprite* raw = pieces[g][static_cast<std::size_t>(i)].raw;
             return raw->tag() != kLaid && raw->tag() != kTurned;
         };
-        const auto follow = [&](Group g) { pieces[g][static_cast<std::size_t>(heldPiece[g])].raw->setPosition(p); };
+        const auto follow = [&](Group g) {
+            pieces[g][static_cast<std::size_t>(heldPiece[g])].raw->setPosition(p);
+        };
         if (follows(kCorn))
             follow(kCorn);
         else if (follows(kPepper))
@@ -325,8 +333,9 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
         // A piece that lost to its pair is let go too, so no later touch carries it.
         for (int g = 0; g < kGroups; ++g) {
             if (heldPiece[static_cast<std::size_t>(g)] < 0) continue;
-            pieces[static_cast<std::size_t>(g)][static_cast<std::size_t>(heldPiece[static_cast<std::size_t>(g)])]
-                .raw->setLocalZOrder(0);
+            pieces[static_cast<std::size_t>(g)]
+                  [static_cast<std::size_t>(heldPiece[static_cast<std::size_t>(g)])]
+                      .raw->setLocalZOrder(0);
             heldPiece[static_cast<std::size_t>(g)] = -1;
         }
         afterPieces();
@@ -384,7 +393,9 @@ void SceneMenu8GardenBBQStep2::releasePiece(Group g) {
     }
 }
 
-engine::Sprite* SceneMenu8GardenBBQStep2::frontOf(Group g) const { return inA(g) ? containerAFront : containerBFront; }
+engine::Sprite* SceneMenu8GardenBBQStep2::frontOf(Group g) const {
+    return inA(g) ? containerAFront : containerBFront;
+}
 
 void SceneMenu8GardenBBQStep2::layPiece(Group g, int i) {
     using namespace engine;

@@ -109,11 +109,12 @@ private:
     void pickGroup(engine::Vec2 touch);
     void dropGroup();
 
-    scenes::Brushing brushing_{*this, {.marksPerPass = kMarksPerPass,
-                                       .dabOffset = {50, 75},
-                                       .dabScale = 1.0f,
-                                       .passesPerBrush = 2,
-                                       .homeAfterPass = engine::Vec2{1018, 345}}};
+    scenes::Brushing brushing_{*this,
+                               {.marksPerPass = kMarksPerPass,
+                                .dabOffset = {50, 75},
+                                .dabScale = 1.0f,
+                                .passesPerBrush = 2,
+                                .homeAfterPass = engine::Vec2{1018, 345}}};
     scenes::TurnHint turnHint_;
     scenes::PlateSlide plateSlide_;
 };

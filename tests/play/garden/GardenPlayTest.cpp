@@ -4,11 +4,10 @@
 
 #include "core/CustomVar.h"
 #include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/restaurant/SceneRestaurant.h"
-#include "tests/support/game/GameHarness.h"
+#include "tests/support/game/OrderLoop.h"
 
 using testsupport::GameHarness;
 
@@ -20,34 +19,17 @@ struct PlayCase {
 
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << "1136x" << c.windowHeight; }
 
-class GardenPlay : public ::testing::TestWithParam<PlayCase> {};
+class GardenPlay : public ::testing::TestWithParam<PlayCase> {
+protected:
+    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+};
 
 }  // namespace
 
 TEST_P(GardenPlay, OrderEightIsCutGrilledPlatedAndEatenBackInTheRestaurant) {
     GameHarness h(1136, GetParam().windowHeight);
     // A customer already seated at seat 1 waits for the garden barbecue.
-    CustomVar::sudahMasukSceneRequest = true;
-    CustomVar::kursiPelanggan[1] = true;
-    CustomVar::idxPelangganDuduk[1] = 0;
-    CustomVar::idxPesananPelanggan[1] = 8;
-    desktop::setRestaurantWantedDishes({8});
-    ASSERT_TRUE(h.openScene("SceneRestaurant"));
-    desktop::AutoPlayer player(h.director());
-
-    int backInRoom = 0;
-    std::string last;
-    const bool done = h.runUntil(
-        [&] {
-            player.beforeFrame();
-            if (player.currentScene() != last) {
-                last = player.currentScene();
-                backInRoom += last == "SceneRestaurant";
-            }
-            return backInRoom == 2;
-        },
-        300.0f);
-    ASSERT_TRUE(done) << "stuck in " << player.currentScene();
+    ASSERT_TRUE(testsupport::serveOneOrder(h, 1, 0, 8, 300.0f)) << "the garden barbecue was not served";
     EXPECT_EQ(h.scenesOpened(), (std::vector<std::string>{
                                     "SceneRestaurant", "SceneMenu8GardenBBQStep1", "SceneMenu8GardenBBQStep2",
                                     "SceneMenu3TenderloinSteakBBQSauceStep4", "SceneRestaurant"}));
@@ -65,7 +47,6 @@ TEST_P(GardenPlay, OrderEightIsCutGrilledPlatedAndEatenBackInTheRestaurant) {
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->eatingSeat, 1);
     EXPECT_EQ(room->seatedCustomer[1]->currentAnimation(0), "Buyer1Makan");
-    desktop::setRestaurantWantedDishes({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GardenPlay, ::testing::Values(PlayCase{640}, PlayCase{768}));

@@ -18,7 +18,8 @@ constexpr float kSlide = 850;
 
 std::ptrdiff_t drawIndex(const engine::Node& n) {
     const auto& kids = n.parent()->children();
-    return std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return c.get() == &n; }) - kids.begin();
+    return std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return c.get() == &n; }) -
+           kids.begin();
 }
 
 class Grilling : public ::testing::Test {
@@ -147,7 +148,8 @@ TEST_P(GrillingLayout, PiecesWaitInTheirContainersAndEverySpotIsMarkedOnTheGrill
     EXPECT_GT(drawIndex(*step->containerBFront), drawIndex(*step->pieces[Step::kMushroom][1].raw));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GrillingLayout, ::testing::Values(GrillScreen{640, 0}, GrillScreen{768, 64}));
+INSTANTIATE_TEST_SUITE_P(Screens, GrillingLayout,
+                         ::testing::Values(GrillScreen{640, 0}, GrillScreen{768, 64}));
 
 TEST_F(Grilling, APieceTakesOnlyAFreeSpotOfItsOwnGroupAndTheSpotGoesHalfASecondLater) {
     const Vec2 home = piece(Step::kCorn, 2).raw->position();
@@ -183,7 +185,8 @@ TEST_F(Grilling, EachContainerLeavesOnceAndEachBatchComesInOnScreen) {
     layGroup(Step::kPepper);  // every pepper laid after the corn leaves A where it is
     EXPECT_EQ(step->placedCount, (std::array<int, Step::kGroups>{}));
     h.advance(2.05f);
-    EXPECT_EQ(step->containerABack->position(), (Vec2{950, 381 + oy})) << "the mushroom container is on screen";
+    EXPECT_EQ(step->containerABack->position(), (Vec2{950, 381 + oy}))
+        << "the mushroom container is on screen";
     EXPECT_EQ(step->containerBBack->position(), (Vec2{974, 165 + oy}));
     layGroup(Step::kMushroom);
     layGroup(Step::kTomato);
