@@ -29,8 +29,8 @@ int Drag::pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         engine::Node* n = items_[i];
         const int index = static_cast<int>(i);
-        if (!n || !n->boundingBox().containsPoint(inParentSpace(*n, touch)) || n->hasRunningAction())
-            continue;
+        if (!n || n->hasRunningAction()) continue;
+        if (hit_ ? !hit_(index, touch) : !n->boundingBox().containsPoint(inParentSpace(*n, touch))) continue;
         if (allowed && !allowed(index)) continue;
         held_ = index;
         dragStart_ = n->position();

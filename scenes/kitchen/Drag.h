@@ -44,8 +44,12 @@ public:
     // The items a touch may pick, in the order it tests them. Lets go of any held item.
     void setItems(std::vector<engine::Node*> items);
     void setMissReturn(MissReturn miss) { miss_ = std::move(miss); }
+    // Whether a touch (world space) is on item i; unset, the item's box must contain it. For
+    // items held by some of their parts only (a skewer by its pieces, not the bare stick).
+    using HitTest = std::function<bool(int i, engine::Vec2 touch)>;
+    void setHitTest(HitTest hit) { hit_ = std::move(hit); }
 
-    // The first item whose bounding box contains the touch, that runs no action and that
+    // The first item that the touch is on (see setHitTest), that runs no action and that
     // `allowed` (if given) accepts, is now in hand; its position is kept as the drag start.
     // Returns its index, or -1 when nothing was picked (an item already in hand stays).
     int pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed = {});
@@ -73,6 +77,7 @@ public:
 private:
     std::vector<engine::Node*> items_;
     MissReturn miss_;
+    HitTest hit_;
     int held_ = -1;
     engine::Vec2 dragStart_;
 };

@@ -143,3 +143,22 @@ TEST(DragMoveSpaces, AnItemInsideAMovedParentIsPickedAndCarriedInScreenSpace) {
     EXPECT_TRUE(Drag::lands(*piece, *plate));  // screen box reaches x 680; the plate starts at 650
     EXPECT_EQ(drag.dropOn(*plate), 0);
 }
+
+TEST(DragMoveHitTest, AnItemHeldByItsPartsIsPickedOnAPartNotOnItsOwnBox) {
+    // A thin stick with one piece on it, the piece well outside the stick's own box.
+    auto stick = box({200, 200}, {10, 100});
+    engine::Node* piece = stick->addChild(box({5, 120}, {60, 40}));
+    Drag drag;
+    drag.setItems({stick.get()});
+    drag.setHitTest([&](int, Vec2 touch) {
+        return piece->boundingBox().containsPoint(stick->convertToNodeSpace(touch));
+    });
+    EXPECT_EQ(drag.pickUp({200, 200}), -1) << "the bare stick";
+    EXPECT_EQ(drag.pickUp({225, 270}), 0) << "on the piece (screen 170..230 x 250..290)";
+    drag.follow({400, 300});
+    EXPECT_EQ(stick->position(), (Vec2{400, 300}));
+    // Still never an item that is moving.
+    drag.release();
+    stick->runAction(engine::moveBy(1.0f, {10, 0}));
+    EXPECT_EQ(drag.pickUp({425, 370}), -1);
+}
