@@ -5,6 +5,7 @@
 #include "scenes/front/SceneSetting.h"
 #include "scenes/front/SceneSplash.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+#include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep2.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep2.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
@@ -34,7 +35,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneSetting", &SceneSetting::scene},
         {"SceneRestaurant", &SceneRestaurant::scene},
         {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene},
-        {"SceneMenu1MixVegetableBBQStep2", nullptr},
+        {"SceneMenu1MixVegetableBBQStep2", &SceneMenu1MixVegetableBBQStep2::scene},
         {"SceneMenu2SpicyMushro0mBBQStep1", &SceneMenu2SpicyMushro0mBBQStep1::scene},
         {"SceneMenu2SpicyMushro0mBBQStep2", &SceneMenu2SpicyMushro0mBBQStep2::scene},
         {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},

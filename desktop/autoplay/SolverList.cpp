@@ -9,6 +9,7 @@ std::unique_ptr<SceneSolver> makeSceneLoadingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenuSolver();
 std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
@@ -33,6 +34,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneSetting", &makeSceneSettingSolver},
         {"SceneRestaurant", &makeSceneRestaurantSolver},
         {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
+        {"SceneMenu1MixVegetableBBQStep2", &makeSceneMenu1MixVegetableBBQStep2Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", &makeSceneMenu3TenderloinSteakBBQSauceStep3Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},

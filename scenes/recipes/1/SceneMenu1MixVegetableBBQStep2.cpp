@@ -1,0 +1,326 @@
+#include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep2.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/ClippingNode.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/kitchen/TurnOver.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep2/";
+
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
+    auto s = Sprite::create(path);
+    s->setPosition(at);
+    return s;
+}
+
+constexpr float kSlide = 850.0f;
+constexpr float kStickX[2] = {239, 485};
+constexpr float kPieceScale = 1.25f;
+// The grilled look darkens with each turn: 100, 150, 200, then fully.
+constexpr std::uint8_t kGrilledFirst = 100, kGrilledSecond = 150, kGrilledThird = 200;
+
+// Picture names by vegetable code 1 to 5; a code outside them names no picture.
+std::string vegetableName(int code) {
+    static const char* const names[] = {"Brokoli", "Jagung", "Kentang", "Paprika", "Timun"};
+    return code >= 1 && code <= 5 ? names[code - 1] : "";
+}
+
+}  // namespace
+
+SceneMenu1MixVegetableBBQStep2::SceneMenu1MixVegetableBBQStep2()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu1MixVegetableBBQStep2")),
+      brushing_(*this, {.marksPerPass = kMarksPerPass,
+                        .dabOffset = {50, 75},
+                        .dabScale = 1.0f,
+                        .passesPerBrush = 2,
+                        .homeAfterPass = {},
+                        .loopSound = "sfx/selai"}) {}
+
+std::shared_ptr<engine::Scene> SceneMenu1MixVegetableBBQStep2::scene() {
+    return CookingStepScene::makeScene<SceneMenu1MixVegetableBBQStep2>();
+}
+
+void SceneMenu1MixVegetableBBQStep2::buildStep() {
+    phase = 1;
+    saucePass = draggingButterBrush = draggingSauceBrush = false;
+    turn = flippedCount = 0;
+    selectedSkewer = draggedSkewer = -1;
+
+    auto base = placed("gfx/PangganganBawah.png", {473, y(317)});
+    auto coalSprite = placed("gfx/PangganganBaraApi.png", {325, y(219)});
+    auto grate = placed("gfx/PangganganAtas.png", {327, y(203)});
+    auto butterBowlSprite = placed(image("Metega.png"), {962, y(326)});
+    auto butterBrushSprite = placed("gfx/KuasMetega.png", {1017, y(396)});
+    auto sauceBowlSprite = placed(image("Suas.png"), {979, y(180)});
+    auto sauceBrushSprite = placed("gfx/KuasSaus.png", {1049, y(257)});
+    auto ring = scenes::TurnHint::makeRing({340, y(98)});
+    auto marker = scenes::TurnHint::makeArrow({340, y(98)});
+    auto hand = placed("gfx/Petunjuk3.png", {652, y(246)});
+    hand->setVisible(false);
+    auto plateSprite = placed(image("Piring.png"), {952, y(246)});
+
+    std::shared_ptr<Sprite> sticks[2];
+    for (int s = 0; s < 2; ++s) {
+        sticks[s] = placed(image("TusukSate1.png"), {kStickX[s], y(250)});
+        std::array<std::shared_ptr<Sprite>, kPieces> raw, grilled;
+        for (int j = 0; j < kPieces; ++j) {
+            const int code = CustomVar::urutanSate[kPieces * s + j];
+            const Vec2 at{kStickX[s], y(160 + 40.0f * static_cast<float>(j))};
+            raw[j] = placed("gfx/SceneMenu1MixVegetableBBQStep1/Item" + vegetableName(code) + ".png", at);
+            raw[j]->setScale(kPieceScale);
+            grilled[j] = placed(image("ItemBakar") + std::to_string(code) + ".png", at);
+            grilled[j]->setScale(kPieceScale);
+            grilled[j]->setOpacity(kGrilledFirst);
+            grilled[j]->setVisible(false);
+            rawPiece[s][j] = raw[j].get();
+            grilledPiece[s][j] = grilled[j].get();
+        }
+        // Top piece first, so each lower piece overlaps the one above it.
+        for (int j = kPieces - 1; j >= 0; --j) {
+            CustomVar::addChildToParent(sticks[s].get(), raw[j].get());
+            CustomVar::addChildToParent(sticks[s].get(), grilled[j].get());
+        }
+        auto front = placed(image("TusukSate2.png"), {kStickX[s], y(84)});
+        stickFront[s] = front.get();
+        CustomVar::addChildToParent(sticks[s].get(), front.get());
+    }
+
+    scenes::BrushStrokes& strokes = brushing_.strokes();
+    sauceClip = strokes.sauceClip();
+    strokeLayer = strokes.strokeLayer();
+    for (int s = 0; s < 2; ++s) {
+        const Vec2 smearAt{kStickX[s], y(275)};
+        butterSmear[s] = sauceClip->addChild(placed("gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", smearAt));
+        auto sauce = placed("gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", smearAt);
+        sauce->setVisible(false);
+        sauceSmear[s] = sauceClip->addChild(std::move(sauce));
+    }
+
+    grillBase = addChild(std::move(base));
+    coals = addChild(std::move(coalSprite));
+    grillGrate = addChild(std::move(grate));
+    plate = addChild(std::move(plateSprite));
+    for (int s = 0; s < 2; ++s)
+        stick[s] = addChild(std::move(sticks[s]));
+    addChild(strokes.clipNode());
+    hintRing = addChild(std::move(ring));
+    hintMarker = addChild(std::move(marker));
+    butterBowl = addChild(std::move(butterBowlSprite));
+    butterBrush = addChild(std::move(butterBrushSprite));
+    sauceBowl = addChild(std::move(sauceBowlSprite));
+    sauceBrush = addChild(std::move(sauceBrushSprite));
+    plateHint = addChild(std::move(hand));
+
+    turnHint_ = {hintRing, hintMarker};
+    brushing_.setBrush(butterBrush, butterBowl);
+    brushing_.setTarget(grillGrate);
+    // Each dab is the shape of the lowest piece on the left skewer.
+    brushing_.setDab(rawPiece[0][0]->texture(), 1.0f);
+    brushing_.onPassDone = [this](int passes) { passDone(passes); };
+
+    skewerDrag_.setItems({stick[0], stick[1]});
+    skewerDrag_.setHitTest([this](int s, Vec2 touch) { return skewerUnder(touch) == s; });
+    plateSlide_.plate = plate;
+    plateSlide_.hint = plateHint;
+    plateSlide_.slots = {{-75, 0}, {75, 0}};
+    plateSlide_.doneTag = kOnPlate;
+}
+
+void SceneMenu1MixVegetableBBQStep2::playIntro() {
+    using namespace engine;
+    for (Sprite* n : {plate, butterBrush, sauceBrush, butterBowl, sauceBowl})
+        n->setPositionX(n->positionX() + kSlide);
+    butterBrush->runAction(moveBy(1.0f, {-kSlide, 0}));
+    butterBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
+    afterOpening();
+}
+
+void SceneMenu1MixVegetableBBQStep2::playVoiceCues() {
+    using namespace engine;
+    CookingStepScene::playVoiceCues();
+    coals->runAction(repeatForever(sequence(fadeIn(0.7f), fadeOut(1.0f))));
+}
+
+void SceneMenu1MixVegetableBBQStep2::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }
+
+int SceneMenu1MixVegetableBBQStep2::skewerUnder(Vec2 touch) const {
+    for (int s = 0; s < 2; ++s) {
+        const Vec2 local = stick[s]->convertToNodeSpace(touch);
+        for (const Sprite* piece : rawPiece[s])
+            if (piece->boundingBox().containsPoint(local)) return s;
+    }
+    return -1;
+}
+
+// --- touches -----------------------------------------------------------------------------
+
+bool SceneMenu1MixVegetableBBQStep2::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    switch (phase) {
+        case 1:
+        case 3:
+            if (brushing_.pickUp(p)) {
+                (phase == 1 ? draggingButterBrush : draggingSauceBrush) = true;
+                dragStart = brushing_.brushStart();
+            }
+            break;
+        case 2: {
+            const int s = skewerUnder(p);
+            if (s >= 0 && !stick[s]->hasRunningAction() && stick[s]->tag() != kTurned) selectedSkewer = s;
+            break;
+        }
+        case 4:
+            draggedSkewer = skewerDrag_.pickUp(p, [this](int s) { return stick[s]->tag() != kOnPlate; });
+            if (draggedSkewer >= 0) dragStart = skewerDrag_.dragStart();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SceneMenu1MixVegetableBBQStep2::onTouchMoved(const engine::Touch& touch) {
+    if (phase == 4) {
+        // Nothing in hand, nothing moves.
+        skewerDrag_.follow(touch.location);
+    } else if (phase == 1 || phase == 3) {
+        brushing_.brushTo(touch.location);
+    }
+}
+
+void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
+    // Lets the brush go (back where it was picked up) and stops the brushing loop.
+    brushing_.release();
+    draggingButterBrush = draggingSauceBrush = false;
+    if (phase == 2 && selectedSkewer != -1) {
+        turnSkewer(selectedSkewer);
+    } else if (phase == 4 && draggedSkewer != -1) {
+        dropOnPlate();
+    }
+}
+
+// --- brushing ----------------------------------------------------------------------------
+
+void SceneMenu1MixVegetableBBQStep2::passDone(int passes) {
+    turn = passes;
+    draggingButterBrush = draggingSauceBrush = false;
+    showPetunjuk();
+}
+
+void SceneMenu1MixVegetableBBQStep2::showPetunjuk() {
+    phase = 2;
+    turnHint_.start(scenes::TurnHint::kCue);
+}
+
+// --- turning -----------------------------------------------------------------------------
+
+void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
+    using namespace engine;
+    turnHint_.stop();
+    frozen = true;
+    ++flippedCount;
+    stick[s]->setTag(kTurned);
+    const bool f = turn == 1;
+    const bool lastOfPhase = flippedCount == 2;
+
+    // What follows this turn, at the mirror: the grilled look of this skewer first, so that
+    // it still sees the pass that is ending, then the next side's set-up.
+    std::function<void()> next;
+    if (lastOfPhase && turn == 1) {
+        phase = saucePass ? 3 : 1;
+        next = [this] { resetNode(); };
+    } else if (lastOfPhase && turn == 2 && !saucePass) {
+        phase = 3;
+        next = [this] {
+            step3Masuk();
+            resetNode();
+        };
+    }
+    scenes::turnOverItem({.raw = stick[s],
+                          .coats = {butterSmear[s], sauceSmear[s]},
+                          .flipChildren = true,
+                          // The turn in progress is this one, whatever was tapped meanwhile.
+                          .atMirror =
+                              [this, s, f, next] {
+                                  // The coats mirror and hide at this same moment on their own;
+                                  // settle them here so the next side, laid out right after,
+                                  // never sees a coat still turning.
+                                  for (Sprite* coat : {butterSmear[s], sauceSmear[s]}) {
+                                      coat->stopAllActions();
+                                      coat->setFlippedX(f);
+                                      coat->setVisible(false);
+                                  }
+                                  selectedSkewer = s;
+                                  setOpacitySate();
+                                  for (Sprite* g : grilledPiece[s])
+                                      g->setVisible(true);
+                                  if (next) next();
+                              },
+                          .atEnd = [this] { unfreeze(); }},
+                         f);
+
+    if (turn == 2 && saucePass) {
+        for (Sprite* g : grilledPiece[s])
+            g->runAction(sequence(delay(scenes::TurnOver::kMirrorAt), fadeIn(0.1f)));
+        if (lastOfPhase) {
+            phase = 4;
+            plateSlide_.bringIn();
+        }
+    }
+}
+
+void SceneMenu1MixVegetableBBQStep2::setOpacitySate() {
+    if (selectedSkewer == 0 || selectedSkewer == 1) {
+        std::uint8_t to = 0;
+        if (saucePass && turn == 1) to = kGrilledThird;
+        if (!saucePass && turn == 2) to = kGrilledSecond;
+        if (to != 0)
+            for (Sprite* g : grilledPiece[selectedSkewer])
+                g->setOpacity(to);
+    }
+    selectedSkewer = -1;
+}
+
+void SceneMenu1MixVegetableBBQStep2::resetNode() {
+    flippedCount = 0;
+    for (int s = 0; s < 2; ++s) {
+        Sprite* smear = saucePass ? sauceSmear[s] : butterSmear[s];
+        smear->setVisible(true);
+        smear->setScale(1);
+        stick[s]->setTag(0);
+    }
+    brushing_.reset();
+}
+
+void SceneMenu1MixVegetableBBQStep2::step3Masuk() {
+    using namespace engine;
+    phase = 3;
+    turn = 0;
+    flippedCount = 0;
+    saucePass = true;
+    brushing_.setBrush(sauceBrush, sauceBowl);
+    sauceBrush->runAction(moveBy(1.0f, {-kSlide, 0}));
+    sauceBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
+}
+
+// --- plating -----------------------------------------------------------------------------
+
+void SceneMenu1MixVegetableBBQStep2::dropOnPlate() {
+    const int s = skewerDrag_.release();
+    draggedSkewer = -1;
+    if (s < 0) return;
+    if (scenes::Drag::lands(*stick[s], *plate)) {
+        plateSlide_.land(*this, s, {stick[0], stick[1]});
+    } else {
+        stick[s]->setPosition(dragStart);
+    }
+}
