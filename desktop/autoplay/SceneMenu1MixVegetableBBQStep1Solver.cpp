@@ -25,33 +25,11 @@ public:
         const int n = step->skewerCount[s];
         if (n >= Step::kPiecesPerSkewer) return;
         engine::Sprite* piece =
-            freePiece(*step, kOrder[static_cast<std::size_t>(Step::kPiecesPerSkewer * s + n)]);
+            step->pieceOnTable(kOrder[static_cast<std::size_t>(Step::kPiecesPerSkewer * s + n)]);
         if (!piece) return;
         const engine::Rect box = piece->boundingBox();
         input.drag({box.midX(), box.midY()}, {step->stick[s]->positionX(), step->stick[s]->positionY() + 60},
                    0.5f);
-    }
-
-private:
-    static engine::Sprite* freePiece(const Step& step, int code) {
-        const auto pick = [](auto& pieces) -> engine::Sprite* {
-            for (engine::Sprite* p : pieces)
-                if (p->isVisible() && !p->hasRunningAction() && p->tag() != scenes::Threading::kThreaded)
-                    return p;
-            return nullptr;
-        };
-        switch (code) {
-            case Step::kBroccoli:
-                return pick(step.broccoli);
-            case Step::kPaprika:
-                return pick(step.paprika);
-            case Step::kPotato:
-                return pick(step.potato);
-            case Step::kCucumber:
-                return pick(step.cucumber);
-            default:
-                return pick(step.corn);
-        }
     }
 };
 

@@ -415,6 +415,16 @@ void drawVeg(DrawContext& c) {
             vegPiece(cr, index, 0, 0, s * 0.95);
         }
     });
+    if (c.args.flag("grilled", false)) {
+        // Browned and marked by the grate, only where the piece itself is drawn.
+        cairo_save(c.cr);
+        cairo_set_operator(c.cr, CAIRO_OPERATOR_ATOP);
+        cairo_rectangle(c.cr, 0, 0, c.w, c.h);
+        set(c.cr, {0.45, 0.22, 0.05, 0.35});
+        cairo_fill(c.cr);
+        grillMarks(c.cr, c.w * 0.1, c.h * 0.1, c.w * 0.8, c.h * 0.8, 3);
+        cairo_restore(c.cr);
+    }
 }
 
 // One chicken drumstick filling the box, bone to the right: pale pink raw, or browned with
@@ -510,7 +520,7 @@ void addFoodKinds(std::map<std::string, Kind>& out) {
                    drawDish};
     out["sausage"] = {"sausage", {{"color", P::Color}, {"grilled", P::Bool}}, drawSausage};
     out["skewer"] = {"skewer", {{"color", P::Color}}, drawSkewer};
-    out["veg"] = {"veg", {{"veg", P::Text, vegNames()}}, drawVeg};
+    out["veg"] = {"veg", {{"veg", P::Text, vegNames()}, {"grilled", P::Bool}}, drawVeg};
     out["drumstick"] = {"drumstick", {{"grilled", P::Bool}}, drawDrumstick};
     out["cob"] = {"cob", {{"grilled", P::Bool}, {"husk", P::Bool}}, drawCob};
     out["husk"] = {"husk", {{"side", P::Text, {"left", "right"}}, {"color", P::Color}}, drawHusk};

@@ -119,6 +119,29 @@ void SceneMenu1MixVegetableBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/me
 
 void SceneMenu1MixVegetableBBQStep1::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }
 
+engine::Sprite* SceneMenu1MixVegetableBBQStep1::pieceOnTable(int code) const {
+    const auto first = [](const auto& pieces) -> Sprite* {
+        for (Sprite* p : pieces)
+            if (p->isVisible() && !p->hasRunningAction() && p->tag() != scenes::Threading::kThreaded)
+                return p;
+        return nullptr;
+    };
+    switch (code) {
+        case kBroccoli:
+            return first(broccoli);
+        case kPaprika:
+            return first(paprika);
+        case kPotato:
+            return first(potato);
+        case kCucumber:
+            return first(cucumber);
+        case kCorn:
+            return first(corn);
+        default:
+            return nullptr;
+    }
+}
+
 // --- touches -----------------------------------------------------------------------------
 
 bool SceneMenu1MixVegetableBBQStep1::onTouchBegan(const engine::Touch& touch) {

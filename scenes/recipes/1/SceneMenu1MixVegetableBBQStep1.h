@@ -34,6 +34,10 @@ public:
     void subtitle2();
     void soundEffect();
 
+    // The first piece of that vegetable still waiting on the table (not threaded, not
+    // flying); nullptr when none is left.
+    engine::Sprite* pieceOnTable(int code) const;
+
     engine::Sprite* tablecloth = nullptr;
     std::array<engine::Sprite*, 2> stick{};
     std::array<engine::Sprite*, 2> stickFront{};

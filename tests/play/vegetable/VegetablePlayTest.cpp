@@ -10,12 +10,13 @@
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
-#include "tests/support/game/GameHarness.h"
+#include "tests/scenes/plating/PlatingTestSupport.h"
 
 using engine::Sprite;
 using engine::Vec2;
 using Threading = SceneMenu1MixVegetableBBQStep1;
 using Plating = SceneMenu3TenderloinSteakBBQSauceStep4;
+using platingtest::imageOf;
 using testsupport::GameHarness;
 
 namespace {
@@ -23,32 +24,6 @@ namespace {
 // Bottom to top, skewer 0 then skewer 1: neither the order the game starts with nor the
 // bot's own.
 constexpr std::array<int, 12> kChosen = {5, 4, 3, 2, 2, 1, 4, 2, 5, 3, 1, 2};
-
-std::string imageOf(const Sprite& s) {
-    const std::string src = s.texture() ? s.texture()->source() : "";
-    const auto at = src.find("gfx/");
-    return at == std::string::npos ? src : src.substr(at);
-}
-
-Sprite* freePiece(const Threading& step, int code) {
-    const auto pick = [](const auto& pieces) -> Sprite* {
-        for (Sprite* p : pieces)
-            if (p->isVisible() && p->tag() != scenes::Threading::kThreaded) return p;
-        return nullptr;
-    };
-    switch (code) {
-        case Threading::kBroccoli:
-            return pick(step.broccoli);
-        case Threading::kPaprika:
-            return pick(step.paprika);
-        case Threading::kPotato:
-            return pick(step.potato);
-        case Threading::kCucumber:
-            return pick(step.cucumber);
-        default:
-            return pick(step.corn);
-    }
-}
 
 class VegetablePlay : public ::testing::TestWithParam<int> {
 protected:
@@ -82,7 +57,7 @@ TEST_P(VegetablePlay, AChosenOrderIsThreadedGrilledPlatedAsThreadedAndEatenInThe
     h.advance(0.6f);  // the fade lets no touch through
     for (int i = 0; i < 12; ++i) {
         const int s = i / 6;
-        Sprite* piece = freePiece(*threading, kChosen[static_cast<std::size_t>(i)]);
+        Sprite* piece = threading->pieceOnTable(kChosen[static_cast<std::size_t>(i)]);
         ASSERT_NE(piece, nullptr) << "place " << i;
         h.drag(GameHarness::centreOf(*piece), threading->stick[s]->position() + Vec2{0, 60}, 0.3f);
         h.advance(0.6f);

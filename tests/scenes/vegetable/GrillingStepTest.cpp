@@ -6,22 +6,18 @@
 #include "engine/scene/ClippingNode.h"
 #include "scenes/kitchen/TurnOver.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep2.h"
+#include "tests/scenes/plating/PlatingTestSupport.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 
 using engine::Sprite;
 using engine::Vec2;
 using Step = SceneMenu1MixVegetableBBQStep2;
+using platingtest::imageOf;
 using testsupport::GameHarness;
 
 namespace {
 
 constexpr const char* kSelai = "sfx/selai.ogg";
-
-std::string imageOf(const Sprite& s) {
-    const std::string src = s.texture() ? s.texture()->source() : "";
-    const auto at = src.find("gfx/");
-    return at == std::string::npos ? src : src.substr(at);
-}
 
 // An order other than the one the game starts with.
 constexpr int kOrder[12] = {2, 4, 1, 5, 2, 3, 5, 2, 3, 2, 1, 4};

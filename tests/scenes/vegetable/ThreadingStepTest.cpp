@@ -5,22 +5,19 @@
 #include "core/CustomVar.h"
 #include "engine/scene/ClippingNode.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+#include "tests/scenes/plating/PlatingTestSupport.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 
 using engine::Sprite;
 using engine::Vec2;
 using Step = SceneMenu1MixVegetableBBQStep1;
+using platingtest::imageOf;
 using testsupport::GameHarness;
 
 namespace {
 
 constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep1/";
 
-std::string imageOf(const Sprite& s) {
-    const std::string src = s.texture() ? s.texture()->source() : "";
-    const auto at = src.find("gfx/");
-    return at == std::string::npos ? src : src.substr(at);
-}
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
 // Where a drop lands squarely on stick s, and a spot on the bare table.
@@ -39,30 +36,7 @@ protected:
         h.move(to);
         h.up(to);
     }
-    Sprite* free(const std::array<Sprite*, 2>& pieces) const {
-        for (Sprite* p : pieces)
-            if (p->isVisible() && p->tag() != scenes::Threading::kThreaded) return p;
-        return nullptr;
-    }
-    Sprite* freeCorn() const {
-        for (Sprite* p : step->corn)
-            if (p->isVisible() && p->tag() != scenes::Threading::kThreaded) return p;
-        return nullptr;
-    }
-    Sprite* freePiece(int code) const {
-        switch (code) {
-            case Step::kBroccoli:
-                return free(step->broccoli);
-            case Step::kPaprika:
-                return free(step->paprika);
-            case Step::kPotato:
-                return free(step->potato);
-            case Step::kCucumber:
-                return free(step->cucumber);
-            default:
-                return freeCorn();
-        }
-    }
+    Sprite* freePiece(int code) const { return step->pieceOnTable(code); }
     // Threads code onto stick s and lets the piece finish flying.
     void thread(int code, int s) {
         dropAt(freePiece(code), onStick(*step, s));
