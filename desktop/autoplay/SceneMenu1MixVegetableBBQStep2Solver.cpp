@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "desktop/autoplay/GrillSweep.h"
 #include "desktop/autoplay/Solver.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep2.h"
 
@@ -56,15 +57,7 @@ private:
     static void brush(Step& step, InputPlan& input) {
         engine::Sprite* brush = step.phase == 3 ? step.sauceBrush : step.butterBrush;
         if (brush->hasRunningAction()) return;
-        std::vector<engine::Vec2> path{brush->position()};
-        // Rows 35 apart over the grate, where the grid lies: each stroke passes new points.
-        bool leftwards = true;
-        for (float y = 145; y <= 440; y += 35) {
-            path.push_back({leftwards ? 640.0f : 100.0f, y});
-            path.push_back({leftwards ? 100.0f : 640.0f, y});
-            leftwards = !leftwards;
-        }
-        input.drag(path, 5.0f);
+        input.drag(grateSweep(brush->position()), 5.0f);
     }
 };
 
