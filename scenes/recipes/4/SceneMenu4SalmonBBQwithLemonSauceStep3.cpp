@@ -61,7 +61,8 @@ void SceneMenu4SalmonBBQwithLemonSauceStep3::buildStep() {
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    sauce = sauceClip->addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/BumbuSalmon.png", {333, 250}));
+    sauce =
+        sauceClip->addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/BumbuSalmon.png", {333, 250}));
     addChild(std::move(clip));
 
     sauceBowl = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Bumbu.png", {970, 256}));

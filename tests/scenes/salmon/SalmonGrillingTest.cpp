@@ -73,11 +73,10 @@ TEST_P(SalmonGrillingLayout, TheFilletLiesOnTheGrillWithItsBowlAndBrushBeside) {
     std::vector<engine::Node*> order;
     for (const auto& c : step->children())
         order.push_back(c.get());
-    const std::vector<engine::Node*> own = {step->background,  step->grillBase, step->coals,
-                                            step->grate,       step->plate,     step->salmon,
-                                            step->grilledSalmon, step->sauceClip, step->sauceBowl,
-                                            step->brush,       step->hintRing,  step->hintMarker,
-                                            step->plateHint};
+    const std::vector<engine::Node*> own = {
+        step->background, step->grillBase,     step->coals,     step->grate,     step->plate,
+        step->salmon,     step->grilledSalmon, step->sauceClip, step->sauceBowl, step->brush,
+        step->hintRing,   step->hintMarker,    step->plateHint};
     ASSERT_GT(order.size(), own.size());
     EXPECT_EQ(std::vector<engine::Node*>(order.begin(), order.begin() + own.size()), own);
 }
