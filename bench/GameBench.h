@@ -16,6 +16,7 @@
 
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
+#include "desktop/autoplay/Solver.h"
 #include "desktop/host/GameHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
@@ -28,13 +29,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
 namespace gamebench {
 
-enum class Screen { Restaurant, PlatingFinish, Brushing };
+enum class Screen { Restaurant, PlatingFinish, Brushing, PanStirring, ClockStep };
 
 inline const char* nameOf(Screen s) {
     switch (s) {
@@ -44,6 +47,10 @@ inline const char* nameOf(Screen s) {
             return "plating_finish";
         case Screen::Brushing:
             return "brushing";
+        case Screen::PanStirring:
+            return "pan_stirring";
+        case Screen::ClockStep:
+            return "clock_step";
     }
     return "?";
 }
@@ -195,6 +202,43 @@ inline SceneMenu5SosisBBQStep2* openBrushing(Stage& s, int dabs = 300) {
     return step;
 }
 
+// A cooking step played by its autoplay solver until `ready` holds, then left alone: the
+// screen as the child sees it in the middle of the step. nullptr when it never got there.
+template <class Step, class Ready>
+Step* playStepUntil(Stage& s, const char* name, Ready ready, double seconds = 120) {
+    desktop::prepareSceneStart(name);
+    auto scene = scenes::createScene(name);
+    auto* step = scene ? static_cast<Step*>(scene->childByTag(1)) : nullptr;
+    if (!step) return nullptr;
+    s.director.runWithScene(std::move(scene));
+    s.director.stepFrame();  // a director already running replaces its scene at the frame's end
+    desktop::AutoPlayer player(s.director);
+    const double end = s.director.time() + seconds;
+    while (!ready(*step)) {
+        if (s.director.time() > end || s.director.runningScene()->childByTag(1) != step) return nullptr;
+        player.beforeFrame();
+        s.director.stepFrame();
+    }
+    return step;
+}
+
+// The ribs sauce base half stirred: the pan in the middle of the stove with its sixteen
+// onion pieces and the rest, the spatula in the sauce.
+inline SceneMenu10SpecialRibsBBQStep1* openPanStirring(Stage& s) {
+    return playStepUntil<SceneMenu10SpecialRibsBBQStep1>(s, "SceneMenu10SpecialRibsBBQStep1", [](auto& step) {
+        return step.phase == 3 && step.stirAlpha < 150;
+    });
+}
+
+// The steak resting under its lid while the kitchen clock runs.
+inline SceneMenu3TenderloinSteakBBQSauceStep1* openClockStep(Stage& s) {
+    return playStepUntil<SceneMenu3TenderloinSteakBBQSauceStep1>(
+        s, "SceneMenu3TenderloinSteakBBQSauceStep1",
+        [](auto& step) { return step.clockRing && step.clockRing->hasRunningAction(); });
+}
+// The clock's 5 s, with a little margin before the bell.
+constexpr int kClockStepFrames = 270;
+
 // Opens a screen on a stage; returns the frames it stays comparable for (0: for ever).
 inline int open(Stage& s, Screen screen) {
     switch (screen) {
@@ -207,6 +251,12 @@ inline int open(Stage& s, Screen screen) {
         case Screen::Brushing:
             openBrushing(s);
             return 0;
+        case Screen::PanStirring:
+            if (!openPanStirring(s)) std::fprintf(stderr, "bench: the pan step never reached stirring\n");
+            return 0;
+        case Screen::ClockStep:
+            if (!openClockStep(s)) std::fprintf(stderr, "bench: the clock never started\n");
+            return kClockStepFrames;
     }
     return 0;
 }
@@ -228,6 +278,10 @@ inline double busyness(Stage& s, Screen screen) {
                 static_cast<SceneMenu3TenderloinSteakBBQSauceStep4*>(layer)->confetti.size());
         case Screen::Brushing:
             return static_cast<double>(static_cast<SceneMenu5SosisBBQStep2*>(layer)->strokes().dabCount());
+        case Screen::PanStirring:
+            return static_cast<double>(static_cast<SceneMenu10SpecialRibsBBQStep1*>(layer)->panItems.size());
+        case Screen::ClockStep:
+            return static_cast<SceneMenu3TenderloinSteakBBQSauceStep1*>(layer)->clockRing->percentage();
     }
     return -1;
 }
