@@ -333,3 +333,27 @@ TEST_F(GrillingPlate, BesideThePlateASkewerSnapsBackOnItItStaysAndBothCloseToPla
     const auto opened = h.scenesOpened();
     EXPECT_EQ(opened.back(), "StandIn:SceneMenu3TenderloinSteakBBQSauceStep4");
 }
+
+TEST_F(Grilling, ASkewerTappedWhileTheOtherTurnsDarkensOnlyItselfAndBothGetTheirStep) {
+    brushPass();
+    turnBoth();
+    h.advance(1.0f);
+    brushPass();  // the second butter side: each turn now darkens to 150
+    h.advance(0.6f);
+    h.tap(piece(1, 2));
+    ASSERT_TRUE(step->frozen);
+    h.advance(0.25f);
+    // The dialog's no button thaws the step while skewer 1 is still turning.
+    step->ButtonNoCallback(nullptr);
+    ASSERT_FALSE(step->frozen);
+    h.tap(piece(0, 2));
+    EXPECT_EQ(step->flippedCount, 2);
+    h.advance(0.4f);
+    EXPECT_EQ(grilledOpacity(1), 150);
+    EXPECT_EQ(grilledOpacity(0), 100) << "skewer 0 is not edge-on yet";
+    h.advance(0.6f);
+    EXPECT_EQ(grilledOpacity(0), 150);
+    EXPECT_EQ(grilledOpacity(1), 150);
+    EXPECT_EQ(step->phase, 3);
+    EXPECT_TRUE(step->saucePass);
+}
