@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/kitchen/CoalsGlow.h"
 #include "scenes/kitchen/TurnOver.h"
 
 using engine::Sprite;
@@ -145,9 +146,8 @@ void SceneMenu1MixVegetableBBQStep2::playIntro() {
 }
 
 void SceneMenu1MixVegetableBBQStep2::playVoiceCues() {
-    using namespace engine;
     CookingStepScene::playVoiceCues();
-    coals->runAction(repeatForever(sequence(fadeIn(0.7f), fadeOut(1.0f))));
+    scenes::glowCoals(*coals);
 }
 
 void SceneMenu1MixVegetableBBQStep2::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }
