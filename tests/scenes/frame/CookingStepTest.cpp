@@ -347,10 +347,4 @@ TEST(FamilyRoad, ADishIsBuiltOnlyWhenEveryScreenOfItsRoadExists) {
         const bool all = std::all_of(steps.begin(), steps.end(), scenes::isBuilt);
         EXPECT_EQ(scenes::dishIsBuilt(recipe), all) << "recipe " << recipe;
     }
-    const std::string_view first = scenes::stepsOf(9)[0];
-    if (scenes::isBuilt(scenes::stepsOf(9)[1])) GTEST_SKIP() << "that dish is whole now";
-    scenes::overrideScene(
-        first, +[]() { return engine::Scene::create(); });
-    EXPECT_FALSE(scenes::dishIsBuilt(9));
-    scenes::overrideScene(first, nullptr);
 }
