@@ -14,6 +14,7 @@
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
+#include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep2.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
@@ -45,7 +46,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu3TenderloinSteakBBQSauceStep3", &SceneMenu3TenderloinSteakBBQSauceStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep2", nullptr},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep2", &SceneMenu4SalmonBBQwithLemonSauceStep2::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep3", &SceneMenu4SalmonBBQwithLemonSauceStep3::scene},
         {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene},
         {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene},
