@@ -19,6 +19,7 @@
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
+#include "scenes/recipes/7/SceneMenu7ChickenBBQStep1.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep2.h"
@@ -53,7 +54,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu6ShripBBQwithBlackPaperStep1", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene},
-        {"SceneMenu7ChickenBBQStep1", nullptr},
+        {"SceneMenu7ChickenBBQStep1", &SceneMenu7ChickenBBQStep1::scene},
         {"SceneMenu7ChickenBBQStep2", &SceneMenu7ChickenBBQStep2::scene},
         {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},
         {"SceneMenu8GardenBBQStep2", &SceneMenu8GardenBBQStep2::scene},

@@ -16,6 +16,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeGrillBrushingStepSolver();
+std::unique_ptr<SceneSolver> makeSceneMenu7ChickenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu7ChickenBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu9SpicyCornBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
@@ -43,6 +44,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu2SpicyMushro0mBBQStep1", &makeSceneMenu2SpicyMushro0mBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
         {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},
+        {"SceneMenu7ChickenBBQStep1", &makeSceneMenu7ChickenBBQStep1Solver},
         {"SceneMenu7ChickenBBQStep2", &makeSceneMenu7ChickenBBQStep2Solver},
         {"SceneMenu9SpicyCornBBQStep1", &makeSceneMenu9SpicyCornBBQStep1Solver},
         {"SceneMenu9SpicyCornBBQStep2", &makeGrillBrushingStepSolver},

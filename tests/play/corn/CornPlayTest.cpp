@@ -12,21 +12,7 @@
 
 using testsupport::GameHarness;
 
-namespace {
-
-struct PlayCase {
-    int windowHeight;
-    unsigned seed;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) { *os << "1136x" << c.windowHeight << "_seed" << c.seed; }
-
-class CornPlay : public ::testing::TestWithParam<PlayCase> {
-protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
-};
-
-}  // namespace
+using CornPlay = testsupport::OrderPlay;
 
 TEST_P(CornPlay, OrderNineIsPeeledGrilledPlatedAndEatenBackInTheRestaurant) {
     GameHarness h(1136, GetParam().windowHeight, GetParam().seed);
@@ -64,4 +50,5 @@ TEST_P(CornPlay, OrderNineIsPeeledGrilledPlatedAndEatenBackInTheRestaurant) {
     EXPECT_NE(std::find(logged.begin(), logged.end(), "SceneMenu9SpicyCornBBQStep2"), logged.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CornPlay, ::testing::Values(PlayCase{640, 1}, PlayCase{768, 5}));
+INSTANTIATE_TEST_SUITE_P(Screens, CornPlay,
+                         ::testing::Values(testsupport::ScreenSeed{640, 1}, testsupport::ScreenSeed{768, 5}));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,5 +39,21 @@ inline bool serveOneOrder(GameHarness& h, int seat, int customer, int dish, floa
     desktop::setRestaurantWantedDishes({});
     return done;
 }
+
+// A screen height and a seed to play an order on.
+struct ScreenSeed {
+    int windowHeight;
+    unsigned seed;
+};
+
+inline void PrintTo(const ScreenSeed& c, std::ostream* os) {
+    *os << "1136x" << c.windowHeight << "_seed" << c.seed;
+}
+
+// Plays of one order; the restaurant wants every dish again afterwards.
+class OrderPlay : public ::testing::TestWithParam<ScreenSeed> {
+protected:
+    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+};
 
 }  // namespace testsupport
