@@ -80,7 +80,9 @@ private:
     GameApp& app_;
 };
 
-// Resident memory and live nodes after the 10th and the last dish of a soak.
+// Resident memory and live nodes of a soak: the highest seen over loops 10 to 19 against
+// the highest over the last ten. A leak grows loop after loop; taking the highest of ten
+// keeps who happens to sit in the restaurant at one sample from deciding.
 class SoakWatch {
 public:
     SoakWatch() = default;
@@ -93,8 +95,9 @@ public:
         return quiet_ ? quiet_ : stdout;
     }
     void served(int count, int total) {
-        if (count == 10) early_ = sample();
-        if (count == total) late_ = sample();
+        const Sample now = sample();
+        if (count >= 10 && count < 20) keepHigher(early_, now);
+        if (count > total - 10 && count >= 20) keepHigher(late_, now);
     }
     // False when the two samples differ by 5 percent or more (or one is missing).
     bool report(std::FILE* out) const {
@@ -105,7 +108,7 @@ public:
         const double rss = percent(early_.rssKb, late_.rssKb);
         const double nodes = percent(static_cast<double>(early_.nodes), static_cast<double>(late_.nodes));
         std::fprintf(out,
-                     "soak: after loop 10: %.1f MB resident, %zu nodes; after the last: %.1f MB, %zu nodes; "
+                     "soak: loops 10-19: %.1f MB resident, %zu nodes; last ten loops: %.1f MB, %zu nodes; "
                      "difference %.2f %% and %.2f %%\n",
                      early_.rssKb / 1024.0, early_.nodes, late_.rssKb / 1024.0, late_.nodes, rss, nodes);
         return rss < 5.0 && nodes < 5.0;
@@ -126,6 +129,10 @@ private:
         s.rssKb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
         s.nodes = engine::Node::liveCount();
         return s;
+    }
+    static void keepHigher(Sample& kept, const Sample& now) {
+        kept.rssKb = std::max(kept.rssKb, now.rssKb);
+        kept.nodes = std::max(kept.nodes, now.nodes);
     }
     static double percent(double a, double b) { return a > 0 ? std::abs(b - a) / a * 100.0 : 100.0; }
 

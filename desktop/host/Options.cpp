@@ -27,8 +27,8 @@ const char* usage() {
            "  --autoplay [D,D..]  a bot plays: serves the dishes given (1 to 10), else every dish it can\n"
            "  --gallery DIR       one picture of every scene after its opening, and DIR/index.html\n"
            "  --monkey N          throw N random inputs at every scene, checking the game's invariants\n"
-           "  --soak N            autoplay N dishes in turn (every cookable dish, or the --autoplay list), "
-           "comparing memory and live nodes (loop 10 / N)\n"
+           "  --soak N            autoplay N (30 or more) dishes, each cookable one in turn, and compare\n"
+           "                      memory and live nodes of loops 10-19 with the last ten\n"
            "  --seconds S         headless run length without a script (default 10)\n"
            "  --settings FILE     settings file (default under $XDG_DATA_HOME)\n"
            "  --no-vsync          do not wait for the display between frames\n"
@@ -101,8 +101,8 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
         } else if (a == "--soak") {
             if (!value(v)) return false;
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out.soak);
-            if (ec != std::errc() || end != v.data() + v.size() || out.soak < 11) {
-                error = "bad --soak '" + v + "' (want more than 10 loops)";
+            if (ec != std::errc() || end != v.data() + v.size() || out.soak < 30) {
+                error = "bad --soak '" + v + "' (want at least 30 loops)";
                 return false;
             }
             out.autoplay = true;
