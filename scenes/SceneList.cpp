@@ -13,6 +13,7 @@
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep2.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep3.h"
@@ -43,7 +44,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu2SpicyMushro0mBBQStep2", &SceneMenu2SpicyMushro0mBBQStep2::scene},
         {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &SceneMenu3TenderloinSteakBBQSauceStep1::scene},
-        {"SceneMenu3TenderloinSteakBBQSauceStep2", nullptr},
+        {"SceneMenu3TenderloinSteakBBQSauceStep2", &SceneMenu3TenderloinSteakBBQSauceStep2::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", &SceneMenu3TenderloinSteakBBQSauceStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},

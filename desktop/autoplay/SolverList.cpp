@@ -11,6 +11,7 @@ std::unique_ptr<SceneSolver> makeSceneSettingSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu1MixVegetableBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu3TenderloinSteakBBQSauceStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu5SosisBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep1Solver();
@@ -39,6 +40,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
         {"SceneMenu1MixVegetableBBQStep2", &makeSceneMenu1MixVegetableBBQStep2Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep1", &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
+        {"SceneMenu3TenderloinSteakBBQSauceStep2", &makeSceneMenu3TenderloinSteakBBQSauceStep2Solver},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", &makeSceneMenu3TenderloinSteakBBQSauceStep3Solver},
         {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
         {"SceneMenu2SpicyMushro0mBBQStep1", &makeSceneMenu2SpicyMushro0mBBQStep1Solver},

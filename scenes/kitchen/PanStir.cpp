@@ -31,7 +31,7 @@ bool PanStir::grab(engine::Vec2 touch) const {
     spatula->setLocalZOrder(1);
     if (finished) {
         finished->setVisible(true);
-        finished->setScale(kGrabScale);
+        finished->setScale(grabScale);
     }
     for (engine::Node* n : shownOnGrab)
         n->setVisible(true);

@@ -24,8 +24,9 @@ struct PanStir {
     static constexpr float kSpatulaBelowTouch = 100.0f;
 
     engine::Sprite* spatula = nullptr;
-    // Shown at kGrabScale each time the spatula is taken; full size when done.
+    // Shown at `grabScale` each time the spatula is taken; full size when done.
     engine::Node* finished = nullptr;
+    float grabScale = kGrabScale;
     // Also shown when the spatula is taken (toppings on the sauce).
     std::vector<engine::Node*> shownOnGrab;
     // Take the counter as their opacity on every move.

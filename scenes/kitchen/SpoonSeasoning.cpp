@@ -7,12 +7,13 @@
 namespace scenes {
 
 engine::ActionPtr SpoonSeasoning::trip(engine::Vec2 over, engine::Vec2 home, float hold,
-                                       std::function<void()> sound, std::vector<engine::ActionPtr> after) {
+                                       std::function<void()> sound, std::vector<engine::ActionPtr> after,
+                                       float tipSeconds) {
     using namespace engine;
-    std::vector<ActionPtr> steps{moveTo(kCarrySeconds, over), rotateBy(kTipSeconds, kTilt)};
+    std::vector<ActionPtr> steps{moveTo(kCarrySeconds, over), rotateBy(tipSeconds, kTilt)};
     if (sound) steps.push_back(call(std::move(sound)));
     steps.push_back(delay(hold));
-    steps.push_back(rotateBy(kTipSeconds, -kTilt));
+    steps.push_back(rotateBy(tipSeconds, -kTilt));
     steps.push_back(moveTo(kCarrySeconds, home));
     for (auto& a : after)
         steps.push_back(std::move(a));

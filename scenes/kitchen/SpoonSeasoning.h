@@ -20,11 +20,14 @@ struct SpoonSeasoning {
     static constexpr float kTilt = -5.0f;
 
     // The spoon's trip over `over` and back `home`; `sound` as it tips; `after` runs once it
-    // is back (leaving, the next phase).
+    // is back (leaving, the next phase). A quick spoon tips and rights itself in `tipSeconds`.
     static engine::ActionPtr trip(engine::Vec2 over, engine::Vec2 home, float hold,
-                                  std::function<void()> sound, std::vector<engine::ActionPtr> after = {});
+                                  std::function<void()> sound, std::vector<engine::ActionPtr> after = {},
+                                  float tipSeconds = kTipSeconds);
     // When the spoon is back home.
-    static float tripSeconds(float hold) { return 2 * kCarrySeconds + 2 * kTipSeconds + hold; }
+    static float tripSeconds(float hold, float tipSeconds = kTipSeconds) {
+        return 2 * kCarrySeconds + 2 * tipSeconds + hold;
+    }
 
     // The first of `pieces` whose box meets the spoon's and that is not seasoned yet on this
     // side; -1 for none.

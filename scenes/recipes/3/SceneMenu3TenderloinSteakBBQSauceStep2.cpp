@@ -1,0 +1,344 @@
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "scenes/kitchen/BowlTip.h"
+#include "scenes/kitchen/ChosenSound.h"
+#include "scenes/kitchen/FrameLoop.h"
+#include "scenes/kitchen/Pour.h"
+#include "scenes/kitchen/Shaker.h"
+#include "scenes/kitchen/SpoonSeasoning.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep2/";
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+constexpr scenes::ChosenSound kSounds[] = {
+    {1, "sfx/pindah"}, {2, "sfx/tuang_merica"}, {3, "sfx/kluk2"}, {4, "sfx/gula"}, {5, "sfx/tuang_air", true},
+};
+
+constexpr Vec2 kOnionAt[SceneMenu3TenderloinSteakBBQSauceStep2::kOnionPieces] = {
+    {932, 336}, {975, 326}, {934, 308}, {904, 333}, {871, 314},  {908, 300},  {884, 283}, {909, 267},
+    {951, 280}, {937, 255}, {989, 262}, {981, 297}, {1009, 320}, {1005, 285}, {969, 353}, {909, 351}};
+// Pieces 6 and 8 lie turned.
+constexpr int kTurnedOnion[] = {6, 8};
+
+constexpr float kSlide = 850.0f;
+constexpr float kSpatulaParked = 1136.0f;
+constexpr float kSlideSeconds = 1.0f;
+constexpr Vec2 kIn{-kSlide, 0};
+constexpr Vec2 kOut{kSlide, 0};
+
+// How long each item's reaction keeps the scene before the next phase.
+constexpr float kPourWait = 4.0f, kOnionWait = 4.5f, kBottleWait = 4.0f, kFlourWait = 2.9f;
+// The flour spoon tips quickly and holds a moment.
+constexpr float kFlourTipSeconds = 0.2f, kFlourHold = 0.5f;
+
+}  // namespace
+
+SceneMenu3TenderloinSteakBBQSauceStep2::SceneMenu3TenderloinSteakBBQSauceStep2()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep2")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep2::scene() {
+    return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep2>();
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::buildStep() {
+    auto put = [this](const std::string& path, Vec2 at) {
+        auto s = Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        return addChild(std::move(s));
+    };
+    // A carried part keeps the on-screen place it is given here.
+    auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
+        auto s = Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        CustomVar::addChildToParent(parent, s.get());
+        return s.get();
+    };
+    auto stream = [this](const char* sheet, engine::Rect frame, Vec2 at) {
+        auto s = Sprite::create(sheet, frame);
+        s->setPosition(at.x, y(at.y));
+        s->setVisible(false);
+        return addChild(std::move(s));
+    };
+
+    stove = put("gfx/Kompor.png", {261, 89});
+    pan = put(image("Teflon.png"), {256, 108});
+    spatula = put(image("Spatula.png"), {155, 171});
+    finishedSauce = put(image("Adonan3.png"), {256, 175});
+    finishedSauce->setVisible(false);
+    sauce1 = put(image("Adonan1.png"), {256, 175});
+    sauce1->setScale(0);
+    sauce2 = put(image("Adonan2.png"), {256, 175});
+    sauce2->setScale(0);
+    bbqStream = stream("gfx/AnimBBQSaus.png", {0, 0, 50, 150}, {250, 210});
+    stockStream = stream("gfx/AnimKalduSapi.png", {0, 0, 72, 180}, {257, 200});
+    butterStream = stream("gfx/AnimMargarin.png", {0, 0, 72, 180}, {257, 200});
+    tomatoStream = stream("gfx/AnimSausTomat.png", {0, 0, 72, 180}, {257, 200});
+
+    butterShadow = put(image("ButterBayangan.png"), {716, 71});
+    butterContainer = put(image("ButterWadahBelakang.png"), {703, 151});
+    putInto(butterContainer, image("Butter1.png"), {717, 132});
+    putInto(butterContainer, image("ButterWadahDepan.png"), {729, 118});
+    stockShadow = put(image("KalduSapiWadahBayangan.png"), {714, 214});
+    stockContainer = put(image("kalduSapiWadahBelakang.png"), {716, 287});
+    putInto(stockContainer, image("KalduSapi.png"), {717, 256});
+    putInto(stockContainer, image("KalduSapiWadahDepan.png"), {716, 232});
+    tomatoShadow = put(image("SausTomatBayangan.png"), {1005, 96});
+    tomatoContainer = put(image("SausTomatWadahBelakang.png"), {1005, 169});
+    putInto(tomatoContainer, image("SausTomat.png"), {1003, 137});
+    putInto(tomatoContainer, image("SausTomatWadahDepan.png"), {1005, 113});
+    onionShadow = put(image("BawangMangkokBayangan.png"), {937, 272});
+    onionBowl = put(image("BawangMangkokBelakang.png"), {940, 324});
+    for (int i = 0; i < kOnionPieces; ++i)
+        onionPieces[static_cast<std::size_t>(i)] = putInto(onionBowl, image("Bawang.png"), kOnionAt[i]);
+    for (int i : kTurnedOnion)
+        onionPieces[static_cast<std::size_t>(i)]->setRotation(270);
+    putInto(onionBowl, image("BawangMangkokDepan.png"), {940, 288});
+    bbqShadow = put(image("BBQSausbayangan.png"), {1025, 246});
+    bottle = put(image("BBQSaus.png"), {1028, 362});
+    pepperShadow = put(image("MericaBayangan.png"), {669, 249});
+    pepper = put(image("Merica.png"), {666, 287});
+    flourBag = put(image("Tepung.png"), {817, 159});
+    flourSpoon = put(image("TepungSendok.png"), {881, 254});
+    flourInSpoon = putInto(flourSpoon, image("TepungSendokIsi.png"), {849, 250});
+
+    stir_.spatula = spatula;
+    stir_.finished = finishedSauce;
+    stir_.grabScale = 1.0f;
+    stir_.fading = {sauce1, sauce2};
+    stir_.growing = sauce2;
+    stir_.clearedAtEnd = {sauce1, sauce2};
+    stir_.offsetY = offsetY;
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::finishSetup() {
+    using scenes::FrameLoop;
+    // The streams run from the start; the pours only show and hide them.
+    FrameLoop::start(*bbqStream, "gfx/AnimBBQSaus.png", FrameLoop::row({50, 150}, 2));
+    FrameLoop::start(*stockStream, "gfx/AnimKalduSapi.png", FrameLoop::row({72, 180}, 4));
+    FrameLoop::start(*butterStream, "gfx/AnimMargarin.png", FrameLoop::row({72, 180}, 4));
+    FrameLoop::start(*tomatoStream, "gfx/AnimSausTomat.png", FrameLoop::row({72, 180}, 4));
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::playIntro() {
+    for (Sprite* n :
+         {butterShadow, butterContainer, stockShadow, stockContainer, tomatoShadow, tomatoContainer,
+          onionShadow, onionBowl, bbqShadow, bottle, pepperShadow, pepper, flourBag, flourSpoon})
+        n->setPositionX(n->positionX() + kSlide);
+    spatula->setPositionX(spatula->positionX() + kSpatulaParked);
+    step1Masuk();
+    afterOpening();
+}
+
+// --- sounds ------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
+void SceneMenu3TenderloinSteakBBQSauceStep2::soundEffect() {
+    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
+}
+void SceneMenu3TenderloinSteakBBQSauceStep2::stopTuang() { scenes::stopPourSound(pourSoundId); }
+
+// --- phases ------------------------------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::step1Masuk() {
+    using namespace engine;
+    phase = 1;
+    sBahanMasuk();
+    for (Sprite* n : {butterContainer, butterShadow, stockContainer, stockShadow, tomatoContainer,
+                      tomatoShadow, onionBowl, onionShadow})
+        n->runAction(moveBy(kSlideSeconds, kIn));
+    drag_.setItems({tomatoContainer, stockContainer, onionBowl, butterContainer});
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::step2Masuk() {
+    using namespace engine;
+    phase = 2;
+    sBahanMasuk();
+    for (Sprite* n : {pepper, pepperShadow, bottle, bbqShadow, flourBag, flourSpoon})
+        n->runAction(moveBy(kSlideSeconds, kIn));
+    runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
+    drag_.setItems({bottle, pepper, flourSpoon});
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::moveCenter() {
+    GlobalVar::playEffect("sfx/menu3_step4");
+    GlobalVar::playEffect("sfx/bahan_masuk2");
+    phase = 3;
+    drag_.setItems({});
+    stir_.slideToCentre({stove, pan, finishedSauce, sauce1, sauce2}, panItems, [this] { unfreeze(); });
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::endPhaseAfter(float wait) {
+    using namespace engine;
+    const int needed = phase == 1 ? 4 : 3;
+    if (addedCount < needed) return;
+    frozen = true;
+    addedCount = 0;
+    if (phase == 1)
+        runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
+    else
+        runAction(sequence(delay(wait), call([this] { moveCenter(); })));
+}
+
+// --- touches -----------------------------------------------------------------------------
+
+engine::Sprite* SceneMenu3TenderloinSteakBBQSauceStep2::shadowOf(int item) const {
+    if (phase == 1) {
+        switch (item) {
+            case kTomato:
+                return tomatoShadow;
+            case kStock:
+                return stockShadow;
+            case kOnion:
+                return onionShadow;
+            case kButter:
+                return butterShadow;
+            default:
+                return nullptr;
+        }
+    }
+    if (item == kBottle) return bbqShadow;
+    if (item == kPepper) return pepperShadow;
+    return nullptr;  // the flour spoon has none
+}
+
+bool SceneMenu3TenderloinSteakBBQSauceStep2::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    if (phase == 3) {
+        // Once taken, the spatula stays in hand: a later touch anywhere stirs on.
+        if (stir_.grab(p)) draggingSpatula = true;
+        return true;
+    }
+    const int i = drag_.pickUp(p);
+    if (i < 0) return true;
+    drag_.held()->setLocalZOrder(1);
+    if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
+    return true;
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchMoved(const engine::Touch& touch) {
+    if (phase != 3) {
+        drag_.follow(touch.location);
+        return;
+    }
+    if (!draggingSpatula) return;
+    if (stir_.stir(touch.location, stirAlpha, panItems, [this] { playClosing(); }) ==
+        scenes::PanStir::Move::Done) {
+        draggingSpatula = false;
+        goNext = 1;
+    }
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchEnded(const engine::Touch&) {
+    if (phase == 3 || !drag_.holding()) return;
+    const int i = drag_.heldIndex();
+    if (drag_.dropOn(*pan) < 0) {
+        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
+        return;
+    }
+    ++addedCount;
+    const Vec2 p = pan->position();
+    if (phase == 1) {
+        if (i == kOnion)
+            tipOnion(p);
+        else
+            pourLiquid(i, p);
+    } else {
+        addSecond(i, p);
+    }
+}
+
+// --- what each item does in the pan -----------------------------------------------------------
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
+    effectChoice = 5;
+    Sprite* container =
+        item == kButter ? butterContainer : (item == kStock ? stockContainer : tomatoContainer);
+    Sprite* stream = item == kButter ? butterStream : (item == kStock ? stockStream : tomatoStream);
+    scenes::Pour pour;
+    pour.over = p + Vec2{item == kButter ? 80.0f : 50.0f, 240};
+    pour.tilt = scenes::kTubTilt;
+    pour.onTipped = [this] { soundEffect(); };
+    pour.onDone = [this] { stopTuang(); };
+    pour.home = drag_.dragStart();
+    pour.onHome = [this] { sBahanMasuk(); };
+    container->runAction(scenes::pourTimeline(pour));
+    scenes::runPourStream(*stream, {.aboveItems = true});
+    if (item == kTomato) {
+        scenes::growPanLayer(*sauce2, 1.0f, 1.0f, true);
+    } else {
+        // The first liquid only half fills the pan.
+        scenes::growPanLayer(*sauce1, firstLiquidPoured ? 1.0f : 0.5f, 1.0f, true);
+        firstLiquidPoured = true;
+    }
+    endPhaseAfter(kPourWait);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::tipOnion(Vec2 p) {
+    frozen = true;
+    effectChoice = 1;
+    scenes::BowlTip tip;
+    tip.over = p + Vec2{50, 200};
+    tip.home = drag_.dragStart();
+    tip.onTurnedBack = [this] { unfreeze(); };
+    tip.onHome = [this] { sBahanMasuk(); };
+    tip.landing = {150, y(100), 200, 100};
+    tip.onPieceLands = [this] { soundEffect(); };
+    scenes::tipBowlIntoPan(*this, *onionBowl, {onionPieces.begin(), onionPieces.end()}, tip, panItems);
+    endPhaseAfter(kOnionWait);
+}
+
+void SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
+    using namespace engine;
+    auto sound = [this] { soundEffect(); };
+    switch (item) {
+        case kBottle: {
+            effectChoice = 3;
+            scenes::Pour pour;
+            pour.over = p + Vec2{80, 250};
+            pour.tilt = scenes::kBottleTilt;
+            pour.onTipped = sound;
+            pour.home = drag_.dragStart();
+            pour.onHome = [this] { sBahanMasuk(); };
+            bottle->runAction(scenes::pourTimeline(pour));
+            scenes::runPourStream(*bbqStream);
+            endPhaseAfter(kBottleWait);
+            break;
+        }
+        case kPepper: {
+            effectChoice = 2;
+            scenes::Shaker::Options options;
+            options.sound = sound;
+            options.backSound = true;
+            options.exit = scenes::Shaker::Exit::Long;
+            endPhaseAfter(scenes::Shaker::shake(*pepper, p, drag_.dragStart(), *this, options));
+            break;
+        }
+        case kFlourSpoon: {
+            effectChoice = 4;
+            const float back = scenes::SpoonSeasoning::tripSeconds(kFlourHold, kFlourTipSeconds);
+            flourSpoon->runAction(scenes::SpoonSeasoning::trip(
+                p + Vec2{0, 200}, drag_.dragStart(), kFlourHold, sound,
+                {call([this] { sBahanMasuk(); }), moveBy(kSlideSeconds, kOut)}, kFlourTipSeconds));
+            flourInSpoon->runAction(sequence(delay(scenes::SpoonSeasoning::kCarrySeconds + kFlourTipSeconds),
+                                             spawn(moveBy(0.5f, {0, -150}), fadeOut(0.5f))));
+            flourBag->runAction(sequence(delay(back), moveBy(kSlideSeconds, kOut)));
+            auto flour = Sprite::createFrom(*flourInSpoon);
+            flour->setPosition(sauce1->positionX(), sauce1->positionY() - 50);
+            flour->runAction(sequence(hide(), delay(1.2f), show()));
+            addChild(flour);
+            panItems.push_back(std::move(flour));
+            endPhaseAfter(kFlourWait);
+            break;
+        }
+        default:
+            break;
+    }
+}
