@@ -226,6 +226,21 @@ void CookingStepScene::openNextScene() {
     scenes::openScene(family_.nextScene, family_.nextWithoutFade ? 0.0f : kSceneFade);
 }
 
+// --- building ----------------------------------------------------------------------------
+
+engine::Sprite* CookingStepScene::placeSprite(const std::string& path, Vec2 at) {
+    auto s = engine::Sprite::create(path);
+    s->setPosition(at.x, y(at.y));
+    return addChild(std::move(s));
+}
+
+engine::Sprite* CookingStepScene::placeInto(engine::Node* parent, const std::string& path, Vec2 at) {
+    auto s = engine::Sprite::create(path);
+    s->setPosition(at.x, y(at.y));
+    CustomVar::addChildToParent(parent, s.get());
+    return s.get();
+}
+
 // --- looping sound -----------------------------------------------------------------------
 
 void CookingStepScene::startLoopSound(const char* name) {

@@ -102,6 +102,11 @@ protected:
     // The instruction cue's sound name, e.g. "sfx/menu5_step1".
     virtual std::string subtitleCue() const;
 
+    // A sprite of `path` at a design position (offsetY added to y), added at z 0.
+    engine::Sprite* placeSprite(const std::string& path, engine::Vec2 at);
+    // The same, carried by `parent` (attached so that it keeps that place on screen).
+    engine::Sprite* placeInto(engine::Node* parent, const std::string& path, engine::Vec2 at);
+
     // A design y moved up by offsetY.
     float y(float designY) const { return designY + static_cast<float>(offsetY); }
     // y for the confirm dialog's slide targets (two scenes leave offsetY out of them).

@@ -39,30 +39,20 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::buildStep() {
     phase = 1;
     touchingSteak = false;
 
-    auto sprite = [this](const std::string& path, Vec2 at) {
-        auto s = engine::Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
-    auto hidden = [&](const std::string& path, Vec2 at) {
-        auto s = sprite(path, at);
-        s->setVisible(false);
-        return s;
-    };
-
-    containerBack = addChild(sprite(image("WadahBelakang.png"), {384, 211}));
-    steak = addChild(sprite(image("Daging.png"), {385, 210}));
-    saltGrains = addChild(hidden(image("ButirGaram.png"), {387, 227}));
-    pepperGrains = addChild(hidden(image("ButirMerica.png"), {387, 227}));
-    containerFront = addChild(sprite(image("WadahDepan.png"), {384, 90}));
+    containerBack = placeSprite(image("WadahBelakang.png"), {384, 211});
+    steak = placeSprite(image("Daging.png"), {385, 210});
+    saltGrains = placeSprite(image("ButirGaram.png"), {387, 227});
+    pepperGrains = placeSprite(image("ButirMerica.png"), {387, 227});
+    saltGrains->setVisible(false);
+    pepperGrains->setVisible(false);
+    containerFront = placeSprite(image("WadahDepan.png"), {384, 90});
     hintRing = addChild(scenes::TurnHint::makeRing({381, y(90)}));
     hintPointer = addChild(scenes::TurnHint::makeArrow({381, y(90)}));
     hint_ = {hintRing, hintPointer};
 
-    auto lidSprite = sprite(image("WadahTutup.png"), {544, 256});
-    auto parts = KitchenClock::make(KitchenClock::Look::OnLid, {545, y(271)}, {545, y(271)}, std::nullopt,
-                                    lidSprite.get());
-    lid = addChild(std::move(lidSprite));
+    lid = placeSprite(image("WadahTutup.png"), {544, 256});
+    auto parts =
+        KitchenClock::make(KitchenClock::Look::OnLid, {545, y(271)}, {545, y(271)}, std::nullopt, lid);
     clockBack = parts.face.get();
     clockHand = parts.hand.get();
     clockRing = addChild(std::move(parts.ring));
@@ -72,10 +62,10 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::buildStep() {
     clock_.slides = {clockRing, clockNumbers};
     scenes::Lid::rideWithClock(clock_, *lid);
 
-    pepperShadow = addChild(sprite(image("GaramMericabayangan.png"), {913, 248}));
-    pepper = addChild(sprite(image("Merica.png"), {912, 287}));
-    saltShadow = addChild(sprite(image("GaramMericabayangan.png"), {835, 203}));
-    salt = addChild(sprite(image("Garam.png"), {834, 247}));
+    pepperShadow = placeSprite(image("GaramMericabayangan.png"), {913, 248});
+    pepper = placeSprite(image("Merica.png"), {912, 287});
+    saltShadow = placeSprite(image("GaramMericabayangan.png"), {835, 203});
+    salt = placeSprite(image("Garam.png"), {834, 247});
     // Salt is tried first.
     drag_.setItems({salt, pepper});
 }

@@ -49,17 +49,9 @@ std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep2::scene() {
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::buildStep() {
-    auto put = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return addChild(std::move(s));
-    };
-    // A carried part keeps the on-screen place it is given here.
+    auto put = [this](const std::string& path, Vec2 at) { return placeSprite(path, at); };
     auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        CustomVar::addChildToParent(parent, s.get());
-        return s.get();
+        return placeInto(parent, path, at);
     };
     auto stream = [this](const char* sheet, engine::Rect frame, Vec2 at) {
         auto s = Sprite::create(sheet, frame);

@@ -50,15 +50,14 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::buildStep() {
         return s;
     };
 
-    grillBase = addChild(sprite("gfx/PangganganBawah.png", {474, 326}));
-    coals = addChild(sprite("gfx/PangganganBaraApi.png", {327, 204}));
-    grillTop = addChild(sprite("gfx/PangganganAtas.png", {327, 204}));
-    plate = addChild(sprite(image("Piring.png"), {941, 252}));
-    auto sauced = sprite(image("Daging2.png"), kSteakAt);
-    sauced->setOpacity(kSaucedOpacity);
-    sauced->setVisible(false);
-    saucedSteak = addChild(std::move(sauced));
-    steak = addChild(sprite(image("Daging1.png"), kSteakAt));
+    grillBase = placeSprite("gfx/PangganganBawah.png", {474, 326});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
+    grillTop = placeSprite("gfx/PangganganAtas.png", {327, 204});
+    plate = placeSprite(image("Piring.png"), {941, 252});
+    saucedSteak = placeSprite(image("Daging2.png"), kSteakAt);
+    saucedSteak->setOpacity(kSaucedOpacity);
+    saucedSteak->setVisible(false);
+    steak = placeSprite(image("Daging1.png"), kSteakAt);
 
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
@@ -66,14 +65,13 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::buildStep() {
     sauceLayer = sauceClip->addChild(sprite(image("BumbuCair.png"), kSteakAt));
     addChild(std::move(clip));
 
-    sauceBowl = addChild(sprite(image("Bumbu.png"), {972, 279}));
-    sauceBrush = addChild(sprite(image("BumbuKuas.png"), {1022, 444}));
+    sauceBowl = placeSprite(image("Bumbu.png"), {972, 279});
+    sauceBrush = placeSprite(image("BumbuKuas.png"), {1022, 444});
     hintRing = addChild(scenes::TurnHint::makeRing({340, y(98)}));
     hintMarker = addChild(scenes::TurnHint::makeArrow({340, y(98)}));
     hint_ = {hintRing, hintMarker};
-    auto hand = sprite("gfx/Petunjuk3.png", {652, 246});
-    hand->setVisible(false);
-    plateHint = addChild(std::move(hand));
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
+    plateHint->setVisible(false);
 
     // The sauce goes on the steak itself.
     brushing_.setBrush(sauceBrush, sauceBowl);
