@@ -15,6 +15,7 @@
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
+#include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep1.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep2.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
@@ -47,7 +48,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu3TenderloinSteakBBQSauceStep2", &SceneMenu3TenderloinSteakBBQSauceStep2::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep3", &SceneMenu3TenderloinSteakBBQSauceStep3::scene},
         {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep1", nullptr},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep1", &SceneMenu4SalmonBBQwithLemonSauceStep1::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep2", &SceneMenu4SalmonBBQwithLemonSauceStep2::scene},
         {"SceneMenu4SalmonBBQwithLemonSauceStep3", &SceneMenu4SalmonBBQwithLemonSauceStep3::scene},
         {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene},

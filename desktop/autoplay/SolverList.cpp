@@ -21,6 +21,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu7ChickenBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu7ChickenBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu9SpicyCornBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu2SpicyMushro0mBBQStep3Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu4SalmonBBQwithLemonSauceStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu4SalmonBBQwithLemonSauceStep2Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu4SalmonBBQwithLemonSauceStep3Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu8GardenBBQStep1Solver();
@@ -51,6 +52,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu9SpicyCornBBQStep1", &makeSceneMenu9SpicyCornBBQStep1Solver},
         {"SceneMenu9SpicyCornBBQStep2", &makeGrillBrushingStepSolver},
         {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep1", &makeSceneMenu4SalmonBBQwithLemonSauceStep1Solver},
         {"SceneMenu4SalmonBBQwithLemonSauceStep2", &makeSceneMenu4SalmonBBQwithLemonSauceStep2Solver},
         {"SceneMenu4SalmonBBQwithLemonSauceStep3", &makeSceneMenu4SalmonBBQwithLemonSauceStep3Solver},
         {"SceneMenu8GardenBBQStep1", &makeSceneMenu8GardenBBQStep1Solver},
