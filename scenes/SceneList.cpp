@@ -20,6 +20,7 @@
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep3.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep1.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
@@ -53,7 +54,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu4SalmonBBQwithLemonSauceStep3", &SceneMenu4SalmonBBQwithLemonSauceStep3::scene},
         {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene},
         {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene},
-        {"SceneMenu6ShripBBQwithBlackPaperStep1", nullptr},
+        {"SceneMenu6ShripBBQwithBlackPaperStep1", &SceneMenu6ShripBBQwithBlackPaperStep1::scene},
         {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
         {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene},
         {"SceneMenu7ChickenBBQStep1", &SceneMenu7ChickenBBQStep1::scene},

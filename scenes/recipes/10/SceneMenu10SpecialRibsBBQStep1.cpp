@@ -8,6 +8,7 @@
 #include "scenes/kitchen/ChosenSound.h"
 #include "scenes/kitchen/FrameLoop.h"
 #include "scenes/kitchen/HoneySpoon.h"
+#include "scenes/kitchen/PlateIntoPan.h"
 #include "scenes/kitchen/Pour.h"
 #include "scenes/kitchen/PourLevels.h"
 #include "scenes/kitchen/Shaker.h"
@@ -309,14 +310,11 @@ void SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
             break;
         case kGarlic: {
             effectChoice = 1;
-            const Vec2 plateAt = garlicPlate->position();
-            garlicPlate->runAction(sequence(delay(0.5f), call([this] { soundEffect(); }),
-                                            moveTo(0.5f, dragStart), call([this] { bahanMasuk(); }),
-                                            moveBy(kSlideSeconds, kOut)));
-            for (Sprite* c : cloves) {
-                c->runAction(moveTo(0.5f, (p + Vec2{0, 75}) - (plateAt - c->position())));
-                panItems.push_back(std::static_pointer_cast<Sprite>(c->shared_from_this()));
-            }
+            scenes::PlateIntoPan how;
+            how.sound = [this] { soundEffect(); };
+            how.home = dragStart;
+            how.onHome = [this] { bahanMasuk(); };
+            scenes::emptyPlateIntoPan(*garlicPlate, {cloves.begin(), cloves.end()}, p, how, panItems);
             endPhaseAfter(2.0f);
             break;
         }

@@ -12,6 +12,7 @@
 #include "scenes/kitchen/FrameLoop.h"
 #include "scenes/kitchen/HoneySpoon.h"
 #include "scenes/kitchen/PanStir.h"
+#include "scenes/kitchen/PlateIntoPan.h"
 #include "scenes/kitchen/Pour.h"
 #include "scenes/kitchen/PourLevels.h"
 #include "tests/scenes/kitchen/KitchenProbe.h"
@@ -303,6 +304,38 @@ TEST_F(PanMoves, ATippedBowlEmptiesItsPiecesIntoThePanAsRandomCopies) {
         for (const auto& copy : panItems)
             copy->removeFromParent();
     }
+}
+
+// --- plate into the pan ------------------------------------------------------------------
+
+TEST_F(PanMoves, APlateOfPiecesEmptiesIntoThePanInTheSameArrangement) {
+    engine::Node* plate = step->container;
+    plate->setLocalZOrder(1);
+    std::vector<engine::Sprite*> pieces;
+    for (Vec2 at : {Vec2{780, 320}, Vec2{820, 290}}) {
+        auto p = engine::Sprite::create("gfx/Kompor.png");
+        p->setPosition(at);
+        pieces.push_back(step->addChild(std::move(p), 1));
+    }
+    std::vector<float> sounds, home;
+    scenes::PlateIntoPan how;
+    how.sound = mark(sounds);
+    how.home = {900, 100};
+    how.onHome = mark(home);
+    scenes::PanItems panItems;
+    const Vec2 pan{255, 105};
+    t0 = h.time();
+    scenes::emptyPlateIntoPan(*plate, pieces, pan, how, panItems);
+    EXPECT_EQ(plate->localZOrder(), 0);
+    EXPECT_EQ(pieces[0]->localZOrder(), 0);
+    ASSERT_EQ(panItems.size(), 2u);
+    runFor(2.1f);
+    // The plate stood at (800, 300): each piece keeps its offset from it, around (255, 180).
+    expectNear(pieces[0]->position(), {235, 200}, "piece 0");
+    expectNear(pieces[1]->position(), {275, 170}, "piece 1");
+    expectAt(sounds, {0.5f}, "sound");
+    expectAt(home, {1.0f}, "home");
+    expectNear(plate->position(), {900 + 850, 100}, "plate gone");
 }
 
 // --- honey spoon -------------------------------------------------------------------------

@@ -1,0 +1,326 @@
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
+
+#include "core/CustomVar.h"
+#include "core/GlobalVar.h"
+#include "engine/action/Actions.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/kitchen/ChosenSound.h"
+#include "scenes/kitchen/FrameLoop.h"
+#include "scenes/kitchen/HoneySpoon.h"
+#include "scenes/kitchen/PlateIntoPan.h"
+#include "scenes/kitchen/Pour.h"
+#include "scenes/kitchen/Shaker.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFolder = "gfx/SceneMenu6ShripBBQwithBlackPaperStep1/";
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+constexpr scenes::ChosenSound kSounds[] = {{1, "sfx/pindah"}, {2, "sfx/tuang_merica"}, {3, "sfx/kluk2"}};
+
+constexpr Vec2 kIn{-850, 0};
+constexpr float kSlideSeconds = 1.0f;
+
+}  // namespace
+
+SceneMenu6ShripBBQwithBlackPaperStep1::SceneMenu6ShripBBQwithBlackPaperStep1()
+    : CookingStepScene(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep1")) {}
+
+std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep1::scene() {
+    return CookingStepScene::makeScene<SceneMenu6ShripBBQwithBlackPaperStep1>();
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::buildStep() {
+    auto put = [this](const std::string& path, Vec2 at) {
+        auto s = Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        return addChild(std::move(s));
+    };
+    // A child keeps the on-screen place it is given here.
+    auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
+        auto s = Sprite::create(path);
+        s->setPosition(at.x, y(at.y));
+        CustomVar::addChildToParent(parent, s.get());
+    };
+    auto stream = [this](const char* sheet, Vec2 at, engine::Size cell) {
+        auto s = Sprite::create(sheet, engine::Rect({0, 0}, cell));
+        s->setPosition(at.x, y(at.y));
+        s->setVisible(false);
+        return addChild(std::move(s));
+    };
+
+    stove = put("gfx/Kompor.png", {259, 88});
+    pan = put(image("Teflon.png"), {254, 107});
+    butterLayer = put(image("Adonan1.png"), {252, 176});
+    butterLayer->setScale(0);
+    tomatoLayer = put("gfx/SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", {252, 176});
+    tomatoLayer->setScale(0);
+    glaze = put(image("Adonan2.png"), {252, 176});
+    glaze->setVisible(false);
+    oreganoOnGlaze = put(image("OreganoTeflon.png"), {252, 176});
+    oreganoOnGlaze->setVisible(false);
+    bbqPour = stream("gfx/AnimBBQSaus.png", {250, 210}, {50, 150});
+    butterPour = stream("gfx/AnimMargarin.png", {257, 200}, {72, 180});
+    tomatoPour = stream("gfx/AnimSausTomat.png", {257, 200}, {72, 180});
+    bbqShadow = put(image("BBQSausbayangan.png"), {694, 231});
+    bbqSauce = put(image("BBQSaus.png"), {691, 348});
+    butterShadow = put(image("ButterBayangan.png"), {915, 240});
+    butterTub = put(image("ButterWadahBelakang.png"), {902, 327});
+    putInto(butterTub, image("Butter1.png"), {916, 307});
+    putInto(butterTub, image("ButterWadahDepan.png"), {929, 296});
+    honeyDrop = put(image("MaduTetes.png"), {568, 320});
+    honeyDrop->setVisible(false);
+    honeyPot = put(image("MaduWadah.png"), {994, 139});
+    honeySpoon = put(image("MaduSendok.png"), {1049, 230});
+    tomatoShadow = put(image("SausTomatBayangan.png"), {749, 116});
+    tomatoBowl = put(image("SausTomatWadahBelakang.png"), {751, 187});
+    putInto(tomatoBowl, image("SausTomat.png"), {753, 156});
+    putInto(tomatoBowl, image("SausTomatWadahDepan.png"), {751, 132});
+    spatula = put(image("Spatula.png"), {163, 171});
+    saltShadow = put(image("GaramMericabayangan.png"), {768, 192});
+    salt = put(image("Garam.png"), {770, 245});
+    pepperShadow = put(image("GaramMericabayangan.png"), {568, 192});
+    pepper = put(image("Merica.png"), {570, 245});
+    oreganoShadow = put(image("OreganoBayangan.png"), {950, 229});
+    oreganoJar = put(image("OreganoWadah.png"), {951, 326});
+    leafPlate = put(image("Piring.png"), {970, 104});
+    leaves[0] = put(image("Oregano.png"), {939, 107});
+    leaves[1] = put(image("Oregano.png"), {1008, 99});
+
+    stir.spatula = spatula;
+    stir.finished = glaze;
+    stir.shownOnGrab = {oreganoOnGlaze};
+    stir.fading = {butterLayer, tomatoLayer};
+    // The tomato layer keeps the last counted opacity.
+    stir.clearedAtEnd = {butterLayer};
+    stir.offsetY = offsetY;
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::finishSetup() {
+    scenes::FrameLoop::start(*bbqPour, "gfx/AnimBBQSaus.png", scenes::FrameLoop::row({50, 150}, 2));
+    scenes::FrameLoop::start(*butterPour, "gfx/AnimMargarin.png", scenes::FrameLoop::row({72, 180}, 4));
+    scenes::FrameLoop::start(*tomatoPour, "gfx/AnimSausTomat.png", scenes::FrameLoop::row({72, 180}, 4));
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::playIntro() {
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             bbqSauce, bbqShadow, tomatoShadow, tomatoBowl, pepper, pepperShadow, salt, saltShadow,
+             butterShadow, butterTub, honeySpoon, honeyPot, leaves[0], leaves[1], oreganoJar, oreganoShadow,
+             leafPlate})
+        n->setPositionX(n->positionX() + 850);
+    spatula->setPositionX(spatula->positionX() + 1136);
+    step1Masuk();
+    afterOpening();
+}
+
+// --- sounds ------------------------------------------------------------------------------
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
+void SceneMenu6ShripBBQwithBlackPaperStep1::startTuang() {
+    pourSoundId = static_cast<int>(GlobalVar::playEffect("sfx/tuang_air"));
+}
+void SceneMenu6ShripBBQwithBlackPaperStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
+void SceneMenu6ShripBBQwithBlackPaperStep1::soundEffect() {
+    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
+}
+
+// --- phases ------------------------------------------------------------------------------
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::step1Masuk() {
+    phase = 1;
+    sBahanMasuk();
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             butterShadow, butterTub, tomatoShadow, tomatoBowl, honeySpoon, honeyPot, bbqSauce, bbqShadow})
+        n->runAction(engine::moveBy(kSlideSeconds, kIn));
+    drag.setItems({tomatoBowl, honeySpoon, butterTub, bbqSauce});
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::step2Masuk() {
+    using namespace engine;
+    phase = 2;
+    GlobalVar::playEffect("sfx/menu6_step2");
+    sBahanMasuk();
+    for (Node* n : std::initializer_list<Node*>{pepper, pepperShadow, salt, saltShadow, leaves[0], leaves[1],
+                                                oreganoJar, oreganoShadow, leafPlate})
+        n->runAction(moveBy(kSlideSeconds, kIn));
+    runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
+    drag.setItems({pepper, salt, oreganoJar, leafPlate});
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::moveCenter() {
+    phase = 3;
+    GlobalVar::playEffect("sfx/bahan_masuk2");
+    drag.setItems({});
+    stir.slideToCentre({stove, pan, butterLayer, glaze, tomatoLayer, oreganoOnGlaze}, panItems,
+                       [this] { unfreeze(); });
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::endPhaseAfter(float wait) {
+    if (addedCount != kPerPhase) return;
+    frozen = true;
+    addedCount = 0;
+    if (phase == 1)
+        runAction(engine::sequence(engine::delay(wait), engine::call([this] { step2Masuk(); })));
+    else
+        runAction(engine::sequence(engine::delay(wait), engine::call([this] { moveCenter(); })));
+}
+
+// --- touch -------------------------------------------------------------------------------
+
+engine::Sprite* SceneMenu6ShripBBQwithBlackPaperStep1::shadowOf(int item) const {
+    if (phase == 1) {
+        switch (item) {
+            case kTomato:
+                return tomatoShadow;
+            case kButter:
+                return butterShadow;
+            case kBbqSauce:
+                return bbqShadow;
+            default:
+                return nullptr;
+        }
+    }
+    switch (item) {
+        case kPepper:
+            return pepperShadow;
+        case kSalt:
+            return saltShadow;
+        case kOreganoJar:
+            return oreganoShadow;
+        default:
+            return nullptr;
+    }
+}
+
+bool SceneMenu6ShripBBQwithBlackPaperStep1::onTouchBegan(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    if (phase == 3) {
+        // Stirring mode, once on, stays on: a touch elsewhere does not end it.
+        if (stir.grab(p)) {
+            draggingSpatula = true;
+            dragStart = spatula->position();
+        }
+        return true;
+    }
+    const int i = drag.pickUp(p);
+    if (i < 0) return true;
+    dragStart = drag.dragStart();
+    drag.held()->setLocalZOrder(1);
+    if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
+    if (phase == 2 && i == kLeafPlate) {
+        for (Sprite* l : leaves)
+            l->setLocalZOrder(1);
+        leafGroup_.pickUp({leafPlate, leaves[0], leaves[1]}, 0);
+    }
+    return true;
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::onTouchMoved(const engine::Touch& touch) {
+    const Vec2 p = touch.location;
+    if (phase == 3) {
+        if (!draggingSpatula) return;
+        if (stir.stir(p, stirAlpha, panItems, [this] { playClosing(); }) == scenes::PanStir::Move::Done) {
+            draggingSpatula = false;
+            goNext = 1;
+        }
+        return;
+    }
+    if (leafGroup_.holding())
+        leafGroup_.follow(p);
+    else
+        drag.follow(p);
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::onTouchEnded(const engine::Touch&) {
+    if (phase == 3 || !drag.holding()) return;
+    const int i = drag.heldIndex();
+    const bool carriedLeaves = leafGroup_.holding();
+    leafGroup_.release();
+    // The item stays drawn above the others, hit or miss.
+    if (drag.dropOn(*pan) < 0) {
+        if (carriedLeaves) leafGroup_.placeAt(dragStart);
+        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
+        return;
+    }
+    ++addedCount;
+    if (phase == 1)
+        dropSauce(i, pan->position());
+    else
+        dropSeasoning(i, pan->position());
+}
+
+// --- reactions ---------------------------------------------------------------------------
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
+    auto arrived = [this] { sBahanMasuk(); };
+    switch (item) {
+        case kButter:
+        case kTomato: {
+            // Both tubs pour with the water sound; the choice of sound is left as it was.
+            const bool butter = item == kButter;
+            scenes::Pour pour;
+            pour.over = p + Vec2{butter ? 80.0f : 50.0f, 240};
+            pour.tilt = scenes::kTubTilt;
+            pour.onTipped = [this] { startTuang(); };
+            pour.onDone = [this] { stopTuang(); };
+            pour.home = dragStart;
+            pour.onHome = arrived;
+            drag.item(item)->runAction(scenes::pourTimeline(pour));
+            scenes::runPourStream(butter ? *butterPour : *tomatoPour, {.aboveItems = true});
+            scenes::growPanLayer(butter ? *butterLayer : *tomatoLayer, 1.0f, 1.0f, true);
+            endPhaseAfter(4.0f);
+            break;
+        }
+        case kBbqSauce: {
+            effectChoice = 3;
+            scenes::Pour pour;
+            pour.over = p + Vec2{80, 250};
+            pour.tilt = scenes::kBottleTilt;
+            pour.onTipped = [this] { soundEffect(); };
+            pour.home = dragStart;
+            pour.onHome = arrived;
+            bbqSauce->runAction(scenes::pourTimeline(pour));
+            scenes::runPourStream(*bbqPour);
+            endPhaseAfter(4.0f);
+            break;
+        }
+        case kHoney: {
+            effectChoice = 3;
+            scenes::HoneySpoon honey;
+            honey.over = p + Vec2{50, 250};
+            honey.home = dragStart;
+            honey.sound = [this] { soundEffect(); };
+            honey.soundPerDrop = true;
+            honey.onHome = arrived;
+            honey.dropFrom = {250, y(350)};
+            scenes::pourHoney(*this, *honeySpoon, *honeyPot, *honeyDrop, honey);
+            endPhaseAfter(3.0f);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
+    if (item == kLeafPlate) {
+        effectChoice = 1;
+        scenes::PlateIntoPan how;
+        how.sound = [this] { soundEffect(); };
+        how.home = dragStart;
+        how.onHome = [this] { sBahanMasuk(); };
+        scenes::emptyPlateIntoPan(*leafPlate, {leaves.begin(), leaves.end()}, p, how, panItems);
+        endPhaseAfter(2.0f);
+        return;
+    }
+    effectChoice = 2;
+    scenes::Shaker::Options options;
+    options.sound = [this] { soundEffect(); };
+    options.backSound = true;
+    options.exit = scenes::Shaker::Exit::Long;
+    scenes::Shaker::shake(*drag.item(item), p, dragStart, *this, options);
+    endPhaseAfter(3.1f);
+}
