@@ -21,6 +21,7 @@
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep2.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep1.h"
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
@@ -55,7 +56,7 @@ const std::vector<SceneEntry>& sceneTable() {
         {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene},
         {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene},
         {"SceneMenu6ShripBBQwithBlackPaperStep1", &SceneMenu6ShripBBQwithBlackPaperStep1::scene},
-        {"SceneMenu6ShripBBQwithBlackPaperStep2", nullptr},
+        {"SceneMenu6ShripBBQwithBlackPaperStep2", &SceneMenu6ShripBBQwithBlackPaperStep2::scene},
         {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene},
         {"SceneMenu7ChickenBBQStep1", &SceneMenu7ChickenBBQStep1::scene},
         {"SceneMenu7ChickenBBQStep2", &SceneMenu7ChickenBBQStep2::scene},

@@ -31,6 +31,7 @@ std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep1Solver();
 std::unique_ptr<SceneSolver> makeSceneMenu10SpecialRibsBBQStep2Solver();
 std::unique_ptr<SceneSolver> makeSpoonGrillSolver();
 std::unique_ptr<SceneSolver> makeSceneMenu6ShripBBQwithBlackPaperStep1Solver();
+std::unique_ptr<SceneSolver> makeSceneMenu6ShripBBQwithBlackPaperStep2Solver();
 
 const std::vector<SolverEntry>& solverTable() {
     static const std::vector<SolverEntry> table = {
@@ -63,6 +64,7 @@ const std::vector<SolverEntry>& solverTable() {
         {"SceneMenu10SpecialRibsBBQStep2", &makeSceneMenu10SpecialRibsBBQStep2Solver},
         {"SceneMenu10SpecialRibsBBQStep3", &makeSpoonGrillSolver},
         {"SceneMenu6ShripBBQwithBlackPaperStep1", &makeSceneMenu6ShripBBQwithBlackPaperStep1Solver},
+        {"SceneMenu6ShripBBQwithBlackPaperStep2", &makeSceneMenu6ShripBBQwithBlackPaperStep2Solver},
         {"SceneMenu6ShripBBQwithBlackPaperStep3", &makeSpoonGrillSolver},
     };
     return table;
