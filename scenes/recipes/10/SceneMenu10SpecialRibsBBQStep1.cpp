@@ -42,7 +42,7 @@ constexpr float kSlideSeconds = 1.0f;
 }  // namespace
 
 SceneMenu10SpecialRibsBBQStep1::SceneMenu10SpecialRibsBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu10SpecialRibsBBQStep1")) {}
+    : PanStep(*scenes::findStepFamily("SceneMenu10SpecialRibsBBQStep1"), kSounds) {}
 
 std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu10SpecialRibsBBQStep1>();
@@ -138,10 +138,6 @@ void SceneMenu10SpecialRibsBBQStep1::playIntro() {
 void SceneMenu10SpecialRibsBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu10_step2add"); }
 void SceneMenu10SpecialRibsBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu10SpecialRibsBBQStep1::bahanMasuk2() { GlobalVar::playEffect("sfx/bahan_masuk2"); }
-void SceneMenu10SpecialRibsBBQStep1::soundEffect() {
-    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
-}
-void SceneMenu10SpecialRibsBBQStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
 void SceneMenu10SpecialRibsBBQStep1::ubahIsiAir() { kWaterLevels.advance(*water, waterLevel, waterHome); }
 
 // --- phases ------------------------------------------------------------------------------
@@ -157,7 +153,8 @@ void SceneMenu10SpecialRibsBBQStep1::step1Masuk() {
         c->runAction(moveBy(kSlideSeconds, kIn));
         c->setScale(0.8f);
     }
-    drag.setItems({garlicPlate, ginger, butter, onionBowl});
+    setPhaseItems({garlicPlate, ginger, butter, onionBowl}, {nullptr, nullptr, nullptr, onionShadow});
+    setCarriedPlate(kGarlic, {cloves.begin(), cloves.end()});
 }
 
 void SceneMenu10SpecialRibsBBQStep1::step2Masuk() {
@@ -170,24 +167,14 @@ void SceneMenu10SpecialRibsBBQStep1::step2Masuk() {
                                                 pepper, pepperShadow, salt, saltShadow})
         n->runAction(moveBy(kSlideSeconds, kIn));
     runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
-    drag.setItems({pepper, salt, soy, honeySpoon, jug});
+    setPhaseItems({pepper, salt, soy, honeySpoon, jug},
+                  {pepperShadow, saltShadow, soyShadow, nullptr, waterShadow});
 }
 
 void SceneMenu10SpecialRibsBBQStep1::moveCenter() {
     phase = 3;
     bahanMasuk2();
-    drag.setItems({});
-    stir.slideToCentre({stove, pan, sauce1, sauce2}, panItems, [this] { unfreeze(); });
-}
-
-void SceneMenu10SpecialRibsBBQStep1::endPhaseAfter(float wait) {
-    if (addedCount != itemCount()) return;
-    frozen = true;
-    addedCount = 0;
-    if (phase == 1)
-        runAction(engine::sequence(engine::delay(wait), engine::call([this] { step2Masuk(); })));
-    else
-        runAction(engine::sequence(engine::delay(wait), engine::call([this] { moveCenter(); })));
+    slideToCentre({stove, pan, sauce1, sauce2});
 }
 
 // --- touch -------------------------------------------------------------------------------
@@ -196,94 +183,18 @@ bool SceneMenu10SpecialRibsBBQStep1::touchesJug(Vec2 touch) const {
     return jugFront->boundingBox().containsPoint(jug->convertToNodeSpace(touch));
 }
 
-engine::Sprite* SceneMenu10SpecialRibsBBQStep1::shadowOf(int item) const {
-    if (phase == 1) return item == kOnion ? onionShadow : nullptr;
-    switch (item) {
-        case kPepper:
-            return pepperShadow;
-        case kSalt:
-            return saltShadow;
-        case kSoy:
-            return soyShadow;
-        case kWater:
-            return waterShadow;
-        default:
-            return nullptr;
-    }
+bool SceneMenu10SpecialRibsBBQStep1::mayPickUp(int item, Vec2 touch) const {
+    if (phase == 1) return (item != kGinger && item != kButter) || drag.item(item)->tag() != kUsed;
+    return item != kWater || touchesJug(touch);
 }
 
-bool SceneMenu10SpecialRibsBBQStep1::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == 3) {
-        // Stirring mode, once on, stays on: a touch elsewhere does not end it.
-        if (stir.grab(p)) {
-            draggingSpatula = true;
-            dragStart = spatula->position();
-        }
-        return true;
-    }
-    const int i = drag.pickUp(p, [this, p](int item) {
-        if (phase == 1) return item != kGinger && item != kButter ? true : drag.item(item)->tag() != kUsed;
-        return item != kWater || touchesJug(p);
-    });
-    if (i < 0) return true;
-    dragStart = drag.dragStart();
-    drag.held()->setLocalZOrder(1);
-    if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
-    if (phase == 1 && i == kGarlic) {
-        std::vector<engine::Node*> group{garlicPlate};
-        for (Sprite* c : cloves) {
-            c->setLocalZOrder(1);
-            group.push_back(c);
-        }
-        garlicGroup_.pickUp(std::move(group), 0);
-    }
-    return true;
-}
-
-void SceneMenu10SpecialRibsBBQStep1::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == 3) {
-        if (!draggingSpatula) return;
-        const auto result = stir.stir(p, stirAlpha, panItems, [this] { playClosing(); });
-        if (result == scenes::PanStir::Move::Done) {
-            draggingSpatula = false;
-            goNext = 1;
-        }
-        return;
-    }
-    if (garlicGroup_.holding())
-        garlicGroup_.follow(p);
-    else
-        drag.follow(p);
-}
-
-void SceneMenu10SpecialRibsBBQStep1::onTouchEnded(const engine::Touch&) {
-    if (phase == 3 || !drag.holding()) return;
-    const int i = drag.heldIndex();
-    engine::Node* item = drag.held();
-    const bool carriedGarlic = garlicGroup_.holding();
-    garlicGroup_.release();
-    item->setLocalZOrder(0);
-    if (carriedGarlic)
-        for (Sprite* c : cloves)
-            c->setLocalZOrder(0);
-    if (drag.dropOn(*pan) < 0) {
-        // The cloves go back with their plate, as they lay on it.
-        if (carriedGarlic) garlicGroup_.placeAt(dragStart);
-        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
-        return;
-    }
-    ++addedCount;
-    if (phase == 1)
-        dropSolid(i, pan->position());
-    else
-        dropLiquid(i, pan->position());
+float SceneMenu10SpecialRibsBBQStep1::landed(int item, Vec2 panAt) {
+    return phase == 1 ? dropSolid(item, panAt) : dropLiquid(item, panAt);
 }
 
 // --- reactions ---------------------------------------------------------------------------
 
-void SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
+float SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
     using namespace engine;
     switch (item) {
         case kGinger:
@@ -294,8 +205,7 @@ void SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
             ginger->runAction(moveTo(0.5f, p + Vec2{0, 50}));
             panItems.push_back(std::static_pointer_cast<Sprite>(ginger->shared_from_this()));
             runAction(sequence(delay(0.5f), call([this] { soundEffect(); })));
-            endPhaseAfter(1.0f);
-            break;
+            return 1.0f;
         case kButter:
             effectChoice = 2;
             bahanMasuk();
@@ -306,8 +216,7 @@ void SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
                 spawn(sequence(moveBy(0.25f, {-50, 0}), moveBy(0.25f, {50, 0})), scaleTo(1.0f, 0.25f)),
                 moveBy(0.5f, {0, -250}), hide()));
             makeButterPieces();
-            endPhaseAfter(2.25f);
-            break;
+            return 2.25f;
         case kGarlic: {
             effectChoice = 1;
             scenes::PlateIntoPan how;
@@ -315,8 +224,7 @@ void SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
             how.home = dragStart;
             how.onHome = [this] { bahanMasuk(); };
             scenes::emptyPlateIntoPan(*garlicPlate, {cloves.begin(), cloves.end()}, p, how, panItems);
-            endPhaseAfter(2.0f);
-            break;
+            return 2.0f;
         }
         case kOnion: {
             effectChoice = 1;
@@ -330,11 +238,10 @@ void SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
             tip.onPieceLands = [this] { soundEffect(); };
             scenes::tipBowlIntoPan(*this, *onionBowl, {onionSlices.begin(), onionSlices.end()}, tip,
                                    panItems);
-            endPhaseAfter(4.5f);
-            break;
+            return 4.5f;
         }
         default:
-            break;
+            return 0;
     }
 }
 
@@ -354,7 +261,7 @@ void SceneMenu10SpecialRibsBBQStep1::makeButterPieces() {
     }
 }
 
-void SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
+float SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
     using namespace engine;
     auto sound = [this] { soundEffect(); };
     auto arrived = [this] { bahanMasuk(); };
@@ -367,8 +274,7 @@ void SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
             options.backSound = true;
             options.exit = scenes::Shaker::Exit::Long;
             scenes::Shaker::shake(*drag.item(item), p, dragStart, *this, options);
-            endPhaseAfter(3.1f);
-            break;
+            return 3.1f;
         }
         case kSoy: {
             effectChoice = 4;
@@ -380,8 +286,7 @@ void SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
             pour.onHome = arrived;
             soy->runAction(scenes::pourTimeline(pour));
             scenes::runPourStream(*soyPour);
-            endPhaseAfter(4.0f);
-            break;
+            return 4.0f;
         }
         case kHoney: {
             effectChoice = 4;
@@ -392,8 +297,7 @@ void SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
             honey.onHome = arrived;
             honey.dropFrom = {250, y(350)};
             scenes::pourHoney(*this, *honeySpoon, *honeyPot, *honeyDrop, honey);
-            endPhaseAfter(3.0f);
-            break;
+            return 3.0f;
         }
         case kWater: {
             effectChoice = 5;
@@ -410,10 +314,9 @@ void SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
                 scenes::drainTimeline({0.6f, 0.1f, 0.3f, 0.5f, 0.4f}, 0.3f, [this] { ubahIsiAir(); }));
             scenes::growPanLayer(*sauce1, 1.0f, 1.2f);
             scenes::runPourStream(*waterPour, {.aboveItems = true});
-            endPhaseAfter(4.2f);
-            break;
+            return 4.2f;
         }
         default:
-            break;
+            return 0;
     }
 }

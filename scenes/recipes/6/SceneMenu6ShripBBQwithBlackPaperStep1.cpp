@@ -4,7 +4,6 @@
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/kitchen/ChosenSound.h"
 #include "scenes/kitchen/FrameLoop.h"
 #include "scenes/kitchen/HoneySpoon.h"
 #include "scenes/kitchen/PlateIntoPan.h"
@@ -27,7 +26,10 @@ constexpr float kSlideSeconds = 1.0f;
 }  // namespace
 
 SceneMenu6ShripBBQwithBlackPaperStep1::SceneMenu6ShripBBQwithBlackPaperStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep1")) {}
+    : PanStep(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep1"), kSounds) {
+    // Let go, an item stays drawn above the others, hit or miss.
+    dropsBelow = false;
+}
 
 std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu6ShripBBQwithBlackPaperStep1>();
@@ -119,13 +121,6 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::playIntro() {
 // --- sounds ------------------------------------------------------------------------------
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
-void SceneMenu6ShripBBQwithBlackPaperStep1::startTuang() {
-    pourSoundId = static_cast<int>(GlobalVar::playEffect("sfx/tuang_air"));
-}
-void SceneMenu6ShripBBQwithBlackPaperStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
-void SceneMenu6ShripBBQwithBlackPaperStep1::soundEffect() {
-    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
-}
 
 // --- phases ------------------------------------------------------------------------------
 
@@ -135,7 +130,8 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::step1Masuk() {
     for (engine::Node* n : std::initializer_list<engine::Node*>{
              butterShadow, butterTub, tomatoShadow, tomatoBowl, honeySpoon, honeyPot, bbqSauce, bbqShadow})
         n->runAction(engine::moveBy(kSlideSeconds, kIn));
-    drag.setItems({tomatoBowl, honeySpoon, butterTub, bbqSauce});
+    setPhaseItems({tomatoBowl, honeySpoon, butterTub, bbqSauce},
+                  {tomatoShadow, nullptr, butterShadow, bbqShadow});
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::step2Masuk() {
@@ -147,114 +143,23 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::step2Masuk() {
                                                 oreganoJar, oreganoShadow, leafPlate})
         n->runAction(moveBy(kSlideSeconds, kIn));
     runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
-    drag.setItems({pepper, salt, oreganoJar, leafPlate});
+    setPhaseItems({pepper, salt, oreganoJar, leafPlate}, {pepperShadow, saltShadow, oreganoShadow, nullptr});
+    setCarriedPlate(kLeafPlate, {leaves.begin(), leaves.end()});
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::moveCenter() {
     phase = 3;
     GlobalVar::playEffect("sfx/bahan_masuk2");
-    drag.setItems({});
-    stir.slideToCentre({stove, pan, butterLayer, glaze, tomatoLayer, oreganoOnGlaze}, panItems,
-                       [this] { unfreeze(); });
+    slideToCentre({stove, pan, butterLayer, glaze, tomatoLayer, oreganoOnGlaze});
 }
 
-void SceneMenu6ShripBBQwithBlackPaperStep1::endPhaseAfter(float wait) {
-    if (addedCount != kPerPhase) return;
-    frozen = true;
-    addedCount = 0;
-    if (phase == 1)
-        runAction(engine::sequence(engine::delay(wait), engine::call([this] { step2Masuk(); })));
-    else
-        runAction(engine::sequence(engine::delay(wait), engine::call([this] { moveCenter(); })));
-}
-
-// --- touch -------------------------------------------------------------------------------
-
-engine::Sprite* SceneMenu6ShripBBQwithBlackPaperStep1::shadowOf(int item) const {
-    if (phase == 1) {
-        switch (item) {
-            case kTomato:
-                return tomatoShadow;
-            case kButter:
-                return butterShadow;
-            case kBbqSauce:
-                return bbqShadow;
-            default:
-                return nullptr;
-        }
-    }
-    switch (item) {
-        case kPepper:
-            return pepperShadow;
-        case kSalt:
-            return saltShadow;
-        case kOreganoJar:
-            return oreganoShadow;
-        default:
-            return nullptr;
-    }
-}
-
-bool SceneMenu6ShripBBQwithBlackPaperStep1::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == 3) {
-        // Stirring mode, once on, stays on: a touch elsewhere does not end it.
-        if (stir.grab(p)) {
-            draggingSpatula = true;
-            dragStart = spatula->position();
-        }
-        return true;
-    }
-    const int i = drag.pickUp(p);
-    if (i < 0) return true;
-    dragStart = drag.dragStart();
-    drag.held()->setLocalZOrder(1);
-    if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
-    if (phase == 2 && i == kLeafPlate) {
-        for (Sprite* l : leaves)
-            l->setLocalZOrder(1);
-        leafGroup_.pickUp({leafPlate, leaves[0], leaves[1]}, 0);
-    }
-    return true;
-}
-
-void SceneMenu6ShripBBQwithBlackPaperStep1::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == 3) {
-        if (!draggingSpatula) return;
-        if (stir.stir(p, stirAlpha, panItems, [this] { playClosing(); }) == scenes::PanStir::Move::Done) {
-            draggingSpatula = false;
-            goNext = 1;
-        }
-        return;
-    }
-    if (leafGroup_.holding())
-        leafGroup_.follow(p);
-    else
-        drag.follow(p);
-}
-
-void SceneMenu6ShripBBQwithBlackPaperStep1::onTouchEnded(const engine::Touch&) {
-    if (phase == 3 || !drag.holding()) return;
-    const int i = drag.heldIndex();
-    const bool carriedLeaves = leafGroup_.holding();
-    leafGroup_.release();
-    // The item stays drawn above the others, hit or miss.
-    if (drag.dropOn(*pan) < 0) {
-        if (carriedLeaves) leafGroup_.placeAt(dragStart);
-        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
-        return;
-    }
-    ++addedCount;
-    if (phase == 1)
-        dropSauce(i, pan->position());
-    else
-        dropSeasoning(i, pan->position());
+float SceneMenu6ShripBBQwithBlackPaperStep1::landed(int item, Vec2 panAt) {
+    return phase == 1 ? dropSauce(item, panAt) : dropSeasoning(item, panAt);
 }
 
 // --- reactions ---------------------------------------------------------------------------
 
-void SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
+float SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
     auto arrived = [this] { sBahanMasuk(); };
     switch (item) {
         case kButter:
@@ -271,8 +176,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
             drag.item(item)->runAction(scenes::pourTimeline(pour));
             scenes::runPourStream(butter ? *butterPour : *tomatoPour, {.aboveItems = true});
             scenes::growPanLayer(butter ? *butterLayer : *tomatoLayer, 1.0f, 1.0f, true);
-            endPhaseAfter(4.0f);
-            break;
+            return 4.0f;
         }
         case kBbqSauce: {
             effectChoice = 3;
@@ -284,8 +188,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
             pour.onHome = arrived;
             bbqSauce->runAction(scenes::pourTimeline(pour));
             scenes::runPourStream(*bbqPour);
-            endPhaseAfter(4.0f);
-            break;
+            return 4.0f;
         }
         case kHoney: {
             effectChoice = 3;
@@ -297,15 +200,14 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
             honey.onHome = arrived;
             honey.dropFrom = {250, y(350)};
             scenes::pourHoney(*this, *honeySpoon, *honeyPot, *honeyDrop, honey);
-            endPhaseAfter(3.0f);
-            break;
+            return 3.0f;
         }
         default:
-            break;
+            return 0;
     }
 }
 
-void SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
+float SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
     if (item == kLeafPlate) {
         effectChoice = 1;
         scenes::PlateIntoPan how;
@@ -313,8 +215,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
         how.home = dragStart;
         how.onHome = [this] { sBahanMasuk(); };
         scenes::emptyPlateIntoPan(*leafPlate, {leaves.begin(), leaves.end()}, p, how, panItems);
-        endPhaseAfter(2.0f);
-        return;
+        return 2.0f;
     }
     effectChoice = 2;
     scenes::Shaker::Options options;
@@ -322,5 +223,5 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
     options.backSound = true;
     options.exit = scenes::Shaker::Exit::Long;
     scenes::Shaker::shake(*drag.item(item), p, dragStart, *this, options);
-    endPhaseAfter(3.1f);
+    return 3.1f;
 }

@@ -1,14 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
-#include "scenes/frame/CookingStepScene.h"
-#include "scenes/kitchen/CarriedGroup.h"
-#include "scenes/kitchen/Drag.h"
-#include "scenes/kitchen/PanItems.h"
-#include "scenes/kitchen/PanStir.h"
+#include "scenes/kitchen/PanStep.h"
 
 namespace engine {
 class Scene;
@@ -16,39 +11,22 @@ class Scene;
 
 // Shrimp step 1: the glaze. Four sauces go into the pan, then four seasonings, then the pan
 // moves to the middle of the stove and the child stirs until the glaze is done.
-class SceneMenu6ShripBBQwithBlackPaperStep1 : public CookingStepScene {
+class SceneMenu6ShripBBQwithBlackPaperStep1 : public scenes::PanStep {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep1();
     static std::shared_ptr<engine::Scene> scene();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     void sBahanMasuk();
-    void startTuang();
-    void stopTuang();
-    void soundEffect();
     void step1Masuk();
-    void step2Masuk();
-    void moveCenter();
+    void step2Masuk() override;
+    void moveCenter() override;
 
     // Items in the order a touch tests them, per phase.
     enum Sauce { kTomato, kHoney, kButter, kBbqSauce };
     enum Seasoning { kPepper, kSalt, kOreganoJar, kLeafPlate };
     static constexpr int kPerPhase = 4;
 
-    int phase = 1;
-    int addedCount = 0;
-    int effectChoice = -1;
-    int pourSoundId = -1;
-    std::uint8_t stirAlpha = 255;
-    engine::Vec2 dragStart;
-    scenes::PanItems panItems;
-    bool draggingSpatula = false;
-
     engine::Sprite* stove = nullptr;
-    engine::Sprite* pan = nullptr;
     engine::Sprite* butterLayer = nullptr;
     engine::Sprite* tomatoLayer = nullptr;
     engine::Sprite* glaze = nullptr;
@@ -75,20 +53,15 @@ public:
     engine::Sprite* leafPlate = nullptr;
     std::array<engine::Sprite*, 2> leaves{};
 
-    scenes::Drag drag;
-    scenes::PanStir stir;
-
 protected:
     void buildStep() override;
     void finishSetup() override;
     void playIntro() override;
     float subtitleDelay() const override { return 2.7f; }
 
-private:
-    engine::Sprite* shadowOf(int item) const;
-    void dropSauce(int item, engine::Vec2 p);
-    void dropSeasoning(int item, engine::Vec2 p);
-    void endPhaseAfter(float wait);
+    float landed(int item, engine::Vec2 panAt) override;
 
-    scenes::CarriedGroup leafGroup_;
+private:
+    float dropSauce(int item, engine::Vec2 p);
+    float dropSeasoning(int item, engine::Vec2 p);
 };
