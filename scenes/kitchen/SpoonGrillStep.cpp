@@ -27,32 +27,27 @@ SpoonGrillStep::SpoonGrillStep(const StepFamily& family, SpoonGrillLayout layout
     : CookingStepScene(family), layout_(std::move(layout)) {}
 
 void SpoonGrillStep::buildStep() {
-    auto put = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return addChild(std::move(s));
-    };
     spots_.clear();
     for (Vec2 s : layout_.spots)
         spots_.push_back({s.x, y(s.y)});
 
-    grillBody = put("gfx/PangganganBawah.png", {474, 326});
-    coals = put("gfx/PangganganBaraApi.png", {327, 204});
-    grate = put("gfx/PangganganAtas.png", {327, 204});
-    plate = put(layout_.plateImage, layout_.plateAt);
+    grillBody = placeSprite("gfx/PangganganBawah.png", {474, 326});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
+    grate = placeSprite("gfx/PangganganAtas.png", {327, 204});
+    plate = placeSprite(layout_.plateImage, layout_.plateAt);
     for (std::size_t i = 0; i < layout_.spots.size(); ++i) {
         const Vec2 at = layout_.spots[i];
-        raw.push_back(put(imageOf(layout_.rawImages, i), at));
-        grilled.push_back(put(imageOf(layout_.grilledImages, i), at));
+        raw.push_back(placeSprite(imageOf(layout_.rawImages, i), at));
+        grilled.push_back(placeSprite(imageOf(layout_.grilledImages, i), at));
         grilled.back()->setOpacity(layout_.grilledOpacity);
         grilled.back()->setVisible(false);
-        seasoning.push_back(put(imageOf(layout_.seasoningImages, i), at + layout_.seasoningOffset));
+        seasoning.push_back(placeSprite(imageOf(layout_.seasoningImages, i), at + layout_.seasoningOffset));
         seasoning.back()->setVisible(false);
     }
-    bowl = put(layout_.bowlImage, layout_.bowlAt);
-    spoon = put(layout_.spoonImage, layout_.spoonAt);
+    bowl = placeSprite(layout_.bowlImage, layout_.bowlAt);
+    spoon = placeSprite(layout_.spoonImage, layout_.spoonAt);
     hint = TurnHint::addTo(*this, {340, y(98)});
-    plateHint = put("gfx/Petunjuk3.png", {652, 246});
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
     plateHint->setVisible(false);
 
     spoonDrag_.setItems({spoon});

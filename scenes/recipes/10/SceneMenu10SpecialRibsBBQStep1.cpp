@@ -49,24 +49,11 @@ std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep1::scene() {
 }
 
 void SceneMenu10SpecialRibsBBQStep1::buildStep() {
-    auto put = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return addChild(std::move(s));
-    };
-    // A child keeps the on-screen place it is given here.
-    auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        CustomVar::addChildToParent(parent, s.get());
-        return s.get();
-    };
-
-    stove = put("gfx/Kompor.png", {259, 86});
-    pan = put(image("Teflon.png"), {255, 105});
-    sauce2 = put(image("Adonan2.png"), {259, 178});
+    stove = placeSprite("gfx/Kompor.png", {259, 86});
+    pan = placeSprite(image("Teflon.png"), {255, 105});
+    sauce2 = placeSprite(image("Adonan2.png"), {259, 178});
     sauce2->setVisible(false);
-    sauce1 = put(image("Adonan1.png"), {259, 178});
+    sauce1 = placeSprite(image("Adonan1.png"), {259, 178});
     sauce1->setScale(0);
     {
         auto s = Sprite::create("gfx/AnimKecapTuang.png", engine::Rect(0, 0, 50, 150));
@@ -78,33 +65,33 @@ void SceneMenu10SpecialRibsBBQStep1::buildStep() {
         w->setVisible(false);
         waterPour = addChild(std::move(w));
     }
-    spatula = put(image("Spatula.png"), {202, 199});
-    butterPlate = put(image("MetegaPiring.png"), {718, 103});
-    butter = put(image("Metega.png"), {712, 117});
-    gingerPlate = put(image("JahePiring.png"), {930, 104});
-    ginger = put(image("Jahe.png"), {926, 108});
-    garlicPlate = put(image("BawangPiring.png"), {680, 265});
+    spatula = placeSprite(image("Spatula.png"), {202, 199});
+    butterPlate = placeSprite(image("MetegaPiring.png"), {718, 103});
+    butter = placeSprite(image("Metega.png"), {712, 117});
+    gingerPlate = placeSprite(image("JahePiring.png"), {930, 104});
+    ginger = placeSprite(image("Jahe.png"), {926, 108});
+    garlicPlate = placeSprite(image("BawangPiring.png"), {680, 265});
     for (std::size_t i = 0; i < cloves.size(); ++i)
-        cloves[i] = put(image("Bawang.png"), kClovesAt[i]);
-    onionShadow = put(image("BombaiBayangan.png"), {933, 242});
-    onionBowl = put(image("BombaWadahBelakang.png"), {940, 297});
+        cloves[i] = placeSprite(image("Bawang.png"), kClovesAt[i]);
+    onionShadow = placeSprite(image("BombaiBayangan.png"), {933, 242});
+    onionBowl = placeSprite(image("BombaWadahBelakang.png"), {940, 297});
     for (std::size_t i = 0; i < onionSlices.size(); ++i)
-        onionSlices[i] = putInto(onionBowl, image("Bombai.png"), kSlicesAt[i]);
-    onionFront = putInto(onionBowl, image("BombaiWadahDepan.png"), {940, 258});
-    soyShadow = put(image("KecapBayangan.png"), {793, 221});
-    soy = put(image("Kecap.png"), {795, 338});
-    waterShadow = put(image("AirBayangan.png"), {608, 102});
-    jug = put(image("AirWadahBelakang.png"), {604, 313});
-    water = putInto(jug, image("Air1.png"), {612, 192});
-    jugFront = putInto(jug, image("AirWadahDepan.png"), {630, 200});
-    saltShadow = put(image("MericaGaramBayangan.png"), {847, 76});
-    salt = put(image("Garam.png"), {851, 122});
-    honeyPot = put(image("MaduWadah.png"), {941, 323});
-    honeySpoon = put(image("MaduSendok.png"), {994, 433});
-    honeyDrop = put(image("MaduTetes.png"), {568, 320});
+        onionSlices[i] = placeInto(onionBowl, image("Bombai.png"), kSlicesAt[i]);
+    onionFront = placeInto(onionBowl, image("BombaiWadahDepan.png"), {940, 258});
+    soyShadow = placeSprite(image("KecapBayangan.png"), {793, 221});
+    soy = placeSprite(image("Kecap.png"), {795, 338});
+    waterShadow = placeSprite(image("AirBayangan.png"), {608, 102});
+    jug = placeSprite(image("AirWadahBelakang.png"), {604, 313});
+    water = placeInto(jug, image("Air1.png"), {612, 192});
+    jugFront = placeInto(jug, image("AirWadahDepan.png"), {630, 200});
+    saltShadow = placeSprite(image("MericaGaramBayangan.png"), {847, 76});
+    salt = placeSprite(image("Garam.png"), {851, 122});
+    honeyPot = placeSprite(image("MaduWadah.png"), {941, 323});
+    honeySpoon = placeSprite(image("MaduSendok.png"), {994, 433});
+    honeyDrop = placeSprite(image("MaduTetes.png"), {568, 320});
     honeyDrop->setVisible(false);
-    pepperShadow = put(image("MericaGaramBayangan.png"), {990, 109});
-    pepper = put(image("Merica.png"), {990, 163});
+    pepperShadow = placeSprite(image("MericaGaramBayangan.png"), {990, 109});
+    pepper = placeSprite(image("Merica.png"), {990, 163});
 
     stir.spatula = spatula;
     stir.finished = sauce2;

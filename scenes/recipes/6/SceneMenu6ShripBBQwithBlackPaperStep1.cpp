@@ -36,17 +36,6 @@ std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep1::scene() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::buildStep() {
-    auto put = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return addChild(std::move(s));
-    };
-    // A child keeps the on-screen place it is given here.
-    auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        CustomVar::addChildToParent(parent, s.get());
-    };
     auto stream = [this](const char* sheet, Vec2 at, engine::Size cell) {
         auto s = Sprite::create(sheet, engine::Rect({0, 0}, cell));
         s->setPosition(at.x, y(at.y));
@@ -54,43 +43,43 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::buildStep() {
         return addChild(std::move(s));
     };
 
-    stove = put("gfx/Kompor.png", {259, 88});
-    pan = put(image("Teflon.png"), {254, 107});
-    butterLayer = put(image("Adonan1.png"), {252, 176});
+    stove = placeSprite("gfx/Kompor.png", {259, 88});
+    pan = placeSprite(image("Teflon.png"), {254, 107});
+    butterLayer = placeSprite(image("Adonan1.png"), {252, 176});
     butterLayer->setScale(0);
-    tomatoLayer = put("gfx/SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", {252, 176});
+    tomatoLayer = placeSprite("gfx/SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", {252, 176});
     tomatoLayer->setScale(0);
-    glaze = put(image("Adonan2.png"), {252, 176});
+    glaze = placeSprite(image("Adonan2.png"), {252, 176});
     glaze->setVisible(false);
-    oreganoOnGlaze = put(image("OreganoTeflon.png"), {252, 176});
+    oreganoOnGlaze = placeSprite(image("OreganoTeflon.png"), {252, 176});
     oreganoOnGlaze->setVisible(false);
     bbqPour = stream("gfx/AnimBBQSaus.png", {250, 210}, {50, 150});
     butterPour = stream("gfx/AnimMargarin.png", {257, 200}, {72, 180});
     tomatoPour = stream("gfx/AnimSausTomat.png", {257, 200}, {72, 180});
-    bbqShadow = put(image("BBQSausbayangan.png"), {694, 231});
-    bbqSauce = put(image("BBQSaus.png"), {691, 348});
-    butterShadow = put(image("ButterBayangan.png"), {915, 240});
-    butterTub = put(image("ButterWadahBelakang.png"), {902, 327});
-    putInto(butterTub, image("Butter1.png"), {916, 307});
-    putInto(butterTub, image("ButterWadahDepan.png"), {929, 296});
-    honeyDrop = put(image("MaduTetes.png"), {568, 320});
+    bbqShadow = placeSprite(image("BBQSausbayangan.png"), {694, 231});
+    bbqSauce = placeSprite(image("BBQSaus.png"), {691, 348});
+    butterShadow = placeSprite(image("ButterBayangan.png"), {915, 240});
+    butterTub = placeSprite(image("ButterWadahBelakang.png"), {902, 327});
+    placeInto(butterTub, image("Butter1.png"), {916, 307});
+    placeInto(butterTub, image("ButterWadahDepan.png"), {929, 296});
+    honeyDrop = placeSprite(image("MaduTetes.png"), {568, 320});
     honeyDrop->setVisible(false);
-    honeyPot = put(image("MaduWadah.png"), {994, 139});
-    honeySpoon = put(image("MaduSendok.png"), {1049, 230});
-    tomatoShadow = put(image("SausTomatBayangan.png"), {749, 116});
-    tomatoBowl = put(image("SausTomatWadahBelakang.png"), {751, 187});
-    putInto(tomatoBowl, image("SausTomat.png"), {753, 156});
-    putInto(tomatoBowl, image("SausTomatWadahDepan.png"), {751, 132});
-    spatula = put(image("Spatula.png"), {163, 171});
-    saltShadow = put(image("GaramMericabayangan.png"), {768, 192});
-    salt = put(image("Garam.png"), {770, 245});
-    pepperShadow = put(image("GaramMericabayangan.png"), {568, 192});
-    pepper = put(image("Merica.png"), {570, 245});
-    oreganoShadow = put(image("OreganoBayangan.png"), {950, 229});
-    oreganoJar = put(image("OreganoWadah.png"), {951, 326});
-    leafPlate = put(image("Piring.png"), {970, 104});
-    leaves[0] = put(image("Oregano.png"), {939, 107});
-    leaves[1] = put(image("Oregano.png"), {1008, 99});
+    honeyPot = placeSprite(image("MaduWadah.png"), {994, 139});
+    honeySpoon = placeSprite(image("MaduSendok.png"), {1049, 230});
+    tomatoShadow = placeSprite(image("SausTomatBayangan.png"), {749, 116});
+    tomatoBowl = placeSprite(image("SausTomatWadahBelakang.png"), {751, 187});
+    placeInto(tomatoBowl, image("SausTomat.png"), {753, 156});
+    placeInto(tomatoBowl, image("SausTomatWadahDepan.png"), {751, 132});
+    spatula = placeSprite(image("Spatula.png"), {163, 171});
+    saltShadow = placeSprite(image("GaramMericabayangan.png"), {768, 192});
+    salt = placeSprite(image("Garam.png"), {770, 245});
+    pepperShadow = placeSprite(image("GaramMericabayangan.png"), {568, 192});
+    pepper = placeSprite(image("Merica.png"), {570, 245});
+    oreganoShadow = placeSprite(image("OreganoBayangan.png"), {950, 229});
+    oreganoJar = placeSprite(image("OreganoWadah.png"), {951, 326});
+    leafPlate = placeSprite(image("Piring.png"), {970, 104});
+    leaves[0] = placeSprite(image("Oregano.png"), {939, 107});
+    leaves[1] = placeSprite(image("Oregano.png"), {1008, 99});
 
     stir.spatula = spatula;
     stir.finished = glaze;

@@ -31,39 +31,27 @@ std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep2::scene() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::buildStep() {
-    auto put = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return addChild(std::move(s));
-    };
-    auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        CustomVar::addChildToParent(parent, s.get());
-        return s.get();
-    };
-
     // Its frames come when the seasoning is ready to pour.
     auto pour = std::make_shared<Sprite>();
     pour->setPosition(325, y(215));
     pour->setVisible(false);
     seasoningPour = addChild(std::move(pour));
-    lemonBowl = put(image("LemonWadahBelakang.png"), {958, 307});
+    lemonBowl = placeSprite(image("LemonWadahBelakang.png"), {958, 307});
     for (std::size_t i = 0; i < lemons.size(); ++i)
-        lemons[i] = put(image("Lemon.png"), kLemonsAt[i]);
-    lemonFront = put(image("LemonWadahDepan.png"), {958, 274});
-    shrimpShadow = put(image("UdangWadahBayangan.png"), {333, 150});
-    shrimpBowl = put(image("UdangWadahBelakang.png"), {333, 240});
+        lemons[i] = placeSprite(image("Lemon.png"), kLemonsAt[i]);
+    lemonFront = placeSprite(image("LemonWadahDepan.png"), {958, 274});
+    shrimpShadow = placeSprite(image("UdangWadahBayangan.png"), {333, 150});
+    shrimpBowl = placeSprite(image("UdangWadahBelakang.png"), {333, 240});
     for (std::size_t i = 0; i < shrimps.size(); ++i)
-        shrimps[i] = put(image("Udang.png"), kShrimpsAt[i]);
-    seasoningOnShrimps = put(image("BumbuWadahUdang.png"), {343, 141});
+        shrimps[i] = placeSprite(image("Udang.png"), kShrimpsAt[i]);
+    seasoningOnShrimps = placeSprite(image("BumbuWadahUdang.png"), {343, 141});
     seasoningOnShrimps->setVisible(false);
-    shrimpFront = put(image("UdangWadahDepan.png"), {334, 179});
-    lid = put(image("UdangWadahTutup.png"), {333, 344});
-    seasoningShadow = put(image("BumbuWadahBayangan.png"), {742, 84});
-    seasoningBowl = put(image("BumbuWadahBelakang.png"), {742, 187});
-    seasoningInside = putInto(seasoningBowl, image("BumbuMangkuk.png"), {743, 153});
-    putInto(seasoningBowl, image("BumbuWadahDepan.png"), {742, 105});
+    shrimpFront = placeSprite(image("UdangWadahDepan.png"), {334, 179});
+    lid = placeSprite(image("UdangWadahTutup.png"), {333, 344});
+    seasoningShadow = placeSprite(image("BumbuWadahBayangan.png"), {742, 84});
+    seasoningBowl = placeSprite(image("BumbuWadahBelakang.png"), {742, 187});
+    seasoningInside = placeInto(seasoningBowl, image("BumbuMangkuk.png"), {743, 153});
+    placeInto(seasoningBowl, image("BumbuWadahDepan.png"), {742, 105});
 
     auto parts =
         scenes::KitchenClock::make(scenes::KitchenClock::Look::Standing, {927, y(301)}, {929, y(328)});
