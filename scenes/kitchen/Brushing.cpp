@@ -65,6 +65,14 @@ void Brushing::release() {
     if (i >= 0) brush_->setPosition(drag_.dragStart());
 }
 
+void Brushing::bringIn(float distance, float seconds) const {
+    for (engine::Node* n : {brush_, bowl_}) {
+        if (!n) continue;
+        n->setPositionX(n->positionX() + distance);
+        n->runAction(engine::moveBy(seconds, {-distance, 0}));
+    }
+}
+
 void Brushing::reset() {
     strokes_.reset();
     grid_.clear();

@@ -14,6 +14,10 @@ constexpr float kPointBy = 200.0f, kPointSeconds = 1.0f, kPointBackSeconds = 0.1
 
 }  // namespace
 
+void PlateSlide::park() const {
+    if (plate) plate->setPositionX(plate->positionX() + kSlide);
+}
+
 void PlateSlide::bringIn() const {
     using namespace engine;
     if (plate) plate->runAction(moveBy(kSlideSeconds, {-kSlide, 0}));

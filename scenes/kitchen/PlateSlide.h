@@ -32,6 +32,8 @@ struct PlateSlide {
     // Whether any landing stops the pointing hand (else the step stops it when it wants).
     bool landingStopsHint = true;
 
+    // The plate waits out of sight, 850 to the right, until bringIn.
+    void park() const;
     // The plate slides in by 850 to the left over 1 s; after 1 s the hand shows and points
     // forever: 200 to the right in 1 s, hidden, back in 0.1 s, shown.
     void bringIn() const;

@@ -10,7 +10,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kSlide = 850.0f;
 constexpr Vec2 kSalmonAt{333, 241};
 // The grilled side is drawn a little larger than the raw one.
 constexpr float kGrilledScale = 1.05f;
@@ -91,11 +90,8 @@ void SceneMenu4SalmonBBQwithLemonSauceStep3::buildStep() {
 }
 
 void SceneMenu4SalmonBBQwithLemonSauceStep3::playIntro() {
-    using namespace engine;
-    for (Sprite* n : {plate, sauceBowl, brush})
-        n->setPositionX(n->positionX() + kSlide);
-    sauceBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
-    brush->runAction(moveBy(1.0f, {-kSlide, 0}));
+    plateSlide_.park();
+    brushing_.bringIn();
     afterOpening();
 }
 

@@ -169,3 +169,16 @@ TEST_F(BrushingMove, AFixedHomeTakesTheBrushThereAfterAPass) {
     h.advance(0.55f);
     EXPECT_EQ(step->brush->position(), (Vec2{1018, 345}));
 }
+
+TEST_F(BrushingMove, AtTheOpeningTheBrushAndBowlComeInFromTheRightAndCannotBeTakenOnTheWay) {
+    step->brushing.bringIn();
+    EXPECT_EQ(step->brush->position(), (kBrushAt + Vec2{850, 0}));
+    EXPECT_EQ(step->bowl->position(), (kBowlAt + Vec2{850, 0}));
+    h.advance(0.5f);
+    h.down(step->brush->position());
+    EXPECT_FALSE(step->brushing.holding()) << "still sliding in";
+    h.up(step->brush->position());
+    h.advance(0.55f);
+    EXPECT_EQ(step->brush->position(), kBrushAt);
+    EXPECT_EQ(step->bowl->position(), kBowlAt);
+}

@@ -36,6 +36,9 @@ using PlateSlideMove = kitchentest::ProbeTest<PlateProbe>;
 }  // namespace
 
 TEST_F(PlateSlideMove, ThePlateSlidesInAndTheHandPointsTheWayForever) {
+    step->slide.plate->setPosition(kPlateRest);
+    step->slide.park();
+    EXPECT_EQ(step->slide.plate->position(), (kPlateRest + Vec2{PlateSlide::kSlide, 0}));
     step->slide.bringIn();
     const double t0 = h.time();
     const auto until = [&](double t) { h.advance(static_cast<float>(t0 + t - h.time())); };
