@@ -477,6 +477,13 @@ TEST_F(Stirring, TheSpatulaIsTakenOnlyOnItselfAndGrowingLayersGrowPerMove) {
     EXPECT_EQ(stirAlpha, 245);
 }
 
+TEST_F(Stirring, AStepThatShowsItsSauceWholeSetsTheGrabScale) {
+    stir.grabScale = 1.0f;
+    ASSERT_TRUE(stir.grab(step->spatula->position()));
+    EXPECT_TRUE(step->finished->isVisible());
+    EXPECT_FLOAT_EQ(step->finished->scale(), 1.0f);
+}
+
 // --- frame loops and the chosen sound ----------------------------------------------------
 
 TEST_F(PanMoves, AFrameLoopShowsEachFrameForAFifthOfASecondForeverEvenHiddenUntilStopped) {

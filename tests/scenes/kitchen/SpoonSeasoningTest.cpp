@@ -51,6 +51,23 @@ TEST(SpoonSeasoningMove, TheSpoonTipsOverThePieceHoldsAndComesBackThenRunsWhatFo
     EXPECT_NEAR(step->spoon->positionX(), 1070, 0.01f);
 }
 
+TEST(SpoonSeasoningMove, AQuickSpoonTipsAndRightsItselfInItsOwnTime) {
+    GameHarness h;
+    auto* step = kitchentest::openProbe<SpoonProbe>(h);
+    std::vector<double> sounds, after;
+    const double t0 = h.time();
+    step->spoon->runAction(SpoonSeasoning::trip(
+        {348, 330}, {1070, 330}, 0.5f, [&] { sounds.push_back(h.time() - t0); },
+        {engine::call([&] { after.push_back(h.time() - t0); })}, 0.2f));
+    EXPECT_FLOAT_EQ(SpoonSeasoning::tripSeconds(0.5f, 0.2f), 1.9f);
+    h.advance(2.0f);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NEAR(sounds[0], 0.7, 0.02);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NEAR(after[0], 1.9, 0.02);
+    EXPECT_NEAR(step->spoon->rotation(), 0, 0.01f);
+}
+
 TEST(SpoonSeasoningMove, TheFirstCoveredPieceNotYetSeasonedIsTheTarget) {
     GameHarness h;
     auto* step = kitchentest::openProbe<SpoonProbe>(h);
