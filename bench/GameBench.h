@@ -31,8 +31,8 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
-#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
 namespace gamebench {

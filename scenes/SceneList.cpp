@@ -15,6 +15,7 @@
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep1.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep2.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep3.h"
@@ -29,7 +30,6 @@
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep2.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep1.h"
 #include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
-#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
 namespace scenes {

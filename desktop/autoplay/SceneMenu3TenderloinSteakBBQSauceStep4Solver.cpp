@@ -1,7 +1,7 @@
 #include "core/CustomVar.h"
 #include "desktop/autoplay/ResultOk.h"
 #include "desktop/autoplay/Solver.h"
-#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 
 namespace desktop {
 namespace {

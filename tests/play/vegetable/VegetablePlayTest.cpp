@@ -8,7 +8,7 @@
 #include "desktop/autoplay/Solver.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
-#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/plating/PlatingTestSupport.h"
 

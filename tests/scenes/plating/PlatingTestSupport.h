@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace platingtest {

@@ -1,4 +1,4 @@
-#include "scenes/restaurant/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
