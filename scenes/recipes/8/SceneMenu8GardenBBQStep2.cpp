@@ -315,7 +315,8 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
             follow(kTomato);
         else if (follows(kMushroom))
             follow(kMushroom);
-        if (follows(kSausage)) follow(kSausage);
+        // The sausage has no pair and is not asked whether it is laid: a held one follows.
+        if (heldPiece[kSausage] >= 0) follow(kSausage);
     } else if (phase == kBrushing && draggingBrush) {
         if (brushing_.brushTo(p)) draggingBrush = false;
     } else if (phase == kPlating && heldGroup != -1) {

@@ -209,6 +209,20 @@ TEST_F(Grilling, EachContainerLeavesOnceAndEachBatchComesInOnScreen) {
         }
 }
 
+TEST_F(Grilling, OnceLaidOnlyAHeldSausageStillFollowsTheFinger) {
+    layAll();
+    brushPass();  // turning: laid pieces are tapped
+    for (Step::Group g : {Step::kCorn, Step::kSausage}) {
+        const Vec2 spot = piece(g, 0).spot->position();
+        h.down(spot);
+        h.move(spot + Vec2{30, 20});
+        const Vec2 expected = g == Step::kSausage ? spot + Vec2{30, 20} : spot;
+        EXPECT_EQ(piece(g, 0).raw->position(), expected) << (g == Step::kSausage ? "sausage" : "corn");
+        h.up(spot + Vec2{30, 20});
+    }
+    EXPECT_EQ(step->flippedCount, 2) << "both taps still turn their piece";
+}
+
 TEST_F(Grilling, ATapBeforeAnyBrushingTurnsNothing) {
     layAll();
     h.tap(piece(Step::kCorn, 0).spot->position());
