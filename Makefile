@@ -23,6 +23,7 @@ test: format-check test-fast
 # One build's tests only (release unless PRESET says otherwise).
 test-fast: build
 	@ctest --preset $(PRESET) -j $(JOBS)
+	@scripts/check-test-home.sh build/$(PRESET)/test-home
 
 play: build
 	@build/$(PRESET)/emberfeast $(ARGS)
@@ -38,3 +39,9 @@ format-check: setup
 
 clean:
 	@rm -rf build
+
+# libFuzzer over every reader of outside input, RUNS inputs per target (not part of `make test`).
+RUNS ?= 100000
+.PHONY: fuzz
+fuzz: setup
+	@scripts/fuzz.sh --runs $(RUNS)

@@ -13,6 +13,7 @@ packages=(
   libcairo2-dev libjpeg-dev fonts-dejavu-core
   espeak-ng sox vorbis-tools
   xvfb xauth clang-format
+  clang libclang-rt-14-dev jq
 )
 
 missing=()

@@ -243,6 +243,16 @@ entry_hash() { printf '%s\n%s\n' "$self_hash" "$1" | sha256sum | cut -d' ' -f1; 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
+# espeak-ng opens a sound-server client even when it only writes a file: the client writes
+# its state into the home folder, and the speech it makes meanwhile differs from run to run.
+# Every tool runs in a home of its own, with no server to find.
+mkdir -p "$tmp/.home" "$tmp/.runtime"
+chmod 700 "$tmp/.runtime"
+printf 'autospawn = no\n' >"$tmp/.home/client.conf"
+export HOME="$tmp/.home" XDG_RUNTIME_DIR="$tmp/.runtime" XDG_CONFIG_HOME="$tmp/.home/.config" \
+    XDG_CACHE_HOME="$tmp/.home/.cache" PULSE_CLIENTCONFIG="$tmp/.home/client.conf" \
+    PULSE_SERVER="unix:$tmp/.runtime/none"
+
 make_entry() { # index
     local i="$1"
     local name="${names[$i]}" work="$tmp/${names[$i]}"

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -46,13 +49,46 @@ bool hasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-bool readFile(const std::string& path, std::string& out) {
+// False with `why` set when the file cannot be read whole.
+bool readFile(const std::string& path, std::string& out, std::string& why) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found) {
+        why = "no such file";
+        return false;
+    }
+    if (type == std::filesystem::file_type::directory) {
+        why = "it is a folder";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        why = "read error";
+        return false;
+    }
     out = ss.str();
     return true;
+}
+
+// "no scene named X (scenes: A, B, ...)" for a scene that cannot be started; empty when it can.
+std::string sceneProblem(const std::string& name) {
+    if (scenes::isBuilt(name)) return {};
+    std::string built;
+    bool known = false;
+    for (const auto& entry : scenes::allScenes()) {
+        if (entry.name == name) known = true;
+        if (!entry.factory) continue;
+        if (!built.empty()) built += ", ";
+        built += entry.name;
+    }
+    return (known ? "scene " + name + " is not built yet" : "no scene named " + name) + " (scenes: " + built +
+           ")";
 }
 
 // Where a script's commands go: the director's input queue and the application.
@@ -160,12 +196,25 @@ int runGame(const std::vector<std::string>& args) {
     Options options;
     std::string error;
     if (!parseOptions(args, options, error)) {
-        std::fprintf(stderr, "emberfeast: %s\n%s", error.c_str(), usage());
+        std::fprintf(stderr, "emberfeast: %s\n", error.c_str());
         return 2;
     }
     if (options.help) {
         std::fputs(usage(), stdout);
         return 0;
+    }
+    if (!options.scene.empty()) {
+        if (const std::string problem = sceneProblem(options.scene); !problem.empty()) {
+            std::fprintf(stderr, "emberfeast: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+    // The store keeps a bad file aside by renaming it: never do that to a folder named by hand.
+    if (std::error_code ec;
+        !options.settings.empty() && std::filesystem::is_directory(options.settings, ec)) {
+        std::fprintf(stderr, "emberfeast: bad --settings '%s' (it is a folder; want a file)\n",
+                     options.settings.c_str());
+        return 2;
     }
     if (!options.host.headless && !hasDisplay()) {
         const bool plain = options.script.empty() && options.scene.empty() && !options.autoplay &&
@@ -185,9 +234,10 @@ int runGame(const std::vector<std::string>& args) {
 
     std::optional<ParsedScript> script;
     if (!options.script.empty()) {
-        std::string text;
-        if (!readFile(options.script, text)) {
-            std::fprintf(stderr, "emberfeast: cannot read script %s\n", options.script.c_str());
+        std::string text, why;
+        if (!readFile(options.script, text, why)) {
+            std::fprintf(stderr, "emberfeast: cannot read script %s: %s\n", options.script.c_str(),
+                         why.c_str());
             return 2;
         }
         script = parseScript(text);
@@ -201,15 +251,14 @@ int runGame(const std::vector<std::string>& args) {
         GlobalVar::seedRandom(*options.seed);
         engine::Random::seed(*options.seed);
     }
-    engine::SettingsStore::open(options.settings.empty() ? engine::SettingsStore::defaultPath()
-                                                         : options.settings);
-
-    engine::Director director(options.host.width, options.host.height);
     TraceWriter trace;
     if (!options.trace.empty() && !trace.open(options.trace)) {
         std::fprintf(stderr, "emberfeast: cannot write trace %s\n", options.trace.c_str());
         return 2;
     }
+    engine::SettingsStore::open(settingsFileFor(options));
+
+    engine::Director director(options.host.width, options.host.height);
     std::optional<TraceHooks> hooks;
     if (trace.isOpen()) hooks.emplace(director, trace);
 
@@ -233,10 +282,6 @@ int runGame(const std::vector<std::string>& args) {
                                     [app] { app->applicationWillEnterForeground(); });
 
         if (!options.scene.empty()) {
-            if (!scenes::isBuilt(options.scene)) {
-                std::fprintf(stderr, "emberfeast: no scene named %s is built\n", options.scene.c_str());
-                code = 2;
-            }
             prepareSceneStart(options.scene);
             GameApp::setFirstScene(options.scene);
         }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/storage/SettingsStore.h"
+
 namespace desktop {
 namespace {
 
@@ -30,7 +32,8 @@ const char* usage() {
            "  --soak N            autoplay N (30 or more) dishes, each cookable one in turn, and compare\n"
            "                      memory and live nodes of loops 10-19 with the last ten\n"
            "  --seconds S         headless run length without a script (default 10)\n"
-           "  --settings FILE     settings file (default under $XDG_DATA_HOME)\n"
+           "  --settings FILE     settings file (default under $XDG_DATA_HOME; --monkey, --soak,\n"
+           "                      --autoplay and --gallery keep settings in memory unless given one)\n"
            "  --no-vsync          do not wait for the display between frames\n"
            "  --help              this text\n";
 }
@@ -39,8 +42,9 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
     if (!out.host.consume(args, &error)) return false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // The next argument; an empty one or another option is a value left out.
         auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
                 error = a + " needs a value";
                 return false;
             }
@@ -69,8 +73,8 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
             if (!value(out.settings)) return false;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
-            if (!parseDouble(v, out.seconds)) {
-                error = "bad --seconds '" + v + "'";
+            if (!parseDouble(v, out.seconds) || out.seconds <= 0) {
+                error = "bad --seconds '" + v + "' (want game seconds, e.g. 4 or 2.5)";
                 return false;
             }
         } else if (a == "--autoplay") {
@@ -125,6 +129,12 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
         }
     }
     return true;
+}
+
+std::string settingsFileFor(const Options& options) {
+    if (!options.settings.empty()) return options.settings;
+    const bool qaRun = options.monkey > 0 || options.soak > 0 || options.autoplay || !options.gallery.empty();
+    return qaRun ? std::string() : engine::SettingsStore::defaultPath();
 }
 
 }  // namespace desktop

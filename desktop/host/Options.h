@@ -36,4 +36,8 @@ struct Options {
 bool parseOptions(std::vector<std::string> args, Options& out, std::string& error);
 const char* usage();
 
+// The settings file a run reads and writes; empty keeps the settings in memory. QA runs
+// (monkey, soak, autoplay, gallery) never change what the player set, unless given a file.
+std::string settingsFileFor(const Options& options);
+
 }  // namespace desktop

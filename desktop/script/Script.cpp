@@ -6,17 +6,52 @@
 namespace desktop {
 namespace {
 
-bool readFloat(std::istringstream& in, float& v) {
-    std::string word;
-    if (!(in >> word)) return false;
-    char* end = nullptr;
-    v = std::strtof(word.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(v);
+// Reads one line's words; remembers a word that should have been a number and was not.
+struct LineReader {
+    std::istringstream in;
+    std::string badNumber;
+
+    explicit LineReader(const std::string& line) : in(line) {}
+    bool number(float& v) {
+        std::string word;
+        if (!(in >> word)) return false;
+        char* end = nullptr;
+        v = std::strtof(word.c_str(), &end);
+        if (end && *end == '\0' && std::isfinite(v)) return true;
+        badNumber = word;
+        return false;
+    }
+    // A time: a number, not negative.
+    bool seconds(float& v) {
+        if (!number(v)) return false;
+        if (v >= 0) return true;
+        std::ostringstream word;
+        word << v;
+        badNumber = word.str();
+        return false;
+    }
+    bool atEnd() {
+        std::string rest;
+        return !(in >> rest);
+    }
+};
+
+const char* usageOf(const std::string& command) {
+    if (command == "wait") return "wait S";
+    if (command == "tap") return "tap X Y";
+    if (command == "down") return "down X Y";
+    if (command == "move") return "move X Y [over S]";
+    if (command == "drag") return "drag X1 Y1 X2 Y2 over S";
+    if (command == "key") return "key back";
+    if (command == "dump") return "dump FILE";
+    if (command == "shot") return "shot FILE";
+    return nullptr;  // commands without arguments
 }
 
-bool atEnd(std::istringstream& in) {
-    std::string rest;
-    return !(in >> rest);
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
 }  // namespace
@@ -30,50 +65,57 @@ ParsedScript parseScript(const std::string& text) {
     while (std::getline(lines, raw)) {
         ++lineNo;
         if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream in(raw);
+        LineReader in(raw);
         std::string word;
-        if (!(in >> word)) continue;
+        if (!(in.in >> word)) continue;
         ScriptCommand c;
         c.line = lineNo;
         bool ok = true;
         if (word == "wait") {
             c.kind = K::Wait;
-            ok = readFloat(in, c.seconds) && c.seconds >= 0 && atEnd(in);
+            ok = in.seconds(c.seconds) && in.atEnd();
         } else if (word == "tap" || word == "down") {
             c.kind = word == "tap" ? K::Tap : K::Down;
-            ok = readFloat(in, c.to.x) && readFloat(in, c.to.y) && atEnd(in);
+            ok = in.number(c.to.x) && in.number(c.to.y) && in.atEnd();
             c.from = c.to;
         } else if (word == "move") {
             c.kind = K::Move;
-            ok = readFloat(in, c.to.x) && readFloat(in, c.to.y);
+            ok = in.number(c.to.x) && in.number(c.to.y);
             std::string over;
-            if (ok && (in >> over))
-                ok = over == "over" && readFloat(in, c.seconds) && c.seconds >= 0 && atEnd(in);
+            if (ok && (in.in >> over)) ok = over == "over" && in.seconds(c.seconds) && in.atEnd();
         } else if (word == "up") {
             c.kind = K::Up;
-            ok = atEnd(in);
+            ok = in.atEnd();
         } else if (word == "drag") {
             c.kind = K::Drag;
             std::string over;
-            ok = readFloat(in, c.from.x) && readFloat(in, c.from.y) && readFloat(in, c.to.x) &&
-                 readFloat(in, c.to.y) && (in >> over) && over == "over" && readFloat(in, c.seconds) &&
-                 c.seconds >= 0 && atEnd(in);
+            ok = in.number(c.from.x) && in.number(c.from.y) && in.number(c.to.x) && in.number(c.to.y) &&
+                 (in.in >> over) && over == "over" && in.seconds(c.seconds) && in.atEnd();
         } else if (word == "key") {
             std::string which;
             c.kind = K::KeyBack;
-            ok = (in >> which) && which == "back" && atEnd(in);
+            ok = (in.in >> which) && which == "back" && in.atEnd();
         } else if (word == "background" || word == "foreground") {
             c.kind = word == "background" ? K::Background : K::Foreground;
-            ok = atEnd(in);
+            ok = in.atEnd();
         } else if (word == "dump" || word == "shot") {
             c.kind = word == "dump" ? K::Dump : K::Shot;
-            ok = static_cast<bool>(in >> c.file) && atEnd(in);
+            ok = static_cast<bool>(in.in >> c.file) && in.atEnd();
         } else {
-            out.error = "line " + std::to_string(lineNo) + ": unknown command '" + word + "'";
+            out.error = "line " + std::to_string(lineNo) + ": unknown command '" + word +
+                        "' (wait, tap, down, move, up, drag, key, background, foreground, dump, shot)";
             return out;
         }
         if (!ok) {
-            out.error = "line " + std::to_string(lineNo) + ": cannot read '" + word + "' arguments";
+            const char* usage = usageOf(word);
+            const std::string line = "line " + std::to_string(lineNo) + ": ";
+            if (!in.badNumber.empty())
+                out.error =
+                    line + "bad number '" + in.badNumber + "' in '" + trimmed(raw) + "' (want " + usage + ")";
+            else if (usage)
+                out.error = line + "cannot read '" + trimmed(raw) + "' (want " + usage + ")";
+            else
+                out.error = line + "'" + word + "' takes nothing after it";
             return out;
         }
         out.commands.push_back(std::move(c));

@@ -47,7 +47,8 @@ bool HostOptions::consume(std::vector<std::string>& args, std::string* error) {
                 value = a.substr(7);
             }
             if (!parseWindowSize(value, width, height)) {
-                if (error) *error = "bad --size '" + value + "' (want WxH, e.g. 1136x640)";
+                if (error)
+                    *error = "bad --size '" + value + "' (want WxH, each side 1 to 16384, e.g. 1136x640)";
                 return false;
             }
         } else {

@@ -47,30 +47,56 @@ bool syncFolder(const fs::path& folder) {
 
 std::string tempPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
 
-// Temporary file in the same folder, flushed to disk, renamed over the old file, and the
-// folder flushed so that the rename itself survives a power cut.
+// Opens the file a new content is written into before it replaces the old one: unnamed
+// where the file system allows it, so a writer killed while writing or flushing leaves
+// nothing behind; else named `temp`.
+int openTemp(const fs::path& folder, const fs::path& temp, bool& unnamed) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    unnamed = fd >= 0;
+    if (unnamed) return fd;
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+// Gives an unnamed file the name `temp` (for the moment until the rename).
+bool nameTemp(int fd, const fs::path& temp) {
+    ::unlink(temp.c_str());  // left by an earlier writer that had our process id
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The content goes to a temporary file in the same folder, flushed to disk, renamed over the
+// old file, and the folder flushed so that the rename itself survives a power cut.
 bool replaceFile(const fs::path& file, const std::string& content, std::string& error) {
     const fs::path temp = file.parent_path() / (tempPrefix(file) + std::to_string(::getpid()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = errnoText("create", errno);
-        return false;
-    }
-    if (!writeAll(fd, content) || ::fsync(fd) != 0) {
-        error = errnoText("write", errno);
+    for (bool allowUnnamed = true;; allowUnnamed = false) {
+        bool unnamed = false;
+        const int fd = allowUnnamed ? openTemp(file.parent_path(), temp, unnamed)
+                                    : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            error = errnoText("create", errno);
+            return false;
+        }
+        if (!writeAll(fd, content) || ::fsync(fd) != 0) {
+            error = errnoText("write", errno);
+            ::close(fd);
+            if (!unnamed) ::unlink(temp.c_str());
+            return false;
+        }
+        if (unnamed && !nameTemp(fd, temp)) {
+            // No /proc, or a file system that cannot link it: write a named file instead.
+            ::close(fd);
+            continue;
+        }
+        // Renamed before closing, so that the name is there for as short a time as can be.
+        const bool renamed = ::rename(temp.c_str(), file.c_str()) == 0;
+        const int renameErrno = errno;
         ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = errnoText("close", errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = errnoText("rename", errno);
-        ::unlink(temp.c_str());
-        return false;
+        if (!renamed) {
+            error = errnoText("rename", renameErrno);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        break;
     }
     if (!syncFolder(file.parent_path())) {
         error = errnoText("sync folder", errno);
@@ -91,6 +117,8 @@ void removeStaleTemps(const fs::path& file) {
 }
 
 enum class ReadResult { Missing, Ok, Bad };
+
+constexpr int kMaxDepth = 64;
 
 ReadResult readFile(const fs::path& file, nlohmann::json& out, std::string& problem) {
     std::error_code ec;
@@ -114,9 +142,21 @@ ReadResult readFile(const fs::path& file, nlohmann::json& out, std::string& prob
         problem = "unreadable";
         return ReadResult::Bad;
     }
-    out = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // Writing pretty-prints the whole file, and a deeply nested entry would take memory as
+    // the square of its depth: such a file is refused like any other the store cannot use.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t depthCheck = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                                    nlohmann::json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return true;
+    };
+    out = nlohmann::json::parse(text, depthCheck, /*allow_exceptions=*/false);
     if (out.is_discarded()) {
         problem = "not valid JSON";
+        return ReadResult::Bad;
+    }
+    if (tooDeep) {
+        problem = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return ReadResult::Bad;
     }
     if (!out.is_object()) {

@@ -37,6 +37,19 @@ run "$work/m.txt" "$work/a" "$work/sa"
 run "$work/m.txt" "$work/b" "$work/sb"
 for n in tick hello loop; do cmp -s "$work/a/$n.ogg" "$work/b/$n.ogg" || fail "$n.ogg differs between runs"; done
 
+# From a home folder never used before, twice: the same bytes, and the home stays empty.
+for n in 1 2; do
+    mkdir -p "$work/home$n"
+    output="$(env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u PULSE_SERVER HOME="$work/home$n" \
+        bash "$gen" --out "$work/fresh$n" --state "$work/fresh-state$n" --jobs 2 "$work/m.txt" 2>&1)" ||
+        fail "run from fresh home $n failed: $output"
+    [ -z "$(ls -A "$work/home$n")" ] || fail "the run wrote into its home folder: $(find "$work/home$n")"
+done
+for n in tick hello loop; do
+    cmp -s "$work/fresh1/$n.ogg" "$work/fresh2/$n.ogg" || fail "$n.ogg differs between runs from fresh homes"
+    cmp -s "$work/a/$n.ogg" "$work/fresh1/$n.ogg" || fail "$n.ogg from a fresh home differs from the first run's"
+done
+
 sed -i 's/^tick | effect | | synth 0.05/tick | effect | | synth 0.06/; /^hello/d' "$work/m.txt"
 run "$work/m.txt" "$work/a" "$work/sa"
 [[ "$output" == *"made 1 of 2"* ]] || fail "only the changed entry should be made again: $output"

@@ -65,6 +65,11 @@ struct BadContent {
     std::string bytes;
 };
 
+// An entry nested `depth` arrays deep.
+std::string nested(int depth) {
+    return "{\"MUSIC\": false, \"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 class SettingsStoreBadFile : public ::testing::TestWithParam<BadContent> {};
 
 TEST_P(SettingsStoreBadFile, IsMovedAsideReportedOnceAndTheStoreStartsFromDefaults) {
@@ -97,8 +102,21 @@ INSTANTIATE_TEST_SUITE_P(Contents, SettingsStoreBadFile,
                                            BadContent{"Truncated", "{\"MUSIC\": tr"},
                                            BadContent{"NotAnObject", "[true, 1]"},
                                            BadContent{"BadUtf8", "{\"MUSIC\": \"\xff\xfe\"}"},
-                                           BadContent{"NulBytes", std::string("{\"a\":\0 1}", 9)}),
+                                           BadContent{"NulBytes", std::string("{\"a\":\0 1}", 9)},
+                                           // Rewriting it would take gigabytes.
+                                           BadContent{"NestedTooDeep", nested(200000)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStore, AnEntryNestedAFewLevelsDeepIsKept) {
+    TempFolder dir;
+    const std::string path = dir.file("settings.json");
+    writeAll(path, nested(40));
+    SettingsStore store(path);
+    EXPECT_FALSE(store.getBool("MUSIC", true));
+    EXPECT_TRUE(store.setBool("MUSIC", true));
+    EXPECT_EQ(nlohmann::json::parse(readAll(path))["deep"], nlohmann::json::parse(nested(40))["deep"]);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"settings.json"});
+}
 
 TEST(SettingsStore, AnUnreadableFileIsMovedAsideAndWritesGoOn) {
     TempFolder dir;
