@@ -32,7 +32,7 @@ run() { # name args... : one headless run in a fresh home
 run monkey --monkey 1500 --seed 5
 run monkey-xdg --monkey 1500 --seed 6
 run autoplay --autoplay 5 --seed 1
-run soak --soak 11 --seed 2
+run soak --soak 30 --seed 2
 run gallery --gallery "$work/gallery"
 
 [ "$failures" = 0 ] && echo "fresh home: every QA run left its home folder empty"
