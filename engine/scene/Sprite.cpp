@@ -12,6 +12,12 @@ std::shared_ptr<Sprite> Sprite::create(std::string_view imagePath) {
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::createAt(std::string_view imagePath, Vec2 position) {
+    auto s = create(imagePath);
+    s->setPosition(position);
+    return s;
+}
+
 std::shared_ptr<Sprite> Sprite::create(std::string_view imagePath, const Rect& pixelRect) {
     auto s = std::make_shared<Sprite>();
     s->setImage(imagePath);

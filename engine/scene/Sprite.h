@@ -15,6 +15,8 @@ namespace engine {
 class Sprite : public Node {
 public:
     static std::shared_ptr<Sprite> create(std::string_view imagePath);
+    // The same, already at `position` in its parent's space.
+    static std::shared_ptr<Sprite> createAt(std::string_view imagePath, Vec2 position);
     // A rectangle of a sheet, in pixels from the image's top-left.
     static std::shared_ptr<Sprite> create(std::string_view imagePath, const Rect& pixelRect);
     static std::shared_ptr<Sprite> createWithTexture(TexturePtr texture);

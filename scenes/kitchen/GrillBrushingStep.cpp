@@ -21,12 +21,6 @@ constexpr std::uint8_t kSideBFirst = 100, kSideBSecond = 150, kSideBThird = 200;
 // Both pieces share the plate: left half and right half.
 constexpr float kPlateHalf = 75;
 
-std::shared_ptr<engine::Sprite> placed(const std::string& path, Vec2 at) {
-    auto s = engine::Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
 BrushingSetup grillBrushing() {
     BrushingSetup setup;
     setup.marksPerPass = GrillBrushingStep::kMarksPerPass;
@@ -50,13 +44,13 @@ void GrillBrushingStep::buildStep() {
     for (std::size_t i = 0; i < 2; ++i)
         itemPos[i] = at(layout_.items[i]);
 
-    grillBase = addChild(placed("gfx/PangganganBawah.png", at({474, 326})));
-    coals = addChild(placed("gfx/PangganganBaraApi.png", at({327, 204})));
-    grillTop = addChild(placed("gfx/PangganganAtas.png", at({327, 204})));
-    plate = addChild(placed(image("Piring.png"), at(layout_.plate)));
+    grillBase = addChild(engine::Sprite::createAt("gfx/PangganganBawah.png", at({474, 326})));
+    coals = addChild(engine::Sprite::createAt("gfx/PangganganBaraApi.png", at({327, 204})));
+    grillTop = addChild(engine::Sprite::createAt("gfx/PangganganAtas.png", at({327, 204})));
+    plate = addChild(engine::Sprite::createAt(image("Piring.png"), at(layout_.plate)));
     for (std::size_t i = 0; i < 2; ++i) {
-        sideA[i] = addChild(placed(image(layout_.sideAImage), itemPos[i]));
-        auto b = placed(image(layout_.sideBImage), itemPos[i]);
+        sideA[i] = addChild(engine::Sprite::createAt(image(layout_.sideAImage), itemPos[i]));
+        auto b = engine::Sprite::createAt(image(layout_.sideBImage), itemPos[i]);
         b->setVisible(false);
         b->setOpacity(kSideBFirst);
         sideB[i] = addChild(std::move(b));
@@ -67,8 +61,9 @@ void GrillBrushingStep::buildStep() {
     strokeLayer = brushing_.strokes().strokeLayer();
     for (std::size_t i = 0; i < 2; ++i) {
         const Vec2 coatAt = itemPos[i] + layout_.coatOffset;
-        butterLayer[i] = sauceClip->addChild(placed(image(layout_.butterCoatImage), coatAt));
-        auto s = placed(image(layout_.sauceCoatImage), coatAt);
+        butterLayer[i] =
+            sauceClip->addChild(engine::Sprite::createAt(image(layout_.butterCoatImage), coatAt));
+        auto s = engine::Sprite::createAt(image(layout_.sauceCoatImage), coatAt);
         s->setVisible(false);
         sauceLayer[i] = sauceClip->addChild(std::move(s));
     }
@@ -78,28 +73,28 @@ void GrillBrushingStep::buildStep() {
     turnHintRing = turnHint_.ring;
     turnHintArrow = turnHint_.arrow;
     // The hand always moves up with the frame.
-    auto hand = placed("gfx/Petunjuk3.png", {652, y(246)});
+    auto hand = engine::Sprite::createAt("gfx/Petunjuk3.png", {652, y(246)});
     hand->setVisible(false);
     plateHint = addChild(std::move(hand));
 
-    butterBowl = addChild(placed(image("MetegaWadahBelakang.png"), at(layout_.butterBowl)));
-    auto butterSprite = placed(image("Metega.png"), at(layout_.butter));
-    auto butterFront = placed(image("MetegaWadahDepan.png"), at(layout_.butterBowlFront));
+    butterBowl = addChild(engine::Sprite::createAt(image("MetegaWadahBelakang.png"), at(layout_.butterBowl)));
+    auto butterSprite = engine::Sprite::createAt(image("Metega.png"), at(layout_.butter));
+    auto butterFront = engine::Sprite::createAt(image("MetegaWadahDepan.png"), at(layout_.butterBowlFront));
     butter = butterSprite.get();
     butterBowlFront = butterFront.get();
     // Held by the bowl once added; the local shared pointers keep them alive until then.
     CustomVar::addChildToParent(butterBowl, butter);
     CustomVar::addChildToParent(butterBowl, butterBowlFront);
-    butterBrush = addChild(placed("gfx/KuasMetega.png", at(layout_.butterBrush)));
+    butterBrush = addChild(engine::Sprite::createAt("gfx/KuasMetega.png", at(layout_.butterBrush)));
 
-    sauceBowl = addChild(placed("gfx/BBQSausWadahBelakang.png", at(layout_.sauceBowl)));
-    auto sauceSprite = placed(image("BBQSaus.png"), at(layout_.sauce));
-    auto sauceFront = placed("gfx/BBQSausWadahDepan.png", at(layout_.sauceBowlFront));
+    sauceBowl = addChild(engine::Sprite::createAt("gfx/BBQSausWadahBelakang.png", at(layout_.sauceBowl)));
+    auto sauceSprite = engine::Sprite::createAt(image("BBQSaus.png"), at(layout_.sauce));
+    auto sauceFront = engine::Sprite::createAt("gfx/BBQSausWadahDepan.png", at(layout_.sauceBowlFront));
     sauce = sauceSprite.get();
     sauceBowlFront = sauceFront.get();
     CustomVar::addChildToParent(sauceBowl, sauce);
     CustomVar::addChildToParent(sauceBowl, sauceBowlFront);
-    sauceBrush = addChild(placed("gfx/KuasSaus.png", at(layout_.sauceBrush)));
+    sauceBrush = addChild(engine::Sprite::createAt("gfx/KuasSaus.png", at(layout_.sauceBrush)));
 
     brushing_.setBrush(butterBrush, butterBowl);
     brushing_.setTarget(grillTop);

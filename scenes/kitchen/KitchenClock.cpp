@@ -7,29 +7,22 @@
 
 namespace scenes {
 
-namespace {
-
-std::shared_ptr<engine::Sprite> placed(const char* path, engine::Vec2 at) {
-    auto s = engine::Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 KitchenClock::Parts KitchenClock::make(Look look, engine::Vec2 face, engine::Vec2 dial,
                                        std::optional<engine::Vec2> numbers, engine::Node* lid) {
     const bool onLid = look == Look::OnLid;
     Parts parts;
-    parts.face = placed(onLid ? "gfx/JamLingkaran1.png" : "gfx/Jam.png", face);
+    parts.face = engine::Sprite::createAt(onLid ? "gfx/JamLingkaran1.png" : "gfx/Jam.png", face);
     parts.ring = engine::ProgressBar::create(
         engine::Sprite::create(onLid ? "gfx/JamLingkaran2.png" : "gfx/JamLingkaran2B.png"));
     parts.ring->setType(engine::ProgressBar::Type::Radial);
     parts.ring->setPercentage(0);
     parts.ring->setPosition(dial);
-    parts.numbers = placed(onLid ? "gfx/JamAngka.png" : "gfx/JamAngkaB.png", numbers.value_or(dial));
+    parts.numbers =
+        engine::Sprite::createAt(onLid ? "gfx/JamAngka.png" : "gfx/JamAngkaB.png", numbers.value_or(dial));
     // The hand turns about its foot, at the dial's centre.
-    parts.hand = placed("gfx/JamJarum.png", dial);
+    parts.hand = engine::Sprite::createAt("gfx/JamJarum.png", dial);
     parts.hand->setAnchorPoint({0.5f, 0.0f});
     if (onLid) {
         if (lid) CustomVar::addChildToParent(lid, parts.face.get());

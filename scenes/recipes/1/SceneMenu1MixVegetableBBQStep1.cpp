@@ -15,12 +15,6 @@ constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep1/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
-    auto s = Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
 constexpr float kStickX[2] = {181, 353};
 constexpr float kFirstTopY = 90;
 // A picked piece draws over everything on the table, the stick handles included.
@@ -57,16 +51,16 @@ void SceneMenu1MixVegetableBBQStep1::buildStep() {
     skewerTopY = {y(kFirstTopY), y(kFirstTopY)};
     closingScheduled_ = false;
 
-    tablecloth = addChild(placed(image("TaplakMejaSate.png"), {263, y(183)}));
+    tablecloth = addChild(engine::Sprite::createAt(image("TaplakMejaSate.png"), {263, y(183)}));
     for (int s = 0; s < 2; ++s)
-        stick[s] = addChild(placed(image("TusukSate1.png"), {kStickX[s], y(191)}));
+        stick[s] = addChild(engine::Sprite::createAt(image("TusukSate1.png"), {kStickX[s], y(191)}));
 
     auto clip = scenes::Threading::makeClip();
     threadingClip = clip.get();
     for (int s = 0; s < 2; ++s) {
         for (int k = 0; k < kPiecesPerSkewer; ++k) {
             // Retextured with the piece that lands here.
-            auto slot = placed(image("ItemKentang.png"), {kStickX[s], y(kEntryY)});
+            auto slot = engine::Sprite::createAt(image("ItemKentang.png"), {kStickX[s], y(kEntryY)});
             slot->setVisible(false);
             slots[s][k] = threadingClip->addChild(std::move(slot));
         }
@@ -74,32 +68,32 @@ void SceneMenu1MixVegetableBBQStep1::buildStep() {
     addChild(std::move(clip));
 
     for (int s = 0; s < 2; ++s)
-        stickFront[s] = addChild(placed(image("TusukSate2.png"), {kStickX[s], y(58)}), 6);
+        stickFront[s] = addChild(engine::Sprite::createAt(image("TusukSate2.png"), {kStickX[s], y(58)}), 6);
 
     const char* plateImage[4] = {"Piring1.png", "Piring2.png", "Piring1.png", "Piring2.png"};
     const Vec2 plateAt[4] = {{603, y(115)}, {814, y(109)}, {1021, y(111)}, {964, y(264)}};
     for (int i = 0; i < 4; ++i)
-        plates[i] = addChild(placed(image(plateImage[i]), plateAt[i]));
+        plates[i] = addChild(engine::Sprite::createAt(image(plateImage[i]), plateAt[i]));
 
     const Vec2 broccoliAt[2] = {{572, y(140)}, {635, y(123)}};
     const Vec2 paprikaAt[2] = {{788, y(123)}, {831, y(118)}};
     const Vec2 cucumberAt[2] = {{981, y(120)}, {1061, y(122)}};
     const Vec2 potatoAt[2] = {{928, y(278)}, {996, y(271)}};
     for (int s = 0; s < 2; ++s) {
-        broccoli[s] = addChild(placed(image("ItemBrokoliPiring.png"), broccoliAt[s]));
-        paprika[s] = addChild(placed(image("ItemPaprikaPiring.png"), paprikaAt[s]));
-        cucumber[s] = addChild(placed(image("ItemTimunPiring.png"), cucumberAt[s]));
-        potato[s] = addChild(placed(image("ItemKentang.png"), potatoAt[s]));
+        broccoli[s] = addChild(engine::Sprite::createAt(image("ItemBrokoliPiring.png"), broccoliAt[s]));
+        paprika[s] = addChild(engine::Sprite::createAt(image("ItemPaprikaPiring.png"), paprikaAt[s]));
+        cucumber[s] = addChild(engine::Sprite::createAt(image("ItemTimunPiring.png"), cucumberAt[s]));
+        potato[s] = addChild(engine::Sprite::createAt(image("ItemKentang.png"), potatoAt[s]));
     }
 
-    bowlBack = addChild(placed(image("MangkokBelakang.png"), {718, y(307)}));
+    bowlBack = addChild(engine::Sprite::createAt(image("MangkokBelakang.png"), {718, y(307)}));
     const Vec2 cornAt[4] = {{721, y(324)}, {653, y(295)}, {783, y(295)}, {724, y(251)}};
     for (int i = 0; i < 4; ++i)
-        corn[i] = addChild(placed(image("ItemJagung.png"), cornAt[i]));
-    bowlFront = addChild(placed(image("MangkokDepan.png"), {718, y(271)}));
+        corn[i] = addChild(engine::Sprite::createAt(image("ItemJagung.png"), cornAt[i]));
+    bowlFront = addChild(engine::Sprite::createAt(image("MangkokDepan.png"), {718, y(271)}));
 
     // Only its picture is used: each hole is cut from it.
-    auto source = placed(image("PelubangItemSayur.png"), {353, y(140)});
+    auto source = engine::Sprite::createAt(image("PelubangItemSayur.png"), {353, y(140)});
     source->setVisible(false);
     holeSource = addChild(std::move(source));
     threading_ = {threadingClip, holeSource};

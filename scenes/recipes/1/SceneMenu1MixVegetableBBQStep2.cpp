@@ -17,12 +17,6 @@ constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep2/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
-    auto s = Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
 constexpr float kSlide = 850.0f;
 constexpr float kStickX[2] = {239, 485};
 constexpr float kPieceScale = 1.25f;
@@ -56,29 +50,30 @@ void SceneMenu1MixVegetableBBQStep2::buildStep() {
     turn = flippedCount = 0;
     selectedSkewer = draggedSkewer = -1;
 
-    auto base = placed("gfx/PangganganBawah.png", {473, y(317)});
-    auto coalSprite = placed("gfx/PangganganBaraApi.png", {325, y(219)});
-    auto grate = placed("gfx/PangganganAtas.png", {327, y(203)});
-    auto butterBowlSprite = placed(image("Metega.png"), {962, y(326)});
-    auto butterBrushSprite = placed("gfx/KuasMetega.png", {1017, y(396)});
-    auto sauceBowlSprite = placed(image("Suas.png"), {979, y(180)});
-    auto sauceBrushSprite = placed("gfx/KuasSaus.png", {1049, y(257)});
+    auto base = engine::Sprite::createAt("gfx/PangganganBawah.png", {473, y(317)});
+    auto coalSprite = engine::Sprite::createAt("gfx/PangganganBaraApi.png", {325, y(219)});
+    auto grate = engine::Sprite::createAt("gfx/PangganganAtas.png", {327, y(203)});
+    auto butterBowlSprite = engine::Sprite::createAt(image("Metega.png"), {962, y(326)});
+    auto butterBrushSprite = engine::Sprite::createAt("gfx/KuasMetega.png", {1017, y(396)});
+    auto sauceBowlSprite = engine::Sprite::createAt(image("Suas.png"), {979, y(180)});
+    auto sauceBrushSprite = engine::Sprite::createAt("gfx/KuasSaus.png", {1049, y(257)});
     auto ring = scenes::TurnHint::makeRing({340, y(98)});
     auto marker = scenes::TurnHint::makeArrow({340, y(98)});
-    auto hand = placed("gfx/Petunjuk3.png", {652, y(246)});
+    auto hand = engine::Sprite::createAt("gfx/Petunjuk3.png", {652, y(246)});
     hand->setVisible(false);
-    auto plateSprite = placed(image("Piring.png"), {952, y(246)});
+    auto plateSprite = engine::Sprite::createAt(image("Piring.png"), {952, y(246)});
 
     std::shared_ptr<Sprite> sticks[2];
     for (int s = 0; s < 2; ++s) {
-        sticks[s] = placed(image("TusukSate1.png"), {kStickX[s], y(250)});
+        sticks[s] = engine::Sprite::createAt(image("TusukSate1.png"), {kStickX[s], y(250)});
         std::array<std::shared_ptr<Sprite>, kPieces> raw, grilled;
         for (int j = 0; j < kPieces; ++j) {
             const int code = CustomVar::urutanSate[kPieces * s + j];
             const Vec2 at{kStickX[s], y(160 + 40.0f * static_cast<float>(j))};
-            raw[j] = placed("gfx/SceneMenu1MixVegetableBBQStep1/Item" + vegetableName(code) + ".png", at);
+            raw[j] = engine::Sprite::createAt(
+                "gfx/SceneMenu1MixVegetableBBQStep1/Item" + vegetableName(code) + ".png", at);
             raw[j]->setScale(kPieceScale);
-            grilled[j] = placed(image("ItemBakar") + std::to_string(code) + ".png", at);
+            grilled[j] = engine::Sprite::createAt(image("ItemBakar") + std::to_string(code) + ".png", at);
             grilled[j]->setScale(kPieceScale);
             grilled[j]->setOpacity(kGrilledFirst);
             grilled[j]->setVisible(false);
@@ -90,7 +85,7 @@ void SceneMenu1MixVegetableBBQStep2::buildStep() {
             CustomVar::addChildToParent(sticks[s].get(), raw[j].get());
             CustomVar::addChildToParent(sticks[s].get(), grilled[j].get());
         }
-        auto front = placed(image("TusukSate2.png"), {kStickX[s], y(84)});
+        auto front = engine::Sprite::createAt(image("TusukSate2.png"), {kStickX[s], y(84)});
         stickFront[s] = front.get();
         CustomVar::addChildToParent(sticks[s].get(), front.get());
     }
@@ -100,8 +95,9 @@ void SceneMenu1MixVegetableBBQStep2::buildStep() {
     strokeLayer = strokes.strokeLayer();
     for (int s = 0; s < 2; ++s) {
         const Vec2 smearAt{kStickX[s], y(275)};
-        butterSmear[s] = sauceClip->addChild(placed("gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", smearAt));
-        auto sauce = placed("gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", smearAt);
+        butterSmear[s] = sauceClip->addChild(
+            engine::Sprite::createAt("gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", smearAt));
+        auto sauce = engine::Sprite::createAt("gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", smearAt);
         sauce->setVisible(false);
         sauceSmear[s] = sauceClip->addChild(std::move(sauce));
     }

@@ -35,12 +35,6 @@ constexpr float kSauceWait = 4.0f, kButterWait = 4.0f, kLemonWait = 3.3f, kShake
 // After a drop beside the pan.
 constexpr float kMissWait = 1.0f;
 
-std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
-    auto s = Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
 // A lemon being squeezed: pressed flat and let go, twice.
 std::vector<engine::ActionPtr> squeezes() {
     using namespace engine;
@@ -123,13 +117,13 @@ void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
     stirAlpha = 255;
     panItems.clear();
 
-    stove = addChild(placed("gfx/Kompor.png", {258, y(87)}));
-    pan = addChild(placed(image("Teflon.png"), {257, y(107)}));
-    spatula = addChild(placed(image("Spatula.png"), {165, y(66)}));
-    auto stirred = placed(image("Adonan2.png"), {256, y(178)});
+    stove = addChild(engine::Sprite::createAt("gfx/Kompor.png", {258, y(87)}));
+    pan = addChild(engine::Sprite::createAt(image("Teflon.png"), {257, y(107)}));
+    spatula = addChild(engine::Sprite::createAt(image("Spatula.png"), {165, y(66)}));
+    auto stirred = engine::Sprite::createAt(image("Adonan2.png"), {256, y(178)});
     stirred->setVisible(false);
     stirredMixture = addChild(std::move(stirred));
-    auto melted = placed(image("Adonan1.png"), {256, y(178)});
+    auto melted = engine::Sprite::createAt(image("Adonan1.png"), {256, y(178)});
     melted->setScale(0);
     butterMixture = addChild(std::move(melted));
 
@@ -144,45 +138,46 @@ void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
     scenes::FrameLoop::start(*sauceStream, "gfx/AnimBBQSaus.png", scenes::FrameLoop::row({50, 150}, 2));
     scenes::FrameLoop::start(*butterStream, "gfx/AnimButter.png", scenes::FrameLoop::row({72, 180}, 4));
 
-    sauceShadow = addChild(placed(image("BBQSausbayangan.png"), {1036, y(180)}));
-    sauceBottle = addChild(placed(image("BBQSaus.png"), {1039, y(295)}));
-    butterShadow = addChild(placed(image("ButterBayangan.png"), {673, y(240)}));
-    butterDish = addChild(placed(image("ButterWadahBelakang.png"), {657, y(326)}));
-    auto butterSprite = placed(image("Butter1.png"), {669, y(306)});
-    auto butterFront = placed(image("ButterWadahDepan.png"), {683, y(295)});
+    sauceShadow = addChild(engine::Sprite::createAt(image("BBQSausbayangan.png"), {1036, y(180)}));
+    sauceBottle = addChild(engine::Sprite::createAt(image("BBQSaus.png"), {1039, y(295)}));
+    butterShadow = addChild(engine::Sprite::createAt(image("ButterBayangan.png"), {673, y(240)}));
+    butterDish = addChild(engine::Sprite::createAt(image("ButterWadahBelakang.png"), {657, y(326)}));
+    auto butterSprite = engine::Sprite::createAt(image("Butter1.png"), {669, y(306)});
+    auto butterFront = engine::Sprite::createAt(image("ButterWadahDepan.png"), {683, y(295)});
     butter = butterSprite.get();
     butterDishFront = butterFront.get();
     // Held by the dish once added; the local shared pointers keep them alive until then.
     CustomVar::addChildToParent(butterDish, butter);
     CustomVar::addChildToParent(butterDish, butterDishFront);
 
-    chiliPlate = addChild(placed(image("CabePiring.png"), {683, y(146)}));
+    chiliPlate = addChild(engine::Sprite::createAt(image("CabePiring.png"), {683, y(146)}));
     for (int i = 0; i < kChiliPieces; ++i)
-        chiliPieces[i] = addChild(placed(image("Cabe.png"), {kChiliAt[i].x, y(kChiliAt[i].y)}));
-    pepperShadow = addChild(placed(image("GaramMericabayangan.png"), {913, y(248)}));
-    pepperShaker = addChild(placed(image("Merica.png"), {912, y(287)}));
-    saltShadow = addChild(placed(image("GaramMericabayangan.png"), {835, y(203)}));
-    saltShaker = addChild(placed(image("Garam.png"), {834, y(247)}));
-    lemonPlate = addChild(placed(image("LemonPiring.png"), {908, y(85)}));
-    lemonHalf = addChild(placed(image("Lemon1.png"), {909, y(139)}));
-    lemon = addChild(placed(image("Lemon2.png"), {901, y(80)}));
-    auto juice1 = placed(image("LemonAir1.png"), {310, y(325)});
+        chiliPieces[i] =
+            addChild(engine::Sprite::createAt(image("Cabe.png"), {kChiliAt[i].x, y(kChiliAt[i].y)}));
+    pepperShadow = addChild(engine::Sprite::createAt(image("GaramMericabayangan.png"), {913, y(248)}));
+    pepperShaker = addChild(engine::Sprite::createAt(image("Merica.png"), {912, y(287)}));
+    saltShadow = addChild(engine::Sprite::createAt(image("GaramMericabayangan.png"), {835, y(203)}));
+    saltShaker = addChild(engine::Sprite::createAt(image("Garam.png"), {834, y(247)}));
+    lemonPlate = addChild(engine::Sprite::createAt(image("LemonPiring.png"), {908, y(85)}));
+    lemonHalf = addChild(engine::Sprite::createAt(image("Lemon1.png"), {909, y(139)}));
+    lemon = addChild(engine::Sprite::createAt(image("Lemon2.png"), {901, y(80)}));
+    auto juice1 = engine::Sprite::createAt(image("LemonAir1.png"), {310, y(325)});
     juice1->setVisible(false);
     lemonJuice1 = addChild(std::move(juice1));
-    auto juice2 = placed(image("LemonAir2.png"), {281, y(271)});
+    auto juice2 = engine::Sprite::createAt(image("LemonAir2.png"), {281, y(271)});
     juice2->setVisible(false);
     lemonJuice2 = addChild(std::move(juice2));
 
-    bowlShadow = addChild(placed(image("JamurWadahBayangan.png"), {813, y(157)}));
-    bowl = addChild(placed(image("JamurWadahBelakang.png"), {828, y(227)}));
+    bowlShadow = addChild(engine::Sprite::createAt(image("JamurWadahBayangan.png"), {813, y(157)}));
+    bowl = addChild(engine::Sprite::createAt(image("JamurWadahBelakang.png"), {828, y(227)}));
     std::array<std::shared_ptr<Sprite>, 5> mushrooms;
     for (int i = 0; i < 5; ++i) {
-        mushrooms[i] = placed(image("Jamur" + std::to_string(i + 1) + ".png"),
-                              {kBowlMushroomAt[i].x, y(kBowlMushroomAt[i].y)});
+        mushrooms[i] = engine::Sprite::createAt(image("Jamur" + std::to_string(i + 1) + ".png"),
+                                                {kBowlMushroomAt[i].x, y(kBowlMushroomAt[i].y)});
         bowlMushrooms[i] = mushrooms[i].get();
         CustomVar::addChildToParent(bowl, bowlMushrooms[i]);
     }
-    auto front = placed(image("JamurWadahDepan.png"), {828, y(178)});
+    auto front = engine::Sprite::createAt(image("JamurWadahDepan.png"), {828, y(178)});
     bowlFront = front.get();
     CustomVar::addChildToParent(bowl, bowlFront);
 

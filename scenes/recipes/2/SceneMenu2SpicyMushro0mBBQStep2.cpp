@@ -23,12 +23,6 @@ constexpr std::array<float, 3> kSlotY = {147, 214, 281};
 constexpr std::array<float, 3> kThreadedPepperX = {128, 288, 442};
 constexpr std::array<Vec2, 3> kPepperAt = {Vec2{892, 233}, Vec2{792, 234}, Vec2{837, 181}};
 
-std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
-    auto s = Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep2::SceneMenu2SpicyMushro0mBBQStep2()
@@ -43,29 +37,30 @@ void SceneMenu2SpicyMushro0mBBQStep2::buildStep() {
     skewerCount = {};
     dragIndex = pepperDragIndex = -1;
 
-    auto mark = placed(image("PelubangItemSayur.png"), {568, y(320)});
+    auto mark = engine::Sprite::createAt(image("PelubangItemSayur.png"), {568, y(320)});
     mark->setVisible(false);
     holeMark = addChild(std::move(mark));
-    mushroomPlate = addChild(placed(image("JamurPiring.png"), {876, y(193)}));
+    mushroomPlate = addChild(engine::Sprite::createAt(image("JamurPiring.png"), {876, y(193)}));
     for (int m = 0; m < 9; ++m) {
         const std::string n = std::to_string(m % 3 + 1);
-        mushrooms[m] = addChild(placed(image("Jamur" + n + ".png"), {kMushroomAt[m].x, y(kMushroomAt[m].y)}));
+        mushrooms[m] = addChild(
+            engine::Sprite::createAt(image("Jamur" + n + ".png"), {kMushroomAt[m].x, y(kMushroomAt[m].y)}));
     }
-    board = addChild(placed(image("Telenan.png"), {299, y(184)}));
+    board = addChild(engine::Sprite::createAt(image("Telenan.png"), {299, y(184)}));
     for (int j = 0; j < 3; ++j)
-        skewers[j] = addChild(placed(image("TusukSate1.png"), {skewerX[j], y(204)}));
+        skewers[j] = addChild(engine::Sprite::createAt(image("TusukSate1.png"), {skewerX[j], y(204)}));
 
     auto window = scenes::Threading::makeClip();
     threadedWindow = window.get();
     for (int j = 0; j < 3; ++j) {
-        auto pepper =
-            placed(image("Paprika" + std::to_string(j + 1) + "A.png"), {kThreadedPepperX[j], y(323)});
+        auto pepper = engine::Sprite::createAt(image("Paprika" + std::to_string(j + 1) + "A.png"),
+                                               {kThreadedPepperX[j], y(323)});
         pepperHome[j] = pepper->position();
         pepper->setVisible(false);
         threadedPeppers[j] = threadedWindow->addChild(std::move(pepper));
         // The top slot first, so that each lower mushroom is drawn over the one above it.
         for (int k = 2; k >= 0; --k) {
-            auto slot = placed(image("Jamur1.png"), {skewerX[j], y(kSlotY[k])});
+            auto slot = engine::Sprite::createAt(image("Jamur1.png"), {skewerX[j], y(kSlotY[k])});
             slotHome[j][k] = slot->position();
             slot->setVisible(false);
             slots[j][k] = threadedWindow->addChild(std::move(slot));
@@ -73,11 +68,12 @@ void SceneMenu2SpicyMushro0mBBQStep2::buildStep() {
     }
     addChild(std::move(window));
     for (int j = 0; j < 3; ++j)
-        skewerTips[j] = addChild(placed(image("TusukSate2.png"), {skewerX[j], y(71)}));
-    pepperPlate = addChild(placed(image("PaprikaPiring.png"), {851, y(202)}));
+        skewerTips[j] = addChild(engine::Sprite::createAt(image("TusukSate2.png"), {skewerX[j], y(71)}));
+    pepperPlate = addChild(engine::Sprite::createAt(image("PaprikaPiring.png"), {851, y(202)}));
     for (int c = 0; c < 3; ++c) {
         const std::string n = std::to_string(c + 1);
-        peppers[c] = addChild(placed(image("Paprika" + n + "B.png"), {kPepperAt[c].x, y(kPepperAt[c].y)}));
+        peppers[c] = addChild(
+            engine::Sprite::createAt(image("Paprika" + n + "B.png"), {kPepperAt[c].x, y(kPepperAt[c].y)}));
     }
 
     threading_ = {threadedWindow, holeMark};

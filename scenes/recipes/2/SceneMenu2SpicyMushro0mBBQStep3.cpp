@@ -28,12 +28,6 @@ constexpr float kHintBackAfter = 2.0f;
 // From the last turn's tap to the finish.
 constexpr float kFinishAfter = 1.5f;
 
-std::shared_ptr<Sprite> placed(const std::string& path, Vec2 at) {
-    auto s = Sprite::create(path);
-    s->setPosition(at);
-    return s;
-}
-
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep3::SceneMenu2SpicyMushro0mBBQStep3()
@@ -47,21 +41,22 @@ void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
     selectedSkewer = -1;
     flipCount = {};
 
-    grillBase = addChild(placed(image("PangganganBawah.png"), {568, y(320)}));
-    coals = addChild(placed("gfx/PangganganBaraApi.png", {568, y(210)}));
-    grillTop = addChild(placed("gfx/PangganganAtas.png", {568, y(200)}));
-    auto plate = placed("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png", {568, y(183)});
+    grillBase = addChild(engine::Sprite::createAt(image("PangganganBawah.png"), {568, y(320)}));
+    coals = addChild(engine::Sprite::createAt("gfx/PangganganBaraApi.png", {568, y(210)}));
+    grillTop = addChild(engine::Sprite::createAt("gfx/PangganganAtas.png", {568, y(200)}));
+    auto plate =
+        engine::Sprite::createAt("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png", {568, y(183)});
     plate->setVisible(false);
     servingPlate = addChild(std::move(plate));
 
     for (int k = 0; k < 3; ++k) {
-        auto skewer = placed(image("TusukSate1.png"), {skewerX[k], y(223)});
+        auto skewer = engine::Sprite::createAt(image("TusukSate1.png"), {skewerX[k], y(223)});
         Sprite* stick = skewer.get();
         // Each grilled look lies over its piece, fully clear until the first turn.
         const auto withOverlay = [&](const std::string& base, const std::string& grilled, Vec2 at,
                                      Sprite*& piece, Sprite*& overlay) {
-            auto p = placed(base, at);
-            auto o = placed(grilled, at);
+            auto p = engine::Sprite::createAt(base, at);
+            auto o = engine::Sprite::createAt(grilled, at);
             o->setOpacity(0);
             piece = p.get();
             overlay = o.get();
@@ -74,7 +69,7 @@ void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
         for (int j = 0; j < 3; ++j)
             withOverlay(image("Jamur1.png"), image("Jamur2.png"), {kMushroomX[k], y(kMushroomY[j])},
                         mushrooms[k][j], mushroomOverlays[k][j]);
-        auto tip = placed(image("TusukSate2.png"), {skewerX[k], y(41)});
+        auto tip = engine::Sprite::createAt(image("TusukSate2.png"), {skewerX[k], y(41)});
         skewerTips[k] = tip.get();
         CustomVar::addChildToParent(stick, skewerTips[k]);
         skewers[k] = addChild(std::move(skewer));
