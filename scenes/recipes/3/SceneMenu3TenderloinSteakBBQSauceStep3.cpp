@@ -15,7 +15,6 @@ constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep3/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-constexpr float kSlide = 850.0f;
 // The sauced side starts faint and comes up to full once the steak is done.
 constexpr std::uint8_t kSaucedOpacity = 150;
 
@@ -89,11 +88,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::buildStep() {
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep3::playIntro() {
-    using namespace engine;
-    for (Sprite* n : {sauceBrush, sauceBowl, plate})
-        n->setPositionX(n->positionX() + kSlide);
-    sauceBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
-    sauceBrush->runAction(moveBy(1.0f, {-kSlide, 0}));
+    plateSlide_.park();
+    brushing_.bringIn();
     afterOpening();
 }
 

@@ -16,7 +16,6 @@ constexpr const char* kFolder = "gfx/SceneMenu7ChickenBBQStep2/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-constexpr float kSlide = scenes::PlateSlide::kSlide;
 
 scenes::BrushingSetup chickenBrushing() {
     scenes::BrushingSetup setup;
@@ -106,11 +105,8 @@ void SceneMenu7ChickenBBQStep2::buildStep() {
 }
 
 void SceneMenu7ChickenBBQStep2::playIntro() {
-    using namespace engine;
-    for (Sprite* n : {plate, sauceBowl, brush})
-        n->setPositionX(n->positionX() + kSlide);
-    sauceBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
-    brush->runAction(moveBy(1.0f, {-kSlide, 0}));
+    plateSlide_.park();
+    brushing_.bringIn();
     afterOpening();
 }
 
