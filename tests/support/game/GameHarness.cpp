@@ -40,6 +40,11 @@ GameHarness::~GameHarness() {
     if (!settingsDir_.empty()) std::filesystem::remove_all(settingsDir_, ec);
 }
 
+void GameHarness::run(std::shared_ptr<engine::Scene> scene) {
+    ran_.push_back(scene);
+    Harness::run(std::move(scene));
+}
+
 bool GameHarness::openScene(std::string_view className) {
     auto scene = scenes::createScene(className);
     if (!scene) return false;

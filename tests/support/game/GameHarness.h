@@ -20,6 +20,9 @@ public:
     explicit GameHarness(int windowWidth = 1136, int windowHeight = 640, unsigned seed = 1);
     ~GameHarness() override;
 
+    // Runs a scene and keeps it until the harness goes, so a test may still read the step it
+    // opened after the game replaced it (the director releases a replaced scene at once).
+    void run(std::shared_ptr<engine::Scene> scene);
     // Runs a registered scene by class name (false when it is not built).
     bool openScene(std::string_view className);
 
@@ -42,6 +45,7 @@ private:
     desktop::TraceWriter writer_;
     std::unique_ptr<desktop::TraceHooks> hooks_;
     std::vector<nlohmann::json> events_;
+    std::vector<std::shared_ptr<engine::Scene>> ran_;
 };
 
 }  // namespace testsupport
