@@ -33,11 +33,12 @@
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/recipes/8/SceneMenu8GardenBBQStep2.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 
 namespace gamebench {
 
-enum class Screen { Restaurant, PlatingFinish, Brushing, PanStirring, ClockStep };
+enum class Screen { Restaurant, PlatingFinish, Brushing, PanStirring, ClockStep, GardenGrill };
 
 inline const char* nameOf(Screen s) {
     switch (s) {
@@ -51,6 +52,8 @@ inline const char* nameOf(Screen s) {
             return "pan_stirring";
         case Screen::ClockStep:
             return "clock_step";
+        case Screen::GardenGrill:
+            return "garden_grill";
     }
     return "?";
 }
@@ -236,6 +239,15 @@ inline SceneMenu3TenderloinSteakBBQSauceStep1* openClockStep(Stage& s) {
         s, "SceneMenu3TenderloinSteakBBQSauceStep1",
         [](auto& step) { return step.clockRing && step.clockRing->hasRunningAction(); });
 }
+// The garden grill with its fourteen pieces laid, half way through the first brushing.
+inline SceneMenu8GardenBBQStep2* openGardenGrill(Stage& s) {
+    using Step = SceneMenu8GardenBBQStep2;
+    return playStepUntil<Step>(s, "SceneMenu8GardenBBQStep2", [](Step& step) {
+        return step.phase == Step::kBrushing &&
+               step.brushing().grid().markedCount() >= Step::kMarksPerPass / 2;
+    });
+}
+
 // The clock's 5 s, with a little margin before the bell.
 constexpr int kClockStepFrames = 270;
 
@@ -257,6 +269,9 @@ inline int open(Stage& s, Screen screen) {
         case Screen::ClockStep:
             if (!openClockStep(s)) std::fprintf(stderr, "bench: the clock never started\n");
             return kClockStepFrames;
+        case Screen::GardenGrill:
+            if (!openGardenGrill(s)) std::fprintf(stderr, "bench: the garden grill never got brushed\n");
+            return 0;
     }
     return 0;
 }
@@ -282,6 +297,9 @@ inline double busyness(Stage& s, Screen screen) {
             return static_cast<double>(static_cast<SceneMenu10SpecialRibsBBQStep1*>(layer)->panItems.size());
         case Screen::ClockStep:
             return static_cast<SceneMenu3TenderloinSteakBBQSauceStep1*>(layer)->clockRing->percentage();
+        case Screen::GardenGrill:
+            return static_cast<double>(
+                static_cast<SceneMenu8GardenBBQStep2*>(layer)->brushing().strokes().dabCount());
     }
     return -1;
 }

@@ -1,11 +1,13 @@
-// The bot plays the sausage dish from start-up until it is served, headless: game seconds
-// per wall second with drawing off (as `emberfeast --headless` runs), with the draw list
-// built every frame for the null renderer, and drawn by the GLES2 renderer offscreen.
+// The bot plays from start-up until its dishes are served, headless: game seconds per wall
+// second with drawing off (as `emberfeast --headless` runs), with the draw list built every
+// frame for the null renderer, and drawn by the GLES2 renderer offscreen. The sausage dish
+// alone in all three ways; every dish (as `--autoplay` without a list) with drawing off.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "bench/GameBench.h"
@@ -15,7 +17,7 @@ namespace {
 
 enum class Drawing { Off, DrawList, Gles2 };
 
-void BM_AutoplaySausageDish(benchmark::State& state, Drawing drawing) {
+void BM_Autoplay(benchmark::State& state, Drawing drawing, std::vector<int> dishes) {
     double game = 0, wall = 0;
     int served = 0;
     for (auto _ : state) {
@@ -27,10 +29,10 @@ void BM_AutoplaySausageDish(benchmark::State& state, Drawing drawing) {
             GameApp app;
             app.applicationDidFinishLaunching();
             std::FILE* quiet = std::fopen("/dev/null", "w");
-            desktop::AutoplayRun run(stage.director, {5}, quiet);
+            desktop::AutoplayRun run(stage.director, dishes, quiet);
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
-            for (int frame = 0; frame < 60 * 600 && !run.done(); ++frame) {
+            for (int frame = 0; frame < 60 * 6000 && !run.done(); ++frame) {
                 run.afterFrame();
                 run.beforeFrame();
                 if (drawing == Drawing::Gles2)
@@ -54,12 +56,15 @@ void BM_AutoplaySausageDish(benchmark::State& state, Drawing drawing) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_AutoplaySausageDish, drawing_off, Drawing::Off)
+BENCHMARK_CAPTURE(BM_Autoplay, sausage_drawing_off, Drawing::Off, std::vector<int>{5})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_AutoplaySausageDish, draw_list, Drawing::DrawList)
+BENCHMARK_CAPTURE(BM_Autoplay, sausage_draw_list, Drawing::DrawList, std::vector<int>{5})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_AutoplaySausageDish, gles2, Drawing::Gles2)
+BENCHMARK_CAPTURE(BM_Autoplay, sausage_gles2, Drawing::Gles2, std::vector<int>{5})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Autoplay, every_dish_drawing_off, Drawing::Off, std::vector<int>{})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

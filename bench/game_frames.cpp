@@ -1,6 +1,7 @@
 // A frame of each of the game's busiest screens: the restaurant full (four seated customers
 // and the mascot), the plating finish (75 confetti), a brushing pass (300 dabs), a pan half
-// stirred (its frame loops and every piece in the pan) and a step whose kitchen clock runs.
+// stirred (its frame loops and every piece in the pan), a step whose kitchen clock runs and
+// the garden grill with fourteen pieces half brushed.
 // "Prepare" is the CPU half alone (actions, scheduler, dispatch, traversal and draw-list
 // building, no GL); "Frame" adds the GLES2 renderer offscreen at 1136 x 640 and waits for it.
 
@@ -79,8 +80,10 @@ BENCHMARK_CAPTURE(BM_Prepare, plating_finish, Screen::PlatingFinish)->Unit(bench
 BENCHMARK_CAPTURE(BM_Prepare, brushing, Screen::Brushing)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Prepare, pan_stirring, Screen::PanStirring)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Prepare, clock_step, Screen::ClockStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Prepare, garden_grill, Screen::GardenGrill)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, restaurant, Screen::Restaurant)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, plating_finish, Screen::PlatingFinish)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, brushing, Screen::Brushing)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, pan_stirring, Screen::PanStirring)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, clock_step, Screen::ClockStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, garden_grill, Screen::GardenGrill)->Unit(benchmark::kMicrosecond);
