@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/null/NullAudioBackend.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/audio/openal/OpenAlAudioBackend.h"
+#else
 #include "engine/audio/sdl/SdlAudioBackend.h"
+#endif
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -27,13 +31,22 @@ AudioEngine& AudioEngine::shared() {
 }
 
 void AudioEngine::init(const std::string& backend) {
+    // Each build has one device backend: the SDL mixer on the desktop, OpenAL in the browser.
+#if defined(__EMSCRIPTEN__)
+    constexpr const char* device = "openal";
+    auto openDevice = [] { return std::unique_ptr<AudioBackend>(OpenAlAudioBackend::open()); };
+#else
+    constexpr const char* device = "sdl";
+    auto openDevice = [] { return createSdlAudioBackend(); };
+#endif
     std::unique_ptr<AudioBackend> chosen;
     if (backend != "null") {
-        if (backend != "sdl") logWarning("audio", "unknown audio backend '" + backend + "', trying sdl");
-        // The old device must be closed before the mixer can open a new one.
+        if (backend != device)
+            logWarning("audio", "unknown audio backend '" + backend + "', trying " + device);
+        // The old device must be closed before a new one can open.
         shared().useBackend(nullptr);
-        chosen = createSdlAudioBackend();
-        if (!chosen) logWarning("audio", "sdl audio unavailable, using the null backend");
+        chosen = openDevice();
+        if (!chosen) logWarning("audio", std::string(device) + " audio unavailable, using the null backend");
     }
     if (!chosen) chosen = std::make_unique<NullAudioBackend>();
     logInfo("audio", std::string("audio backend: ") + chosen->name());

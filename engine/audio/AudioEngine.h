@@ -44,8 +44,9 @@ public:
     using Observer = std::function<void(const Event&)>;
 
     static AudioEngine& shared();
-    // "sdl" or "null"; an unknown name or an SDL mixer that cannot open falls back (logged)
-    // to the next one: SDL mixer, else null. Replaces the backend in use.
+    // "sdl" (desktop), "openal" (browser) or "null"; an unknown name or a device that cannot
+    // open falls back (logged) to the next one: the build's device backend, else null.
+    // Replaces the backend in use.
     static void init(const std::string& backend);
 
     // Paths are relative to the asset root. Playing music replaces the music playing.

@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -140,22 +141,7 @@ void SdlHost::updateWindowSize() {
     updateViewport();
 }
 
-SdlHost::ContentRect SdlHost::contentRect(int w, int h) {
-    // Between the design's own shape (widest) and 4:3 (tallest) the design fills the window;
-    // beyond either, black bars keep its proportions.
-    constexpr double kWidest = 1136.0 / 640.0;
-    constexpr double kTallest = 4.0 / 3.0;
-    ContentRect r{0, 0, w, h};
-    const double aspect = static_cast<double>(w) / h;
-    if (aspect > kWidest) {
-        r.w = std::max(1, static_cast<int>(h * kWidest + 0.5));
-    } else if (aspect < kTallest) {
-        r.h = std::max(1, static_cast<int>(w / kTallest + 0.5));
-    }
-    r.x = (w - r.w) / 2;
-    r.y = (h - r.h) / 2;
-    return r;
-}
+SdlHost::ContentRect SdlHost::contentRect(int w, int h) { return letterbox(w, h); }
 
 void SdlHost::updateViewport() {
     if (!renderer_ || !director_) return;

@@ -7,6 +7,7 @@
 
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/HostOptions.h"
+#include "engine/platform/Letterbox.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -63,10 +64,7 @@ public:
     // F11: the desktop's fullscreen and back.
     void toggleFullscreen();
 
-    // The part of a w x h drawable the design occupies (bottom-left origin, pixels).
-    struct ContentRect {
-        int x, y, w, h;
-    };
+    using ContentRect = engine::ContentRect;
     static ContentRect contentRect(int w, int h);
 
 private:

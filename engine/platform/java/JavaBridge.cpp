@@ -1,7 +1,12 @@
 #include "engine/platform/java/JavaBridge.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <version>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -243,17 +248,59 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+namespace {
+
+// The shortest text that reads back as the same float, written as std::to_chars writes it
+// (fixed or scientific, whichever is shorter). Some standard libraries lack the float form.
+std::string shortestFloat(float v) {
+#if defined(__cpp_lib_to_chars)
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+#else
+    if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    if (v == 0) return std::signbit(v) ? "-0" : "0";
+    char sci[32];
+    for (int precision = 0; precision < 9; ++precision) {
+        std::snprintf(sci, sizeof sci, "%.*e", precision, static_cast<double>(v));
+        if (std::strtof(sci, nullptr) == v) break;
+    }
+    // sci: [-]d[.ddd]e[+-]xx
+    std::string text(sci);
+    const bool negative = text[0] == '-';
+    if (negative) text.erase(0, 1);
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    const int n = static_cast<int>(digits.size());
+    std::string fixed;
+    if (exponent >= n - 1) {
+        fixed = digits + std::string(static_cast<std::size_t>(exponent - n + 1), '0');
+    } else if (exponent >= 0) {
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
+    } else {
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    char exp[8];
+    std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    const std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + exp;
+    return (negative ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
+#endif
+}
+
+}  // namespace
+
 std::string Argument::describe() const {
     switch (kind_) {
         case Kind::String:
             return text_;
         case Kind::Int:
             return std::to_string(int_);
-        case Kind::Float: {
-            char buf[32];
-            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, float_);
-            return ec == std::errc() ? std::string(buf, end) : std::string("?");
-        }
+        case Kind::Float:
+            return shortestFloat(float_);
     }
     return {};
 }

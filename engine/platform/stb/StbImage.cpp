@@ -1,0 +1,53 @@
+#include "engine/platform/stb/StbImage.h"
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+
+namespace engine::stb {
+
+bool decodeImage(const std::uint8_t* bytes, std::size_t size, ImageData& out) {
+    out = {};
+    if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return false;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) return false;
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+bool decodeImage(const std::string& path, ImageData& out) {
+    out = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return decodeImage(bytes.data(), bytes.size(), out);
+}
+
+bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return false;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    auto sink = [](void* context, void* data, int size) {
+        static_cast<std::ofstream*>(context)->write(static_cast<const char*>(data), size);
+    };
+    if (stbi_write_png_to_func(sink, &file, width, height, 4, rgba, width * 4) == 0) return false;
+    file.close();
+    return !file.fail();
+}
+
+}  // namespace engine::stb

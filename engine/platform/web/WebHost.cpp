@@ -1,0 +1,319 @@
+#include "engine/platform/web/WebHost.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/render/gles2/Gles2Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "host";
+constexpr const char* kCanvas = "#canvas";
+
+enum PointerKind { kDown, kMove, kUp, kCancel };
+
+// clang-format off
+EM_JS(double, canvasLeft, (), { return Module.canvas.getBoundingClientRect().left; });
+EM_JS(double, canvasTop, (), { return Module.canvas.getBoundingClientRect().top; });
+// clang-format on
+
+WebHost* self(void* data) { return static_cast<WebHost*>(data); }
+
+EM_BOOL onFrame(double now, void* data) { return self(data)->onAnimationFrame(now); }
+
+EM_BOOL onResizeEvent(int, const EmscriptenUiEvent*, void* data) {
+    self(data)->onResize();
+    return EM_FALSE;
+}
+
+EM_BOOL onVisibilityEvent(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+    self(data)->onVisibility(e->hidden);
+    return EM_FALSE;
+}
+
+EM_BOOL onMouseEvent(int type, const EmscriptenMouseEvent* e, void* data) {
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    const int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? kDown : type == EMSCRIPTEN_EVENT_MOUSEUP ? kUp : kMove;
+    return self(data)->onPointer(kind, static_cast<double>(e->clientX), static_cast<double>(e->clientY));
+}
+
+EM_BOOL onTouchEvent(int type, const EmscriptenTouchEvent* e, void* data) {
+    const int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? kDown
+                     : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? kMove
+                     : type == EMSCRIPTEN_EVENT_TOUCHEND  ? kUp
+                                                          : kCancel;
+    bool handled = false;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        handled |= self(data)->onTouch(kind, t.identifier, static_cast<double>(t.clientX),
+                                       static_cast<double>(t.clientY));
+    }
+    // Taken touches must not also arrive as mouse events.
+    return handled || e->numTouches > 0;
+}
+
+EM_BOOL onKeyEvent(int type, const EmscriptenKeyboardEvent* e, void* data) {
+    return self(data)->onKey(type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat, e->key);
+}
+
+}  // namespace
+
+WebHost::WebHost(HostOptions options, bool fixedSize) : options_(std::move(options)), fixedSize_(fixedSize) {}
+
+WebHost::~WebHost() {
+    emscripten_html5_remove_all_event_listeners();
+    if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get()) d->setRenderer(nullptr);
+    renderer_.reset();
+    if (context_) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebHost::start(Director& director, std::string* error) {
+    auto fail = [&](const std::string& message) {
+        if (error) *error = message;
+        logError(kTag, message);
+        return false;
+    };
+    if (context_) return fail("host already started");
+    director_ = &director;
+
+    const GLContextAttributes& gl = options_.gl;
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    // An opaque canvas: the page behind must not show through the picture's alpha.
+    attrs.alpha = EM_FALSE;
+    attrs.depth = gl.depth > 0;
+    attrs.stencil = gl.stencil > 0;
+    attrs.antialias = EM_FALSE;
+    attrs.majorVersion = 1;
+    attrs.minorVersion = 0;
+    context_ = emscripten_webgl_create_context(kCanvas, &attrs);
+    if (context_ <= 0) {
+        context_ = 0;
+        return fail("cannot create a WebGL 1 context");
+    }
+    emscripten_webgl_make_context_current(context_);
+    EmscriptenWebGLContextAttributes got;
+    emscripten_webgl_get_context_attributes(context_, &got);
+    if (gl.stencil > 0 && !got.stencil) logWarning(kTag, "the WebGL context has no stencil buffer");
+
+    std::string why;
+    renderer_ = Gles2Renderer::create(&why);
+    if (!renderer_) return fail("GLES2 renderer: " + why);
+
+    if (fixedSize_) {
+        emscripten_set_canvas_element_size(kCanvas, options_.width, options_.height);
+        emscripten_set_element_css_size(kCanvas, options_.width, options_.height);
+    }
+    onResize();
+    director.setRenderer(renderer_.get());
+    pacer_ = FramePacer(director.animationInterval());
+
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onResizeEvent);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibilityEvent);
+    emscripten_set_mousedown_callback(kCanvas, this, EM_FALSE, onMouseEvent);
+    // Moves and the release are followed outside the canvas too, as a window's are.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouseEvent);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouseEvent);
+    emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, onTouchEvent);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, onTouchEvent);
+    emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, onTouchEvent);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, onTouchEvent);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKeyEvent);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKeyEvent);
+    return true;
+}
+
+void WebHost::setBackgroundCallbacks(std::function<void()> enterBackground, std::function<void()> enterForeground) {
+    enterBackground_ = std::move(enterBackground);
+    enterForeground_ = std::move(enterForeground);
+}
+
+void WebHost::onResize() {
+    if (!director_) return;
+    int w = options_.width, h = options_.height;
+    if (!fixedSize_) {
+        double cssW = 0, cssH = 0;
+        emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+        const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+        w = static_cast<int>(std::lround(cssW * ratio));
+        h = static_cast<int>(std::lround(cssH * ratio));
+        if (w <= 0 || h <= 0) return;  // a page not laid out yet
+        emscripten_set_canvas_element_size(kCanvas, w, h);
+    }
+    bufferW_ = w;
+    bufferH_ = h;
+    content_ = letterbox(w, h);
+    director_->setWindowSize(content_.w, content_.h);
+    updateViewport();
+}
+
+void WebHost::updateViewport() {
+    if (!renderer_ || !director_) return;
+    const Size px = director_->windowSizeInPixels();
+    renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height), director_->visibleOrigin(),
+                           director_->visibleSize());
+    renderer_->setViewportOffset(content_.x, content_.y);
+}
+
+Vec2 WebHost::toDesign(double clientX, double clientY) const {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    // Page points to canvas pixels; the design area may sit between bars (GL counts y from the bottom).
+    const double sx = cssW > 0 ? bufferW_ / cssW : 1.0;
+    const double sy = cssH > 0 ? bufferH_ / cssH : 1.0;
+    const double x = (clientX - canvasLeft()) * sx - content_.x;
+    const double y = (clientY - canvasTop()) * sy - (bufferH_ - content_.y - content_.h);
+    return director_->windowToDesign(static_cast<float>(x), static_cast<float>(y));
+}
+
+bool WebHost::onPointer(int kind, double clientX, double clientY) {
+    if (!director_) return false;
+    switch (kind) {
+        case kDown:
+            if (touching_ || background_) return false;
+            touching_ = true;
+            touchId_ = -1;
+            director_->events().touchDown(toDesign(clientX, clientY));
+            return true;
+        case kMove:
+            if (!touching_ || touchId_ != -1) return false;
+            director_->events().touchMove(toDesign(clientX, clientY));
+            return true;
+        default:
+            if (!touching_ || touchId_ != -1) return false;
+            touching_ = false;
+            director_->events().touchUp(toDesign(clientX, clientY));
+            return true;
+    }
+}
+
+bool WebHost::onTouch(int kind, long identifier, double clientX, double clientY) {
+    if (!director_) return false;
+    if (kind == kDown) {
+        // One finger at a time: a second one is ignored.
+        if (touching_ || background_) return false;
+        touching_ = true;
+        touchId_ = identifier;
+        director_->events().touchDown(toDesign(clientX, clientY));
+        return true;
+    }
+    if (!touching_ || identifier != touchId_) return false;
+    if (kind == kMove) {
+        director_->events().touchMove(toDesign(clientX, clientY));
+        return true;
+    }
+    touching_ = false;
+    touchId_ = -1;
+    if (kind == kUp) {
+        director_->events().touchUp(toDesign(clientX, clientY));
+    } else {
+        director_->events().touchCancel(toDesign(clientX, clientY));
+    }
+    return true;
+}
+
+bool WebHost::onKey(bool down, bool repeat, const std::string& key) {
+    if (!director_ || (key != "Escape" && key != "Backspace")) return false;
+    if (down && !repeat) director_->events().keyDown(kKeyBack);
+    if (!down) director_->events().keyUp(kKeyBack);
+    return true;  // Backspace must not take the page back
+}
+
+void WebHost::onVisibility(bool hidden) { setBackground(hidden); }
+
+void WebHost::setBackground(bool on) {
+    if (on == background_ || !director_) return;
+    background_ = on;
+    if (on) {
+        // The finger is lifted by the system, not by the player: nobody must take it as a tap.
+        if (touching_) {
+            touching_ = false;
+            touchId_ = -1;
+            director_->events().queue({InputEvent::Kind::TouchCancel, 0, {}, 0});
+        }
+        if (enterBackground_) {
+            enterBackground_();
+        } else {
+            director_->stopAnimation();
+        }
+    } else {
+        if (enterForeground_) {
+            enterForeground_();
+        } else {
+            director_->startAnimation();
+        }
+        pacer_.reset();
+        lastFrameMs_ = -1;
+    }
+}
+
+void WebHost::drawCurrent() {
+    if (!director_ || !renderer_) return;
+    updateViewport();
+    DrawList list;
+    director_->buildDrawList(list);
+    renderer_->drawFrame(list, {0, 0, 0, 255});
+}
+
+void WebHost::run() {
+    if (!director_ || !renderer_ || running_) return;
+    running_ = true;
+    lastFrameMs_ = -1;
+    emscripten_request_animation_frame_loop(onFrame, this);
+}
+
+void WebHost::finish() {
+    if (!running_) return;
+    running_ = false;
+    if (onEnd_) onEnd_();
+}
+
+bool WebHost::onAnimationFrame(double nowMs) {
+    if (!running_) return EM_FALSE;
+    const double started = emscripten_get_now();
+    const double elapsed = lastFrameMs_ < 0 ? 0.0 : (nowMs - lastFrameMs_) / 1000.0;
+    lastFrameMs_ = nowMs;
+    pacer_.setInterval(director_->animationInterval());
+    int stepped = 0;
+    if (!director_->isAnimating()) {
+        pacer_.reset();
+        if (beforeStep_) beforeStep_();
+        drawCurrent();
+    } else {
+        const int steps = pacer_.advance(elapsed);
+        for (int i = 0; i < steps; ++i) {
+            if (director_->hasEnded() || (keepRunning_ && !keepRunning_())) break;
+            updateViewport();
+            if (beforeStep_) beforeStep_();
+            director_->stepFrame();
+            ++stepped;
+        }
+        if (steps == 0) drawCurrent();
+    }
+    const double spent = emscripten_get_now() - started;
+    ++stats_.frames;
+    stats_.steps += stepped;
+    stats_.totalMs += spent;
+    stats_.maxMs = std::max(stats_.maxMs, spent);
+    if (director_->hasEnded() || (keepRunning_ && !keepRunning_())) {
+        finish();
+        return EM_FALSE;
+    }
+    return EM_TRUE;
+}
+
+bool WebHost::readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!renderer_) return false;
+    drawCurrent();
+    return renderer_->readPixels(rgba, width, height);
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// The game in a web browser: the page's query string as the command line, settings in the
+// browser's storage, and the frame loop on the browser's animation frames.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/Main.h"
+#include "core/GlobalVar.h"
+#include "desktop/host/Autoplay.h"
+#include "desktop/host/GameHost.h"
+#include "desktop/host/Options.h"
+#include "desktop/host/QueryOptions.h"
+#include "desktop/trace/Trace.h"
+#include "desktop/trace/TraceHooks.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/platform/web/BrowserStorage.h"
+#include "engine/platform/web/WebHost.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+constexpr const char* kStorageFolder = "/persist";
+constexpr const char* kSettingsFile = "/persist/settings.json";
+// Game seconds the bot may take per dish before it gives up (as on the desktop).
+constexpr double kAutoplaySecondsPerDish = 180.0;
+
+// clang-format off
+EM_JS(char*, pageQuery, (), { return stringToNewUTF8(window.location.search || ""); });
+EM_JS(void, showProblem, (const char* text), {
+    var message = UTF8ToString(text);
+    console.error(message);
+    var box = document.getElementById("problem");
+    if (box) { box.textContent = message; box.style.display = "block"; }
+});
+EM_JS(void, reportExit, (int code), { Module.emberfeastExit = code; });
+EM_JS(void, reportFrames, (int frames, int steps, double totalMs, double maxMs), {
+    Module.frameStats = {frames: frames, steps: steps, totalMs: totalMs, maxMs: maxMs};
+});
+// clang-format on
+
+// Everything a running page holds; it lives until the page goes.
+struct WebGame {
+    desktop::Options options;
+    bool fixedSize = false;
+    std::unique_ptr<engine::Director> director;
+    desktop::TraceWriter trace;
+    std::optional<desktop::TraceHooks> hooks;
+    std::unique_ptr<engine::WebHost> host;
+    std::optional<desktop::AutoplayRun> autoplay;
+    double autoplayLimit = 0;
+    int code = 0;
+};
+
+WebGame* gGame = nullptr;
+
+void fail(const std::string& message) {
+    showProblem(("emberfeast: " + message).c_str());
+    reportExit(1);
+}
+
+// The bot's run ends as a headless desktop run does: checked before every step.
+bool keepRunning(WebGame& g) {
+    if (!g.autoplay) return true;
+    return !(g.autoplay->done() || g.director->time() + 1e-9 >= g.autoplayLimit);
+}
+
+void finish(WebGame& g) {
+    if (g.autoplay) {
+        g.autoplay->afterFrame();
+        const int result = g.autoplay->finish(!g.autoplay->done());
+        if (g.code == 0) g.code = result;
+    }
+    if (g.trace.isOpen()) g.trace.write("exit");
+    g.hooks.reset();
+    const auto& s = g.host->frameStats();
+    reportFrames(static_cast<int>(s.frames), static_cast<int>(s.steps), s.totalMs, s.maxMs);
+    std::fflush(stdout);
+    reportExit(g.code);
+}
+
+void startGame(WebGame& g) {
+    desktop::Options& options = g.options;
+    if (options.seed) {
+        GlobalVar::seedRandom(*options.seed);
+        engine::Random::seed(*options.seed);
+    }
+    engine::SettingsStore& settings = engine::SettingsStore::open(kSettingsFile);
+    // Every write (and a bad file moved aside when opening) goes to the browser's storage.
+    settings.addObserver([](const engine::SettingsStore::Write&) { engine::web::BrowserStorage::flush(); });
+    engine::web::BrowserStorage::flush();
+
+    g.director = std::make_unique<engine::Director>(options.host.width, options.host.height);
+    engine::Director& director = *g.director;
+    if (!options.trace.empty()) {
+        if (!g.trace.open(options.trace)) return fail("cannot write the trace");
+        g.hooks.emplace(director, g.trace);
+    }
+
+    emberfeast_main(nullptr);
+    auto* app = static_cast<GameApp*>(engine::Application::instance());
+    app->initGLContextAttrs();
+    options.host.gl = engine::Application::glContextAttributes();
+    options.host.title = GameApp::kViewName;
+    engine::AudioEngine::init("openal");
+
+    g.host = std::make_unique<engine::WebHost>(options.host, g.fixedSize);
+    std::string error;
+    if (!g.host->start(director, &error)) return fail("cannot draw on this page: " + error);
+    g.host->setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
+                                   [app] { app->applicationWillEnterForeground(); });
+    if (!options.scene.empty()) {
+        if (!scenes::isBuilt(options.scene)) return fail("no scene named " + options.scene + " is built");
+        desktop::prepareSceneStart(options.scene);
+        GameApp::setFirstScene(options.scene);
+    }
+    if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
+
+    if (options.autoplay) {
+        g.autoplay.emplace(director, options.dishes, stdout);
+        g.autoplayLimit = kAutoplaySecondsPerDish * (g.autoplay->wanted() + 1);
+    }
+    g.host->setBeforeStep([&g] {
+        if (g.autoplay) {
+            g.autoplay->afterFrame();  // what the last frame changed
+            g.autoplay->beforeFrame();
+        }
+        const auto& s = g.host->frameStats();
+        if (s.frames % 60 == 0) reportFrames(static_cast<int>(s.frames), static_cast<int>(s.steps), s.totalMs, s.maxMs);
+    });
+    g.host->setKeepRunning([&g] { return keepRunning(g); });
+    g.host->setOnEnd([&g] { finish(g); });
+    g.host->run();
+}
+
+}  // namespace
+
+int main() {
+    char* query = pageQuery();
+    std::vector<std::string> ignored;
+    const std::vector<std::string> args = desktop::argumentsFromQuery(query ? query : "", &ignored);
+    std::free(query);
+    for (const auto& key : ignored)
+        engine::logWarning("host", "the page ignores '" + key + "' in its address");
+
+    gGame = new WebGame();
+    std::string error;
+    if (!desktop::parseOptions(args, gGame->options, error)) {
+        fail(error);
+        return 0;
+    }
+    for (const auto& a : args)
+        if (a == "--size") gGame->fixedSize = true;
+    engine::web::BrowserStorage::mount(kStorageFolder, [](bool) { startGame(*gGame); });
+    return 0;
+}
