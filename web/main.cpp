@@ -70,8 +70,10 @@ void fail(const std::string& message) {
 
 // The bot's run ends as a headless desktop run does: checked before every step.
 bool keepRunning(WebGame& g) {
+    const double t = g.director->time() + 1e-9;
+    if (g.options.seconds > 0 && t >= g.options.seconds) return false;
     if (!g.autoplay) return true;
-    return !(g.autoplay->done() || g.director->time() + 1e-9 >= g.autoplayLimit);
+    return !(g.autoplay->done() || (g.options.seconds <= 0 && t >= g.autoplayLimit));
 }
 
 void finish(WebGame& g) {

@@ -41,7 +41,7 @@ std::vector<std::string> argumentsFromQuery(std::string_view query, std::vector<
         const std::size_t eq = pair.find('=');
         const std::string key = percentDecode(pair.substr(0, eq));
         const std::string value = eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
-        if (key == "seed" || key == "scene" || key == "size") {
+        if (key == "seed" || key == "scene" || key == "size" || key == "seconds") {
             args.push_back("--" + key);
             args.push_back(value);
         } else if (key == "autoplay") {

@@ -248,16 +248,7 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-namespace {
-
-// The shortest text that reads back as the same float, written as std::to_chars writes it
-// (fixed or scientific, whichever is shorter). Some standard libraries lack the float form.
-std::string shortestFloat(float v) {
-#if defined(__cpp_lib_to_chars)
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
-#else
+std::string shortestFloatText(float v) {
     if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
     if (v == 0) return std::signbit(v) ? "-0" : "0";
@@ -277,17 +268,34 @@ std::string shortestFloat(float v) {
     const int n = static_cast<int>(digits.size());
     std::string fixed;
     if (exponent >= n - 1) {
-        fixed = digits + std::string(static_cast<std::size_t>(exponent - n + 1), '0');
+        // Whole numbers are written out exactly, as printf's %.0f does.
+        char whole[64];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(v)));
+        fixed = whole;
     } else if (exponent >= 0) {
         fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
                 digits.substr(static_cast<std::size_t>(exponent + 1));
     } else {
         fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
-    char exp[8];
+    char exp[16];
     std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    const std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + exp;
+    std::string scientific = digits.substr(0, 1);
+    if (n > 1) scientific.append(".").append(digits, 1, std::string::npos);
+    scientific += exp;
     return (negative ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+namespace {
+
+// Some standard libraries lack std::to_chars for floats.
+std::string describeFloat(float v) {
+#if defined(__cpp_lib_to_chars)
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+#else
+    return shortestFloatText(v);
 #endif
 }
 
@@ -300,7 +308,7 @@ std::string Argument::describe() const {
         case Kind::Int:
             return std::to_string(int_);
         case Kind::Float:
-            return shortestFloat(float_);
+            return describeFloat(float_);
     }
     return {};
 }

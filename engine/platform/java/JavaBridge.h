@@ -83,6 +83,9 @@ std::string callString(std::string_view className, std::string_view method, std:
 // coming back become U+FFFD.
 std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);
+// The shortest text that reads back as the same float, written as std::to_chars writes it
+// (fixed or scientific, whichever is shorter; fixed on a tie): how float arguments are shown.
+std::string shortestFloatText(float value);
 // A new local Java string from UTF-8 (nullptr when the VM is out of memory; cleared).
 jstring newString(JNIEnv* env, std::string_view utf8);
 // A Java string as UTF-8 ("" for null).

@@ -1,0 +1,232 @@
+// Runs the browser build in headless Chromium, served from 127.0.0.1, and holds it against the
+// desktop program, run here with the same options. One check per run:
+//   node browser-test.mjs trace|menu|reload --page DIR --desktop PROGRAM --out DIR
+// trace: `?autoplay=5&seed=1&trace=1` prints the desktop's `--autoplay 5 --seed 1` trace line for line;
+// menu: the menu's picture at 3.5 s is not blank and matches the desktop's `--shot`;
+// reload: the music switch stays as the player left it across a reload.
+// Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
+import { execFileSync } from "node:child_process";
+import { accessSync, constants, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { delimiter, join } from "node:path";
+import { chromium } from "playwright-core";
+import { serve } from "../../web/serve.mjs";
+
+const [check, ...rest] = process.argv.slice(2);
+const option = (name) => {
+  const i = rest.indexOf(`--${name}`);
+  return i >= 0 ? rest[i + 1] : undefined;
+};
+
+function findChromium() {
+  if (process.env.EMBERFEAST_CHROMIUM) return process.env.EMBERFEAST_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch {}
+    }
+  }
+  throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
+}
+
+// A fresh profile each time (Playwright makes one), and none of the browser's own traffic.
+async function openBrowser() {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: [
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--autoplay-policy=no-user-gesture-required",
+    ],
+  });
+}
+
+// The page's console, split into trace lines and the rest; page errors fail the check.
+function watch(page) {
+  const seen = { trace: [], other: [], errors: [] };
+  page.on("console", (m) => {
+    const text = m.text();
+    (text.startsWith('{"t":') ? seen.trace : seen.other).push(text);
+  });
+  page.on("pageerror", (e) => seen.errors.push(e.message));
+  return seen;
+}
+
+// Animation-frame intervals as the page sees them, kept from the first frame on.
+const frameClock = () => {
+  window.frameIntervals = [];
+  let last = 0;
+  const tick = (t) => {
+    if (last) window.frameIntervals.push(t - last);
+    last = t;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+};
+
+// The desktop program with the given options, in a fresh folder (its own settings file).
+function runDesktop(name, args) {
+  const folder = join(option("out"), name);
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  execFileSync(option("desktop"), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
+    cwd: folder,
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+  return folder;
+}
+
+const waitForExit = (page, minutes) =>
+  page.waitForFunction(() => window.Module && Module.emberfeastExit !== undefined, null, {
+    timeout: minutes * 60000,
+    polling: 250,
+  });
+
+function fail(message) {
+  console.error(`FAIL: ${message}`);
+  process.exitCode = 1;
+}
+
+async function checkTrace(page, url) {
+  const desktop = runDesktop("desktop-autoplay", ["--autoplay", "5", "--seed", "1", "--trace", "trace.jsonl"]);
+  const expected = readFileSync(join(desktop, "trace.jsonl"), "utf8").split("\n").filter((l) => l.length > 0);
+  const seen = watch(page);
+  await page.addInitScript(frameClock);
+  const started = Date.now();
+  await page.goto(url + "?autoplay=5&seed=1&trace=1");
+  await waitForExit(page, 12);
+  const wall = (Date.now() - started) / 1000;
+  const stats = await page.evaluate(() => ({ exit: Module.emberfeastExit, frames: Module.frameStats, intervals: window.frameIntervals }));
+  const got = seen.trace;
+  console.log(seen.other.filter((l) => l.startsWith("autoplay:")).join("\n"));
+  const sorted = [...stats.intervals].sort((a, b) => a - b);
+  const pick = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const f = stats.frames;
+  console.log(
+    `frames: ${f.frames} animation frames, ${f.steps} steps of 1/60 s in ${wall.toFixed(1)} s wall; ` +
+      `interval median ${pick(0.5).toFixed(2)} ms, 95th percentile ${pick(0.95).toFixed(2)} ms; ` +
+      `game work per frame mean ${(f.totalMs / f.frames).toFixed(2)} ms, max ${f.maxMs.toFixed(1)} ms`
+  );
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (stats.exit !== 0) fail(`the page's run ended with code ${stats.exit}`);
+  for (let i = 0; i < Math.max(got.length, expected.length); i++) {
+    if (got[i] !== expected[i]) {
+      fail(`trace line ${i + 1} differs:\n  desktop: ${expected[i] ?? "(ended)"}\n  browser: ${got[i] ?? "(ended)"}`);
+      break;
+    }
+  }
+  console.log(`trace: ${got.length} lines in the browser, ${expected.length} on the desktop`);
+}
+
+// Both pictures decoded by the browser; per pixel, the largest difference of any channel.
+async function compareImages(page, a, b) {
+  return page.evaluate(
+    async ([a, b]) => {
+      const load = async (data) => {
+        const img = new Image();
+        img.src = "data:image/png;base64," + data;
+        await img.decode();
+        const c = document.createElement("canvas");
+        c.width = img.width;
+        c.height = img.height;
+        const g = c.getContext("2d");
+        g.drawImage(img, 0, 0);
+        return g.getImageData(0, 0, img.width, img.height);
+      };
+      const [x, y] = [await load(a), await load(b)];
+      if (x.width !== y.width || x.height !== y.height)
+        return { sizes: `${x.width}x${x.height} and ${y.width}x${y.height}` };
+      let sum = 0, over = 0, worst = 0;
+      const colours = new Set();
+      const n = x.width * x.height;
+      for (let i = 0; i < n; i++) {
+        let d = 0;
+        for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(x.data[i * 4 + c] - y.data[i * 4 + c]));
+        sum += d;
+        worst = Math.max(worst, d);
+        if (d > 32) over++;
+        if (colours.size < 1000) colours.add((x.data[i * 4] << 16) | (x.data[i * 4 + 1] << 8) | x.data[i * 4 + 2]);
+      }
+      return { mean: sum / n, over: over / n, worst, colours: colours.size };
+    },
+    [a.toString("base64"), b.toString("base64")]
+  );
+}
+
+async function checkMenu(page, url) {
+  const desktopShot = join(runDesktop("desktop-menu", ["--scene", "SceneMenu", "--seed", "1", "--seconds", "3.5", "--shot", "3.5:menu.png"]), "menu.png");
+  const out = option("out");
+  const seen = watch(page);
+  await page.goto(url + "?scene=SceneMenu&seed=1&seconds=3.5");
+  await waitForExit(page, 2);
+  const shot = await page.screenshot();
+  writeFileSync(join(out, "web-menu.png"), shot);
+  const r = await compareImages(page, shot, readFileSync(desktopShot));
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (r.sizes) return fail(`the pictures differ in size: ${r.sizes}`);
+  console.log(
+    `menu: ${r.colours >= 1000 ? "1000+" : r.colours} colours; against the desktop: mean difference ` +
+      `${r.mean.toFixed(2)} of 255, ${(r.over * 100).toFixed(3)} % of pixels off by more than 32, largest ${r.worst}`
+  );
+  if (r.colours < 50) fail("the browser's menu is (nearly) blank");
+  // Image decoders and rasterisers differ by a few levels at edges and in JPEG areas.
+  if (r.mean > 3 || r.over > 0.01) fail("the browser's menu does not match the desktop's");
+}
+
+async function checkReload(page, url) {
+  const seen = watch(page);
+  const address = url + "?scene=SceneMenu&trace=1";
+  // The menu's opening freezes its buttons; 4.5 s of game time is past it.
+  const openMenu = async (again) => {
+    seen.trace.length = 0;
+    await (again ? page.reload() : page.goto(address));
+    await page.waitForFunction(() => window.Module && Module.frameStats && Module.frameStats.steps >= 270, null, {
+      timeout: 60000,
+      polling: 100,
+    });
+  };
+  const tapMusic = async (expected) => {
+    const line = `"ev":"setting","key":"MUSIC","value":${expected}`;
+    // The switch sits at (124, 588) in the design, y up: 52 pixels from the top here.
+    await page.mouse.click(124, 640 - 588);
+    await page.waitForFunction(() => Module.storageFlush && !Module.storageFlush.running, null, { timeout: 10000 });
+    for (let i = 0; i < 50 && !seen.trace.some((l) => l.includes(line)); i++) await page.waitForTimeout(100);
+    return seen.trace.some((l) => l.includes(line));
+  };
+  await openMenu();
+  if (!(await tapMusic(false))) return fail("tapping the music switch did not turn the music off");
+  await openMenu(true);
+  const saved = await page.evaluate(() => FS.readFile("/persist/settings.json", { encoding: "utf8" }));
+  if (!/"MUSIC":\s*false/.test(saved)) fail(`after the reload the settings read ${saved}`);
+  if (seen.trace.some((l) => l.includes('"ev":"music","op":"play"'))) fail("after the reload the music plays");
+  if (!(await tapMusic(true))) fail("after the reload the switch did not show the music off (a tap did not turn it on)");
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (!process.exitCode) console.log("reload: the music switch stayed off across the reload");
+}
+
+const checks = { trace: checkTrace, menu: checkMenu, reload: checkReload };
+if (!checks[check]) {
+  console.error("usage: browser-test.mjs trace|menu|reload --page DIR --desktop PROGRAM --out DIR");
+  process.exit(2);
+}
+if (!existsSync(join(option("page") || "", "index.html"))) {
+  console.error(`FAIL: no browser build in ${option("page")} (make web builds it)`);
+  process.exit(1);
+}
+mkdirSync(option("out"), { recursive: true });
+const { server, url } = await serve(option("page"));
+const browser = await openBrowser();
+try {
+  const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1 });
+  await checks[check](page, url);
+} catch (e) {
+  fail(e.stack || String(e));
+} finally {
+  await browser.close();
+  server.close();
+}
