@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test test-fast play bench format format-check clean
+.PHONY: all setup configure build test test-fast play bench format format-check clean web play-web
 
 all: build
 
@@ -20,13 +20,23 @@ build: configure
 test: format-check test-fast
 	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory test-fast PRESET=asan; fi
 
-# One build's tests only (release unless PRESET says otherwise).
-test-fast: build
+# One build's tests only (release unless PRESET says otherwise); the release tests include the
+# browser build's.
+test-fast: build $(if $(filter release,$(PRESET)),web)
 	@ctest --preset $(PRESET) -j $(JOBS)
 	@scripts/check-test-home.sh build/$(PRESET)/test-home
 
 play: build
 	@build/$(PRESET)/emberfeast $(ARGS)
+
+# The game in a web browser: build/web (index.html, .js, .wasm, assets in .data), packed from the
+# release build's assets.
+web: setup
+	@$(MAKE) --no-print-directory build PRESET=release
+	@scripts/build-web.sh $(JOBS)
+
+play-web: web
+	@node web/serve.mjs build/web $(or $(PORT),8080)
 
 bench: build
 	@scripts/bench.sh $(PRESET)

@@ -14,7 +14,11 @@ packages=(
   espeak-ng sox vorbis-tools
   xvfb xauth clang-format
   clang libclang-rt-14-dev jq
+  emscripten libstb-dev chromium
 )
+# The browser checks' driver comes from the npm registry (scripts/build-web.sh); npm ships with
+# some Node.js packages and separately with Debian's.
+if ! command -v npm > /dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

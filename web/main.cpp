@@ -1,5 +1,7 @@
 // The game in a web browser: the page's query string as the command line, settings in the
 // browser's storage, and the frame loop on the browser's animation frames.
+#include "app/Main.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/Main.h"
 #include "core/GlobalVar.h"
 #include "desktop/host/Autoplay.h"
 #include "desktop/host/GameHost.h"
@@ -137,7 +138,8 @@ void startGame(WebGame& g) {
             g.autoplay->beforeFrame();
         }
         const auto& s = g.host->frameStats();
-        if (s.frames % 60 == 0) reportFrames(static_cast<int>(s.frames), static_cast<int>(s.steps), s.totalMs, s.maxMs);
+        if (s.frames % 60 == 0)
+            reportFrames(static_cast<int>(s.frames), static_cast<int>(s.steps), s.totalMs, s.maxMs);
     });
     g.host->setKeepRunning([&g] { return keepRunning(g); });
     g.host->setOnEnd([&g] { finish(g); });

@@ -19,7 +19,8 @@ std::string percentDecode(std::string_view text) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
         } else {
@@ -40,7 +41,8 @@ std::vector<std::string> argumentsFromQuery(std::string_view query, std::vector<
         if (pair.empty()) continue;
         const std::size_t eq = pair.find('=');
         const std::string key = percentDecode(pair.substr(0, eq));
-        const std::string value = eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
+        const std::string value =
+            eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
         if (key == "seed" || key == "scene" || key == "size" || key == "seconds") {
             args.push_back("--" + key);
             args.push_back(value);

@@ -146,8 +146,8 @@ void OpenAlAudioBackend::forgetFinishedEffects() {
     }
 }
 
-bool OpenAlAudioBackend::playEffect(unsigned handle, const std::string& file, bool loop, float pitch, float pan,
-                                    float gain) {
+bool OpenAlAudioBackend::playEffect(unsigned handle, const std::string& file, bool loop, float pitch,
+                                    float pan, float gain) {
     const ALuint buffer = bufferFor(file);
     if (!buffer) return false;
     forgetFinishedEffects();

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <version>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+#include <version>
 
 #include "engine/base/Log.h"
 

@@ -34,7 +34,8 @@ bool decodeImage(const std::string& path, ImageData& out) {
     out = {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     return decodeImage(bytes.data(), bytes.size(), out);
 }
 

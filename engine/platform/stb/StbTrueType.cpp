@@ -105,7 +105,8 @@ bool TrueTypeFace::render(std::string_view utf8, ImageData& out) const {
     for (const auto& line : lines) {
         int w = 0;
         for (std::size_t i = 0; i < line.size(); ++i)
-            w += advanceOf(static_cast<int>(line[i]), i + 1 < line.size() ? static_cast<int>(line[i + 1]) : 0);
+            w +=
+                advanceOf(static_cast<int>(line[i]), i + 1 < line.size() ? static_cast<int>(line[i + 1]) : 0);
         widths.push_back(w);
     }
     out.width = std::max(1, *std::max_element(widths.begin(), widths.end()));

@@ -11,7 +11,9 @@ struct Pcm {
     int channels = 0;
     int sampleRate = 0;
     std::vector<std::int16_t> samples;
-    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t frames() const {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
 };
 
 // An Ogg Vorbis file decoded without SDL (the browser build's decoder). False when the file is

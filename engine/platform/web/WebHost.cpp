@@ -40,12 +40,14 @@ EM_BOOL onVisibilityEvent(int, const EmscriptenVisibilityChangeEvent* e, void* d
 
 EM_BOOL onMouseEvent(int type, const EmscriptenMouseEvent* e, void* data) {
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-    const int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? kDown : type == EMSCRIPTEN_EVENT_MOUSEUP ? kUp : kMove;
+    const int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? kDown
+                     : type == EMSCRIPTEN_EVENT_MOUSEUP ? kUp
+                                                        : kMove;
     return self(data)->onPointer(kind, static_cast<double>(e->clientX), static_cast<double>(e->clientY));
 }
 
 EM_BOOL onTouchEvent(int type, const EmscriptenTouchEvent* e, void* data) {
-    const int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? kDown
+    const int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? kDown
                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? kMove
                      : type == EMSCRIPTEN_EVENT_TOUCHEND  ? kUp
                                                           : kCancel;
@@ -70,7 +72,8 @@ WebHost::WebHost(HostOptions options, bool fixedSize) : options_(std::move(optio
 
 WebHost::~WebHost() {
     emscripten_html5_remove_all_event_listeners();
-    if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get()) d->setRenderer(nullptr);
+    if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get())
+        d->setRenderer(nullptr);
     renderer_.reset();
     if (context_) emscripten_webgl_destroy_context(context_);
 }
@@ -131,7 +134,8 @@ bool WebHost::start(Director& director, std::string* error) {
     return true;
 }
 
-void WebHost::setBackgroundCallbacks(std::function<void()> enterBackground, std::function<void()> enterForeground) {
+void WebHost::setBackgroundCallbacks(std::function<void()> enterBackground,
+                                     std::function<void()> enterForeground) {
     enterBackground_ = std::move(enterBackground);
     enterForeground_ = std::move(enterForeground);
 }
@@ -158,8 +162,8 @@ void WebHost::onResize() {
 void WebHost::updateViewport() {
     if (!renderer_ || !director_) return;
     const Size px = director_->windowSizeInPixels();
-    renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height), director_->visibleOrigin(),
-                           director_->visibleSize());
+    renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height),
+                           director_->visibleOrigin(), director_->visibleSize());
     renderer_->setViewportOffset(content_.x, content_.y);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -19,9 +19,23 @@ std::string toChars(float v) {
 // Builds without a float std::to_chars show float arguments through this; the trace must read
 // the same on every build.
 TEST(FloatText, WritesWhatToCharsWrites) {
-    std::vector<float> values = {0.5f,    1.0f,   100.0f, 1e6f,  1e7f,     123456.0f, 1234567.0f, 0.001f,
-                                 0.0001f, 1e-5f,  3.25f,  -2.5f, 1.0f / 3, 16777216.0f, 1e-45f,
-                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::min()};
+    std::vector<float> values = {0.5f,
+                                 1.0f,
+                                 100.0f,
+                                 1e6f,
+                                 1e7f,
+                                 123456.0f,
+                                 1234567.0f,
+                                 0.001f,
+                                 0.0001f,
+                                 1e-5f,
+                                 3.25f,
+                                 -2.5f,
+                                 1.0f / 3,
+                                 16777216.0f,
+                                 1e-45f,
+                                 std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min()};
     std::mt19937 random(7);
     std::uniform_int_distribution<std::uint32_t> bits;
     for (int i = 0; i < 20000; ++i) {

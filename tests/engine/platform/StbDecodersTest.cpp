@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path scratchFile(const char* name, const std::string& content) {
-    const fs::path p = fs::temp_directory_path() / (std::string("stb-test-") + std::to_string(::getpid()) + name);
+    const fs::path p =
+        fs::temp_directory_path() / (std::string("stb-test-") + std::to_string(::getpid()) + name);
     std::ofstream(p, std::ios::binary) << content;
     return p;
 }
@@ -131,7 +132,12 @@ TEST(StbTrueType, Utf8DecodesEachBadPartToOneReplacement) {
         std::u32string want;
     };
     for (const Case& c : {Case{"a\xc3\xa9", U"a\u00e9"}, Case{"\xf0\x9f\x8d\x96", U"\U0001F356"},
-                          Case{"\xff" "a", U"\uFFFDa"}, Case{"\xe2\x82" "a", U"\uFFFDa"},
+                          Case{"\xff"
+                               "a",
+                               U"\uFFFDa"},
+                          Case{"\xe2\x82"
+                               "a",
+                               U"\uFFFDa"},
                           Case{"\xc0\xaf", U"\uFFFD\uFFFD"}, Case{"\xed\xa0\x80", U"\uFFFD"}}) {
         SCOPED_TRACE(c.text);
         const auto got = engine::stb::decodeUtf8(c.text);
