@@ -32,6 +32,9 @@ public:
 
 private:
     Font(void* handle, int size) : handle_(handle), size_(size) {}
+    // The rasteriser's face for a file at a size (each platform has its own); nullptr with
+    // `why` telling the reason, when there is one to tell.
+    static void* openFace(const std::string& file, int pixelSize, std::string& why);
 
     void* handle_;
     int size_;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/HostFrame.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/gles2/Gles2Renderer.h"
@@ -144,33 +145,16 @@ void SdlHost::updateWindowSize() {
 SdlHost::ContentRect SdlHost::contentRect(int w, int h) { return letterbox(w, h); }
 
 void SdlHost::updateViewport() {
-    if (!renderer_ || !director_) return;
-    const Size px = director_->windowSizeInPixels();
-    renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height),
-                           director_->visibleOrigin(), director_->visibleSize());
-    renderer_->setViewportOffset(content_.x, content_.y);
+    if (renderer_ && director_) applyViewport(*director_, *renderer_, content_);
 }
 
 void SdlHost::setBackground(bool on) {
     if (on == background_ || !director_) return;
     background_ = on;
     if (on) {
-        // The finger is lifted by the system, not by the player: nobody must take it as a tap.
-        if (mouseDown_) {
-            mouseDown_ = false;
-            director_->events().queue({InputEvent::Kind::TouchCancel, 0, {}, 0});
-        }
-        if (enterBackground_) {
-            enterBackground_();
-        } else {
-            director_->stopAnimation();
-        }
+        sendToBackground(*director_, mouseDown_, enterBackground_);
     } else {
-        if (enterForeground_) {
-            enterForeground_();
-        } else {
-            director_->startAnimation();
-        }
+        bringToForeground(*director_, enterForeground_);
         pacer_.reset();
     }
 }
@@ -271,11 +255,7 @@ void SdlHost::present() {
 }
 
 void SdlHost::drawCurrent() {
-    if (!director_ || !renderer_) return;
-    updateViewport();
-    DrawList list;
-    director_->buildDrawList(list);
-    renderer_->drawFrame(list, {0, 0, 0, 255});
+    if (director_ && renderer_) drawCurrentFrame(*director_, *renderer_, content_);
 }
 
 void SdlHost::stepFrame() {
@@ -346,9 +326,7 @@ void SdlHost::run() {
 }
 
 bool SdlHost::readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    if (!renderer_) return false;
-    drawCurrent();
-    return renderer_->readPixels(rgba, width, height);
+    return director_ && renderer_ && readCurrentFrame(*director_, *renderer_, content_, rgba, width, height);
 }
 
 bool SdlHost::saveScreenshot(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/HostFrame.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 
 namespace engine {
@@ -160,11 +161,7 @@ void WebHost::onResize() {
 }
 
 void WebHost::updateViewport() {
-    if (!renderer_ || !director_) return;
-    const Size px = director_->windowSizeInPixels();
-    renderer_->setViewport(static_cast<int>(px.width), static_cast<int>(px.height),
-                           director_->visibleOrigin(), director_->visibleSize());
-    renderer_->setViewportOffset(content_.x, content_.y);
+    if (renderer_ && director_) applyViewport(*director_, *renderer_, content_);
 }
 
 Vec2 WebHost::toDesign(double clientX, double clientY) const {
@@ -237,34 +234,17 @@ void WebHost::setBackground(bool on) {
     if (on == background_ || !director_) return;
     background_ = on;
     if (on) {
-        // The finger is lifted by the system, not by the player: nobody must take it as a tap.
-        if (touching_) {
-            touching_ = false;
-            touchId_ = -1;
-            director_->events().queue({InputEvent::Kind::TouchCancel, 0, {}, 0});
-        }
-        if (enterBackground_) {
-            enterBackground_();
-        } else {
-            director_->stopAnimation();
-        }
+        touchId_ = -1;
+        sendToBackground(*director_, touching_, enterBackground_);
     } else {
-        if (enterForeground_) {
-            enterForeground_();
-        } else {
-            director_->startAnimation();
-        }
+        bringToForeground(*director_, enterForeground_);
         pacer_.reset();
         lastFrameMs_ = -1;
     }
 }
 
 void WebHost::drawCurrent() {
-    if (!director_ || !renderer_) return;
-    updateViewport();
-    DrawList list;
-    director_->buildDrawList(list);
-    renderer_->drawFrame(list, {0, 0, 0, 255});
+    if (director_ && renderer_) drawCurrentFrame(*director_, *renderer_, content_);
 }
 
 void WebHost::run() {
@@ -315,9 +295,7 @@ bool WebHost::onAnimationFrame(double nowMs) {
 }
 
 bool WebHost::readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    if (!renderer_) return false;
-    drawCurrent();
-    return renderer_->readPixels(rgba, width, height);
+    return director_ && renderer_ && readCurrentFrame(*director_, *renderer_, content_, rgba, width, height);
 }
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/platform/Letterbox.h"
+
+namespace engine {
+
+class Director;
+class Gles2Renderer;
+
+// What every host does the same way around the director's frames.
+
+// The renderer draws the director's visible area into `content` of the drawable.
+void applyViewport(Director& director, Gles2Renderer& renderer, const ContentRect& content);
+// Draws what is on screen now, without stepping time.
+void drawCurrentFrame(Director& director, Gles2Renderer& renderer, const ContentRect& content);
+// Draws what is on screen now and reads it back (RGBA, top row first).
+bool readCurrentFrame(Director& director, Gles2Renderer& renderer, const ContentRect& content,
+                      std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+// The game goes to the background: a finger still down is cancelled (the system lifted it, not
+// the player, so nobody may take it as a tap), then `callback` runs, or without one the frame
+// loop stops.
+void sendToBackground(Director& director, bool& fingerDown, const std::function<void()>& callback);
+// And back: `callback`, or without one the frame loop restarts.
+void bringToForeground(Director& director, const std::function<void()>& callback);
+
+}  // namespace engine
