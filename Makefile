@@ -23,7 +23,7 @@ test: format-check test-fast
 # One build's tests only (release unless PRESET says otherwise); the release tests include the
 # browser build's.
 test-fast: build $(if $(filter release,$(PRESET)),web)
-	@ctest --preset $(PRESET) -j $(JOBS)
+	@EMBERFEAST_REQUIRE_WEB=$(if $(filter release,$(PRESET)),1,0) ctest --preset $(PRESET) -j $(JOBS)
 	@scripts/check-test-home.sh build/$(PRESET)/test-home
 
 play: build

@@ -214,9 +214,12 @@ if (!checks[check]) {
   console.error("usage: browser-test.mjs trace|menu|reload --page DIR --desktop PROGRAM --out DIR");
   process.exit(2);
 }
+// A build tree without the page (ctest run by hand) skips; `make test` builds the page first and
+// asks for it, so there a missing page fails.
 if (!existsSync(join(option("page") || "", "index.html"))) {
-  console.error(`FAIL: no browser build in ${option("page")} (make web builds it)`);
-  process.exit(1);
+  const required = process.env.EMBERFEAST_REQUIRE_WEB === "1";
+  console.error(`${required ? "FAIL" : "SKIP"}: no browser build in ${option("page")} (make web builds it)`);
+  process.exit(required ? 1 : 77);
 }
 mkdirSync(option("out"), { recursive: true });
 const { server, url } = await serve(option("page"));
