@@ -30,10 +30,22 @@ function findChromium() {
   throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
 }
 
+// The browser and the desktop program keep their caches in a home of the check's own, so the
+// tests' home stays empty.
+function privateHome() {
+  const home = join(option("out"), "home");
+  mkdirSync(home, { recursive: true });
+  const env = { ...process.env, HOME: home };
+  for (const [name, sub] of [["XDG_CONFIG_HOME", ".config"], ["XDG_CACHE_HOME", ".cache"], ["XDG_DATA_HOME", ".local/share"], ["XDG_STATE_HOME", ".local/state"]])
+    env[name] = join(home, sub);
+  return env;
+}
+
 // A fresh profile each time (Playwright makes one), and none of the browser's own traffic.
 async function openBrowser() {
   return chromium.launch({
     executablePath: findChromium(),
+    env: privateHome(),
     args: [
       "--disable-gpu",
       "--disable-quic",
@@ -76,6 +88,7 @@ function runDesktop(name, args) {
   mkdirSync(folder, { recursive: true });
   execFileSync(option("desktop"), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
     cwd: folder,
+    env: privateHome(),
     stdio: ["ignore", "ignore", "inherit"],
   });
   return folder;
