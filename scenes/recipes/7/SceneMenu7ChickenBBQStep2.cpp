@@ -16,7 +16,6 @@ constexpr const char* kFolder = "gfx/SceneMenu7ChickenBBQStep2/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-
 scenes::BrushingSetup chickenBrushing() {
     scenes::BrushingSetup setup;
     setup.marksPerPass = SceneMenu7ChickenBBQStep2::kMarksPerPass;
