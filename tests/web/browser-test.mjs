@@ -1,9 +1,10 @@
 // Runs the browser build in headless Chromium, served from 127.0.0.1, and holds it against the
 // desktop program, run here with the same options. One check per run:
-//   node browser-test.mjs trace|menu|reload --page DIR --desktop PROGRAM --out DIR
+//   node browser-test.mjs trace|menu|reload|lifecycle --page DIR --desktop PROGRAM --out DIR
 // trace: `?autoplay=5&seed=1&trace=1` prints the desktop's `--autoplay 5 --seed 1` trace line for line;
 // menu: the menu's picture at 3.5 s is not blank and matches the desktop's `--shot`;
-// reload: the music switch stays as the player left it across a reload.
+// reload: the music switch stays as the player left it across a reload;
+// lifecycle: a touch through the letterbox bars, the page hidden and shown, Escape as back.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { accessSync, constants, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -222,9 +223,55 @@ async function checkReload(page, url) {
   if (!process.exitCode) console.log("reload: the music switch stayed off across the reload");
 }
 
-const checks = { trace: checkTrace, menu: checkMenu, reload: checkReload };
+// A window wider than the design: bars left and right, the picture in the middle.
+const kWide = { width: 1400, height: 640 };
+
+async function checkLifecycle(page, url) {
+  const seen = watch(page);
+  await page.goto(url + "?scene=SceneMenu&trace=1");
+  await page.waitForFunction(() => window.Module && Module.frameStats && Module.frameStats.steps >= 270, null, {
+    timeout: 60000,
+    polling: 100,
+  });
+  const waitFor = async (what, pattern) => {
+    for (let i = 0; i < 50; i++) {
+      if (seen.trace.some((l) => pattern.test(l))) return true;
+      await page.waitForTimeout(100);
+    }
+    fail(`${what}: no trace line like ${pattern}`);
+    return false;
+  };
+  const setHidden = (hidden) =>
+    page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+
+  // A finger on the switch, through the bar: (124, 588) in the design is 132 + 124 pixels from the left.
+  const bar = (kWide.width - Math.round((kWide.height * 1136) / 640)) / 2;
+  await page.touchscreen.tap(bar + 124, 640 - 588);
+  await waitFor("a touch on the music switch", /"ev":"setting","key":"MUSIC","value":false/);
+
+  await setHidden(true);
+  await waitFor("the page hidden", /"ev":"sfx_pause_all"/);
+  const frozenAt = await page.evaluate(() => Module.frameStats.steps);
+  await page.waitForTimeout(500);
+  if ((await page.evaluate(() => Module.frameStats.steps)) !== frozenAt) fail("game time ran on while the page was hidden");
+  await setHidden(false);
+  await waitFor("the page shown", /"ev":"sfx_resume_all"/);
+
+  await page.keyboard.press("Escape");
+  await waitFor("Escape", /"ev":"key","code":6/);
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (!process.exitCode) console.log("lifecycle: touch through the bars, hidden and shown, Escape as the back key");
+}
+
+const checks = { trace: checkTrace, menu: checkMenu, reload: checkReload, lifecycle: checkLifecycle };
+// Each check's window: the design's own size, or (lifecycle) a wider touch screen.
+const windows = { lifecycle: { viewport: kWide, hasTouch: true } };
 if (!checks[check]) {
-  console.error("usage: browser-test.mjs trace|menu|reload --page DIR --desktop PROGRAM --out DIR");
+  console.error("usage: browser-test.mjs trace|menu|reload|lifecycle --page DIR --desktop PROGRAM --out DIR");
   process.exit(2);
 }
 // A build tree without the page (ctest run by hand) skips; `make test` builds the page first and
@@ -238,7 +285,7 @@ mkdirSync(option("out"), { recursive: true });
 const { server, url } = await serve(option("page"));
 const browser = await openBrowser();
 try {
-  const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1 });
+  const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1, ...windows[check] });
   await checks[check](page, url);
 } catch (e) {
   fail(e.stack || String(e));

@@ -23,6 +23,8 @@ enum PointerKind { kDown, kMove, kUp, kCancel };
 // clang-format off
 EM_JS(double, canvasLeft, (), { return Module.canvas.getBoundingClientRect().left; });
 EM_JS(double, canvasTop, (), { return Module.canvas.getBoundingClientRect().top; });
+EM_JS(double, pageWidth, (), { return window.innerWidth; });
+EM_JS(double, pageHeight, (), { return window.innerHeight; });
 // clang-format on
 
 WebHost* self(void* data) { return static_cast<WebHost*>(data); }
@@ -112,10 +114,7 @@ bool WebHost::start(Director& director, std::string* error) {
     renderer_ = Gles2Renderer::create(&why);
     if (!renderer_) return fail("GLES2 renderer: " + why);
 
-    if (fixedSize_) {
-        emscripten_set_canvas_element_size(kCanvas, options_.width, options_.height);
-        emscripten_set_element_css_size(kCanvas, options_.width, options_.height);
-    }
+    if (fixedSize_) emscripten_set_canvas_element_size(kCanvas, options_.width, options_.height);
     onResize();
     director.setRenderer(renderer_.get());
     pacer_ = FramePacer(director.animationInterval());
@@ -144,7 +143,11 @@ void WebHost::setBackgroundCallbacks(std::function<void()> enterBackground,
 void WebHost::onResize() {
     if (!director_) return;
     int w = options_.width, h = options_.height;
-    if (!fixedSize_) {
+    if (fixedSize_) {
+        // The asked-for pixels, shown whole: shrunk to fit a smaller page, never enlarged.
+        const double fit = std::min({1.0, pageWidth() / w, pageHeight() / h});
+        emscripten_set_element_css_size(kCanvas, w * fit, h * fit);
+    } else {
         double cssW = 0, cssH = 0;
         emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
         const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
