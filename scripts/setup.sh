@@ -16,8 +16,7 @@ packages=(
   clang libclang-rt-14-dev jq
   emscripten libstb-dev chromium
 )
-# The browser checks' driver comes from the npm registry (scripts/build-web.sh); npm ships with
-# some Node.js packages and separately with Debian's.
+# npm ships with some Node.js packages, and separately with Debian's.
 if ! command -v npm > /dev/null; then packages+=(npm); fi
 
 missing=()
@@ -27,7 +26,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The browser checks' driver (tests/web), from the npm registry at the versions of its lock file.
+root="$(cd "$(dirname "$0")/.." && pwd)"
+node_packages() {
+  local dir="$root/tests/web"
+  if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+    echo "setup: installing the browser checks' node packages"
+    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error ||
+      echo "setup: cannot install the node packages; the browser checks will fail" >&2
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  node_packages
   exit 0
 fi
 
@@ -39,3 +50,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+node_packages

@@ -8,7 +8,7 @@
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { accessSync, constants, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { delimiter, join } from "node:path";
+import { delimiter, join, resolve } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
 
@@ -87,7 +87,7 @@ function runDesktop(name, args) {
   const folder = join(option("out"), name);
   rmSync(folder, { recursive: true, force: true });
   mkdirSync(folder, { recursive: true });
-  execFileSync(option("desktop"), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
+  execFileSync(resolve(option("desktop")), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
     cwd: folder,
     env: privateHome(),
     stdio: ["ignore", "ignore", "inherit"],
@@ -188,6 +188,9 @@ async function checkMenu(page, url) {
       `${r.mean.toFixed(2)} of 255, ${(r.over * 100).toFixed(3)} % of pixels off by more than 32, largest ${r.worst}`
   );
   if (r.colours < 50) fail("the browser's menu is (nearly) blank");
+  // Clipping draws through the stencil buffer; the page must have been given one.
+  const stencil = await page.evaluate(() => Module.canvas.getContext("webgl").getContextAttributes().stencil);
+  if (!stencil) fail("the page's WebGL context has no stencil buffer");
   // Image decoders and rasterisers differ by a few levels at edges and in JPEG areas.
   if (r.mean > 3 || r.over > 0.01) fail("the browser's menu does not match the desktop's");
 }
@@ -219,8 +222,23 @@ async function checkReload(page, url) {
   if (!/"MUSIC":\s*false/.test(saved)) fail(`after the reload the settings read ${saved}`);
   if (seen.trace.some((l) => l.includes('"ev":"music","op":"play"'))) fail("after the reload the music plays");
   if (!(await tapMusic(true))) fail("after the reload the switch did not show the music off (a tap did not turn it on)");
+  // A damaged file in the browser's storage is moved aside and the game starts from the defaults.
+  await page.evaluate(
+    () =>
+      new Promise((done) => {
+        FS.writeFile("/persist/settings.json", '{"MUSIC": fal');
+        FS.syncfs(false, done);
+      })
+  );
+  await openMenu(true);
+  const files = await page.evaluate(() => FS.readdir("/persist"));
+  if (!files.includes("settings.json.corrupt-1")) fail(`a damaged settings file was not moved aside: ${files.join(" ")}`);
+  const kept = await page.evaluate(() => FS.readFile("/persist/settings.json.corrupt-1", { encoding: "utf8" }));
+  if (kept !== '{"MUSIC": fal') fail(`the damaged file was not kept as it was: ${kept}`);
+  if (!seen.trace.some((l) => l.includes('"ev":"music","op":"play"'))) fail("with the defaults back the music did not play");
   if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
-  if (!process.exitCode) console.log("reload: the music switch stayed off across the reload");
+  if (!process.exitCode)
+    console.log("reload: the music switch stayed off across the reload; a damaged settings file was moved aside");
 }
 
 // A window wider than the design: bars left and right, the picture in the middle.
