@@ -173,26 +173,35 @@ async function compareImages(page, a, b) {
 }
 
 async function checkMenu(page, url) {
-  const desktopShot = join(runDesktop("desktop-menu", ["--scene", "SceneMenu", "--seed", "1", "--seconds", "3.5", "--shot", "3.5:menu.png"]), "menu.png");
-  const out = option("out");
-  const seen = watch(page);
-  await page.goto(url + "?scene=SceneMenu&seed=1&seconds=3.5");
-  await waitForExit(page, 2);
-  const shot = await page.screenshot();
-  writeFileSync(join(out, "web-menu.png"), shot);
-  const r = await compareImages(page, shot, readFileSync(desktopShot));
-  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
-  if (r.sizes) return fail(`the pictures differ in size: ${r.sizes}`);
-  console.log(
-    `menu: ${r.colours >= 1000 ? "1000+" : r.colours} colours; against the desktop: mean difference ` +
-      `${r.mean.toFixed(2)} of 255, ${(r.over * 100).toFixed(3)} % of pixels off by more than 32, largest ${r.worst}`
-  );
-  if (r.colours < 50) fail("the browser's menu is (nearly) blank");
-  // Clipping draws through the stencil buffer; the page must have been given one.
-  const stencil = await page.evaluate(() => Module.canvas.getContext("webgl").getContextAttributes().stencil);
-  if (!stencil) fail("the page's WebGL context has no stencil buffer");
-  // Image decoders and rasterisers differ by a few levels at edges and in JPEG areas.
-  if (r.mean > 3 || r.over > 0.01) fail("the browser's menu does not match the desktop's");
+  // The design's own shape, and a taller screen (the page's canvas at a set size, offsetY 64).
+  for (const size of [null, "1136x768"]) {
+    const name = size ? `menu-${size}` : "menu";
+    const sizeArgs = size ? ["--size", size] : [];
+    const desktopShot = join(
+      runDesktop(`desktop-${name}`, ["--scene", "SceneMenu", "--seed", "1", "--seconds", "3.5", "--shot", "3.5:menu.png", ...sizeArgs]),
+      "menu.png"
+    );
+    const [w, h] = (size || "1136x640").split("x").map(Number);
+    await page.setViewportSize({ width: w, height: h });
+    const seen = watch(page);
+    await page.goto(url + "?scene=SceneMenu&seed=1&seconds=3.5" + (size ? `&size=${size}` : ""));
+    await waitForExit(page, 2);
+    const shot = await page.screenshot();
+    writeFileSync(join(option("out"), `web-${name}.png`), shot);
+    const r = await compareImages(page, shot, readFileSync(desktopShot));
+    if (seen.errors.length) fail(`${name}: page errors: ${seen.errors.join("; ")}`);
+    if (r.sizes) return fail(`${name}: the pictures differ in size: ${r.sizes}`);
+    console.log(
+      `${name}: ${r.colours >= 1000 ? "1000+" : r.colours} colours; against the desktop: mean difference ` +
+        `${r.mean.toFixed(2)} of 255, ${(r.over * 100).toFixed(3)} % of pixels off by more than 32, largest ${r.worst}`
+    );
+    if (r.colours < 50) fail(`${name}: the browser's menu is (nearly) blank`);
+    // Clipping draws through the stencil buffer; the page must have been given one.
+    const stencil = await page.evaluate(() => Module.canvas.getContext("webgl").getContextAttributes().stencil);
+    if (!stencil) fail("the page's WebGL context has no stencil buffer");
+    // Image decoders and rasterisers differ by a few levels at edges and in JPEG areas.
+    if (r.mean > 3 || r.over > 0.01) fail(`${name}: the browser's menu does not match the desktop's`);
+  }
 }
 
 async function checkReload(page, url) {
