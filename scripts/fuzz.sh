@@ -74,8 +74,11 @@ failed=0
 for i in "${!targets[@]}"; do
     t="${targets[$i]}"
     if wait "${pids[$i]}"; then status=ok; else status=FAILED; failed=1; fi
-    done_runs="$(cat "$build/logs/$t.log" "$build/logs/$t"/*.log 2>/dev/null | grep -o 'Done [0-9]* runs' |
-        grep -o '[0-9]*' | awk '{s += $1} END {print s + 0}')"
+    # With jobs, the main log repeats what each job's own log says.
+    logs=("$build/logs/$t.log")
+    [ "$jobs" = 1 ] || logs=("$build/logs/$t"/fuzz-*.log)
+    done_runs="$(cat "${logs[@]}" 2>/dev/null | grep -o 'Done [0-9]* runs' | grep -o '[0-9]*' |
+        awk '{s += $1} END {print s + 0}')"
     crashes="$(find "$build/crashes/$t" -type f -newer "$stamp" | wc -l)"
     echo "fuzz: $t: $status, $done_runs runs, $crashes new crash case(s) in $build/crashes/$t, log $build/logs/$t.log"
 done
