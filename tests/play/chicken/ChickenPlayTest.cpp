@@ -22,12 +22,7 @@ TEST_P(ChickenPlay, OrderSevenIsSeasonedGrilledPlatedAndEatenBackInTheRestaurant
     EXPECT_EQ(h.scenesOpened(), road);
     EXPECT_EQ(CustomVar::callerScene, 7);
 
-    h.step();
-    auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->eatingSeat, 0);
-    EXPECT_EQ(room->seatedCustomer[0]->currentAnimation(0), "Buyer3Makan");
-    EXPECT_TRUE(room->tableDish[0]->isVisible());
+    testsupport::expectEatingAt(h, 0);
 
     const auto sounds = h.soundsPlayed();
     const auto count = [&](const std::string& n) { return std::count(sounds.begin(), sounds.end(), n); };

@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/mushroom/MushroomTestSupport.h"
+#include "tests/support/game/OrderLoop.h"
 
 using testsupport::GameHarness;
 
@@ -69,36 +70,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, MushroomPlay, ::testing::Values(640, 768));
 TEST_P(MushroomLoop, OrderTwoIsCookedServedAndEatenBackInTheRestaurant) {
     GameHarness h(1136, 640, GetParam());
     // A customer already seated at seat 0 waits for the mushrooms; nobody else is in.
-    CustomVar::sudahMasukSceneRequest = true;
-    CustomVar::kursiPelanggan[0] = true;
-    CustomVar::idxPelangganDuduk[0] = 2;
-    CustomVar::idxPesananPelanggan[0] = 2;
-    desktop::setRestaurantWantedDishes({2});
-    ASSERT_TRUE(h.openScene("SceneRestaurant"));
-    desktop::AutoPlayer player(h.director());
-    int backInRoom = 0;
-    std::string last;
-    const bool done = h.runUntil(
-        [&] {
-            player.beforeFrame();
-            if (player.currentScene() != last) {
-                last = player.currentScene();
-                backInRoom += last == "SceneRestaurant";
-            }
-            return backInRoom == 2;
-        },
-        240.0f);
-    ASSERT_TRUE(done) << "stuck in " << player.currentScene();
+    ASSERT_TRUE(testsupport::serveOneOrder(h, 0, 2, 2, 240.0f)) << "the mushrooms were not served";
     EXPECT_EQ(h.scenesOpened(),
               (std::vector<std::string>{"SceneRestaurant", "SceneMenu2SpicyMushro0mBBQStep1",
                                         "SceneMenu2SpicyMushro0mBBQStep2", "SceneMenu2SpicyMushro0mBBQStep3",
                                         "SceneRestaurant"}));
-    h.step();
-    auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->eatingSeat, 0);
-    EXPECT_EQ(room->seatedCustomer[0]->currentAnimation(0), "Buyer3Makan");
-    EXPECT_TRUE(room->tableDish[0]->isVisible());
+    testsupport::expectEatingAt(h, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MushroomLoop, ::testing::Values(1u, 5u));

@@ -41,11 +41,7 @@ TEST_P(SalmonPlay, OrderFourIsMarinatedSaucedGrilledPlatedAndEatenBackInTheResta
     EXPECT_EQ(n("sfx/menu1_step3.ogg"), 2) << "two turns of the fillet";
 
     // The customer eats the dish.
-    h.step();
-    auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->eatingSeat, 3);
-    EXPECT_EQ(room->seatedCustomer[3]->currentAnimation(0), "Buyer3Makan");
+    testsupport::expectEatingAt(h, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SalmonPlay, ::testing::Values(PlayCase{640}, PlayCase{768}));

@@ -11,6 +11,7 @@
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/plating/PlatingTestSupport.h"
+#include "tests/support/game/OrderLoop.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -98,12 +99,7 @@ TEST_P(VegetablePlay, AChosenOrderIsThreadedGrilledPlatedAsThreadedAndEatenInThe
     }
 
     // The customer eats the dish, then leaves.
-    h.step();
-    auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->eatingSeat, 1);
-    EXPECT_EQ(room->seatedCustomer[1]->currentAnimation(0), "Buyer3Makan");
-    EXPECT_TRUE(room->tableDish[1]->isVisible());
+    testsupport::expectEatingAt(h, 1);
 
     const auto sounds = h.soundsPlayed();
     const auto count = [&](const std::string& n) { return std::count(sounds.begin(), sounds.end(), n); };

@@ -25,17 +25,7 @@ protected:
     Step* step = sausagetest::open<Step>(h);
 
     engine::Sprite* brush() const { return step->stage == 3 ? step->sauceBrush : step->butterBrush; }
-    // Brushes grid point after grid point over the grate until the pass is done, then
-    // lifts the finger.
-    void brushPass() {
-        const int stage = step->stage;
-        h.down(brush()->position());
-        for (std::size_t i = 0; i < scenes::CoverageGrid::kPoints && step->stage == stage; ++i) {
-            const Vec2 p = scenes::CoverageGrid::point(i);
-            if (p.x <= 650 && p.y <= 450) h.move(p);
-        }
-        h.up(brush()->position());
-    }
+    void brushPass() { sausagetest::brushPass(h, *step); }
     void turn(int c) {
         h.tap(Step::sausagePos[static_cast<std::size_t>(c)] + Vec2{0, 80});
         h.advance(scenes::TurnOver::kSeconds + 0.05f);

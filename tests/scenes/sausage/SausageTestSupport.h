@@ -6,6 +6,8 @@
 
 #include "engine/scene/Scene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/kitchen/CoverageGrid.h"
+#include "scenes/kitchen/GrillBrushingStep.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace sausagetest {
@@ -71,6 +73,19 @@ inline bool loopStillPlaying(const testsupport::GameHarness& h, const std::strin
         if (e["ev"] == "sfx_stop_all") open.clear();
     }
     return !open.empty();
+}
+
+// One brushing pass of a grill-brushing step: grid point after grid point over the grate
+// with the brush in play until the pass is done, then the finger lifts.
+inline void brushPass(testsupport::GameHarness& h, const scenes::GrillBrushingStep& step) {
+    const auto brush = [&] { return step.stage == 3 ? step.sauceBrush : step.butterBrush; };
+    const int stage = step.stage;
+    h.down(brush()->position());
+    for (std::size_t i = 0; i < scenes::CoverageGrid::kPoints && step.stage == stage; ++i) {
+        const engine::Vec2 p = scenes::CoverageGrid::point(i);
+        if (p.x <= 650 && p.y <= 450) h.move(p);
+    }
+    h.up(brush()->position());
 }
 
 }  // namespace sausagetest

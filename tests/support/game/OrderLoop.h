@@ -9,6 +9,9 @@
 #include "core/CustomVar.h"
 #include "desktop/autoplay/SceneRestaurantSolver.h"
 #include "desktop/autoplay/Solver.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace testsupport {
@@ -38,6 +41,16 @@ inline bool serveOneOrder(GameHarness& h, int seat, int customer, int dish, floa
         maxSeconds);
     desktop::setRestaurantWantedDishes({});
     return done;
+}
+
+// Back in the restaurant after serving: the customer at `seat` eats the dish on the table.
+inline void expectEatingAt(GameHarness& h, int seat) {
+    h.step();
+    auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->eatingSeat, seat);
+    EXPECT_EQ(room->seatedCustomer[static_cast<std::size_t>(seat)]->currentAnimation(0), "Buyer3Makan");
+    EXPECT_TRUE(room->tableDish[static_cast<std::size_t>(seat)]->isVisible());
 }
 
 // A screen height and a seed to play an order on.
