@@ -16,8 +16,6 @@
 
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
-#include "desktop/autoplay/Solver.h"
-#include "desktop/host/GameHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -28,6 +26,8 @@
 #include "engine/render/null/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "runner/autoplay/Solver.h"
+#include "runner/start/SceneStart.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
@@ -189,7 +189,7 @@ constexpr int kPlatingFinishFrames = 120;
 
 // The sausage brushing step with `dabs` dabs of butter along both sausages.
 inline SceneMenu5SosisBBQStep2* openBrushing(Stage& s, int dabs = 300) {
-    desktop::prepareSceneStart("SceneMenu5SosisBBQStep2");
+    runner::prepareSceneStart("SceneMenu5SosisBBQStep2");
     auto scene = scenes::createScene("SceneMenu5SosisBBQStep2");
     auto* step = static_cast<SceneMenu5SosisBBQStep2*>(scene->childByTag(1));
     s.director.runWithScene(std::move(scene));
@@ -209,13 +209,13 @@ inline SceneMenu5SosisBBQStep2* openBrushing(Stage& s, int dabs = 300) {
 // screen as the child sees it in the middle of the step. nullptr when it never got there.
 template <class Step, class Ready>
 Step* playStepUntil(Stage& s, const char* name, Ready ready, double seconds = 120) {
-    desktop::prepareSceneStart(name);
+    runner::prepareSceneStart(name);
     auto scene = scenes::createScene(name);
     auto* step = scene ? static_cast<Step*>(scene->childByTag(1)) : nullptr;
     if (!step) return nullptr;
     s.director.runWithScene(std::move(scene));
     s.director.stepFrame();  // a director already running replaces its scene at the frame's end
-    desktop::AutoPlayer player(s.director);
+    runner::AutoPlayer player(s.director);
     const double end = s.director.time() + seconds;
     while (!ready(*step)) {
         if (s.director.time() > end || s.director.runningScene()->childByTag(1) != step) return nullptr;

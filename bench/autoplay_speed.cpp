@@ -11,7 +11,7 @@
 
 #include "app/GameApp.h"
 #include "bench/GameBench.h"
-#include "desktop/host/Autoplay.h"
+#include "runner/autoplay/Autoplay.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void BM_Autoplay(benchmark::State& state, Drawing drawing, std::vector<int> dish
             GameApp app;
             app.applicationDidFinishLaunching();
             std::FILE* quiet = std::fopen("/dev/null", "w");
-            desktop::AutoplayRun run(stage.director, dishes, quiet);
+            runner::AutoplayRun run(stage.director, dishes, quiet);
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
             for (int frame = 0; frame < 60 * 6000 && !run.done(); ++frame) {

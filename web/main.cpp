@@ -13,12 +13,6 @@
 
 #include "app/GameApp.h"
 #include "core/GlobalVar.h"
-#include "desktop/host/Autoplay.h"
-#include "desktop/host/GameHost.h"
-#include "desktop/host/Options.h"
-#include "desktop/host/QueryOptions.h"
-#include "desktop/trace/Trace.h"
-#include "desktop/trace/TraceHooks.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,6 +20,12 @@
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/storage/SettingsStore.h"
+#include "runner/autoplay/Autoplay.h"
+#include "runner/options/Options.h"
+#include "runner/options/QueryOptions.h"
+#include "runner/start/SceneStart.h"
+#include "runner/trace/Trace.h"
+#include "runner/trace/TraceHooks.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -51,13 +51,13 @@ EM_JS(void, reportFrames, (int frames, int steps, double totalMs, double maxMs),
 
 // Everything a running page holds; it lives until the page goes.
 struct WebGame {
-    desktop::Options options;
+    runner::Options options;
     bool fixedSize = false;
     std::unique_ptr<engine::Director> director;
-    desktop::TraceWriter trace;
-    std::optional<desktop::TraceHooks> hooks;
+    runner::TraceWriter trace;
+    std::optional<runner::TraceHooks> hooks;
     std::unique_ptr<engine::WebHost> host;
-    std::optional<desktop::AutoplayRun> autoplay;
+    std::optional<runner::AutoplayRun> autoplay;
     double autoplayLimit = 0;
     int code = 0;
 };
@@ -92,7 +92,7 @@ void finish(WebGame& g) {
 }
 
 void startGame(WebGame& g) {
-    desktop::Options& options = g.options;
+    runner::Options& options = g.options;
     if (options.seed) {
         GlobalVar::seedRandom(*options.seed);
         engine::Random::seed(*options.seed);
@@ -123,7 +123,7 @@ void startGame(WebGame& g) {
                                    [app] { app->applicationWillEnterForeground(); });
     if (!options.scene.empty()) {
         if (!scenes::isBuilt(options.scene)) return fail("no scene named " + options.scene + " is built");
-        desktop::prepareSceneStart(options.scene);
+        runner::prepareSceneStart(options.scene);
         GameApp::setFirstScene(options.scene);
     }
     if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
@@ -151,14 +151,14 @@ void startGame(WebGame& g) {
 int main() {
     char* query = pageQuery();
     std::vector<std::string> ignored;
-    const std::vector<std::string> args = desktop::argumentsFromQuery(query ? query : "", &ignored);
+    const std::vector<std::string> args = runner::argumentsFromQuery(query ? query : "", &ignored);
     std::free(query);
     for (const auto& key : ignored)
         engine::logWarning("host", "the page ignores '" + key + "' in its address");
 
     gGame = new WebGame();
     std::string error;
-    if (!desktop::parseOptions(args, gGame->options, error)) {
+    if (!runner::parseOptions(args, gGame->options, error)) {
         fail(error);
         return 0;
     }

@@ -18,13 +18,6 @@
 #include "app/Main.h"
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
-#include "desktop/host/Autoplay.h"
-#include "desktop/host/Options.h"
-#include "desktop/host/SceneDump.h"
-#include "desktop/monkey/Monkey.h"
-#include "desktop/script/Script.h"
-#include "desktop/trace/Trace.h"
-#include "desktop/trace/TraceHooks.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -33,10 +26,20 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "runner/autoplay/Autoplay.h"
+#include "runner/monkey/Monkey.h"
+#include "runner/options/Options.h"
+#include "runner/script/Script.h"
+#include "runner/start/SceneDump.h"
+#include "runner/start/SceneStart.h"
+#include "runner/trace/Trace.h"
+#include "runner/trace/TraceHooks.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/frame/FamilyTable.h"
 
 namespace desktop {
+
+using namespace runner;
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/host/Options.h"
+#include "runner/options/Options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args;
@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!arg.empty()) args.push_back(arg);
 
-    desktop::Options options;
+    runner::Options options;
     std::string error;
-    if (!desktop::parseOptions(args, options, error)) {
+    if (!runner::parseOptions(args, options, error)) {
         if (error.empty() || error.find('\n') != std::string::npos) std::abort();
         return 0;
     }

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop/script/Script.h"
+#include "runner/script/Script.h"
 
 namespace {
 
-class Target : public desktop::ScriptTarget {
+class Target : public runner::ScriptTarget {
 public:
     void touchDown(engine::Vec2 p) override { check(p); }
     void touchMove(engine::Vec2 p) override { check(p); }
@@ -33,12 +33,12 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const desktop::ParsedScript script = desktop::parseScript(text);
+    const runner::ParsedScript script = runner::parseScript(text);
     if (!script.ok()) {
         if (script.error.find('\n') != std::string::npos) std::abort();
         return 0;
     }
-    desktop::ScriptPlayer player(script.commands);
+    runner::ScriptPlayer player(script.commands);
     Target target;
     double now = 0;
     for (int frame = 0; frame < 600 && !player.finished(); ++frame) {

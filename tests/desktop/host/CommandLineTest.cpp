@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "desktop/host/GameHost.h"
-#include "desktop/host/Options.h"
 #include "engine/storage/SettingsStore.h"
+#include "runner/options/Options.h"
 
 namespace fs = std::filesystem;
 
@@ -139,15 +139,15 @@ TEST(CommandLine, QaRunsKeepSettingsInMemoryUnlessGivenAFile) {
         {{"--settings", "mine.json"}, "mine.json"},
     };
     for (const Case& c : cases) {
-        desktop::Options options;
+        runner::Options options;
         std::string error;
-        ASSERT_TRUE(desktop::parseOptions(c.args, options, error)) << error;
+        ASSERT_TRUE(runner::parseOptions(c.args, options, error)) << error;
         const std::string want = c.file == "default" ? engine::SettingsStore::defaultPath() : c.file;
-        EXPECT_EQ(desktop::settingsFileFor(options), want) << (c.args.empty() ? "" : c.args.front());
+        EXPECT_EQ(runner::settingsFileFor(options), want) << (c.args.empty() ? "" : c.args.front());
     }
 }
 
 TEST(CommandLine, HelpSaysWhereQaRunsKeepTheirSettings) {
-    const std::string text = desktop::usage();
+    const std::string text = runner::usage();
     EXPECT_NE(text.find("keep settings in memory"), std::string::npos) << text;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "desktop/host/Autoplay.h"
+#include "runner/autoplay/Autoplay.h"
 #include "tests/support/game/GameHarness.h"
 
 using testsupport::GameHarness;
@@ -20,7 +20,7 @@ std::string playWholeGame(unsigned seed, int& served, int& exitCode) {
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
     {
-        desktop::AutoplayRun run(h.director(), {5}, out);
+        runner::AutoplayRun run(h.director(), {5}, out);
         for (int frame = 0; frame < 60 * 600 && !run.done(); ++frame) {
             run.afterFrame();
             run.beforeFrame();

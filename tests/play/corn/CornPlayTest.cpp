@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 #include "tests/support/game/OrderLoop.h"

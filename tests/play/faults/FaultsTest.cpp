@@ -5,8 +5,8 @@
 
 #include "app/GameApp.h"
 #include "core/GlobalVar.h"
-#include "desktop/host/Autoplay.h"
 #include "engine/storage/SettingsStore.h"
+#include "runner/autoplay/Autoplay.h"
 #include "tests/support/game/GameHarness.h"
 
 using testsupport::GameHarness;
@@ -35,7 +35,7 @@ TEST(Faults, BackgroundAndForegroundInEveryScreenOfAWholeGame) {
     GameApp app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     std::FILE* quiet = std::fopen("/dev/null", "w");
-    desktop::AutoplayRun run(h.director(), {5}, quiet);
+    runner::AutoplayRun run(h.director(), {5}, quiet);
     // Every few seconds of play the app leaves and comes back; the dish is still served.
     for (int frame = 0; frame < 60 * 600 && !run.done(); ++frame) {
         if (frame % 400 == 399) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "desktop/autoplay/Solver.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Scene.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -28,7 +28,7 @@ std::shared_ptr<engine::Scene> restaurantStandIn() {
 }
 
 // Plays frame by frame through the solvers until `done` holds; false after `maxSeconds`.
-bool playUntil(GameHarness& h, desktop::AutoPlayer& player, const std::function<bool()>& done,
+bool playUntil(GameHarness& h, runner::AutoPlayer& player, const std::function<bool()>& done,
                float maxSeconds) {
     const double end = h.time() + maxSeconds;
     while (h.time() < end) {
@@ -61,7 +61,7 @@ TEST(FrontPlay, SolversPlayFromTheSplashThroughTheSettingsToTheRestaurantAndBack
     const bool standIn = !scenes::isBuilt("SceneRestaurant");
     if (standIn) scenes::overrideScene("SceneRestaurant", &restaurantStandIn);
     GameHarness h;
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     GameApp app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/support/game/OrderLoop.h"
@@ -21,7 +21,7 @@ void PrintTo(const PlayCase& c, std::ostream* os) { *os << "1136x" << c.windowHe
 
 class GardenPlay : public ::testing::TestWithParam<PlayCase> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 }  // namespace

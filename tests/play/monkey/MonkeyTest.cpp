@@ -2,18 +2,18 @@
 
 #include "app/GameApp.h"
 #include "core/CustomVar.h"
-#include "desktop/monkey/Monkey.h"
+#include "runner/monkey/Monkey.h"
 #include "tests/support/game/GameHarness.h"
 
 using testsupport::GameHarness;
 
 TEST(Monkey, SharedStateChecksCatchValuesOutOfRange) {
     CustomVar::reset();
-    EXPECT_TRUE(desktop::sharedStateProblems().empty());
+    EXPECT_TRUE(runner::sharedStateProblems().empty());
     CustomVar::idxSelectedPelanggan = 4;
     CustomVar::idxPesananPelanggan[2] = 0;
     CustomVar::urutanSate[11] = 6;
-    const auto problems = desktop::sharedStateProblems();
+    const auto problems = runner::sharedStateProblems();
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("idxPesananPelanggan[2]"), std::string::npos);
     CustomVar::reset();
@@ -25,7 +25,7 @@ TEST_P(MonkeyRun, EveryScenePassesAShortMonkeyWithoutABrokenInvariant) {
     GameHarness h(1136, 768, GetParam());
     GameApp app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
-    desktop::Monkey monkey(h.director(), app, GetParam(), [&h] { h.step(); });
+    runner::Monkey monkey(h.director(), app, GetParam(), [&h] { h.step(); });
     const bool ok = monkey.run(600, stderr);
     EXPECT_TRUE(ok) << monkey.summary().failures << " failures";
     EXPECT_EQ(monkey.summary().inputs, 600);

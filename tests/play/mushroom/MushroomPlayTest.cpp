@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/mushroom/MushroomTestSupport.h"
 #include "tests/support/game/OrderLoop.h"
@@ -18,7 +18,7 @@ class MushroomPlay : public ::testing::TestWithParam<int> {};
 
 class MushroomLoop : public ::testing::TestWithParam<unsigned> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 }  // namespace
@@ -30,7 +30,7 @@ TEST_P(MushroomPlay, TheSolversCookTheDishFromThePanToItsOwnResultAndBackToTheRe
     CustomVar::kursiPelanggan[1] = true;
     CustomVar::callerScene = 4;
     ASSERT_TRUE(h.openScene("SceneMenu2SpicyMushro0mBBQStep1"));
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     const bool done = h.runUntil(
         [&] {
             player.beforeFrame();

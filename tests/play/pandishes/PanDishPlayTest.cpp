@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/Solver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/frame/FamilyTable.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/support/game/GameHarness.h"
@@ -50,7 +50,7 @@ TEST_P(PanDishPlay, TheSolversCookTheDishThroughPlatingAndTheCustomerEatsIt) {
     orderAtSeat2(c.dish);
     const auto road = scenes::stepsOf(c.dish);
     ASSERT_TRUE(h.openScene(road.front()));
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     ASSERT_TRUE(h.runUntil(
         [&] {
             player.beforeFrame();

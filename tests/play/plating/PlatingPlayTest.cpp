@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/plating/PlatingTestSupport.h"
 #include "tests/support/game/OrderLoop.h"
@@ -44,7 +44,7 @@ TEST_P(PlatingPlay, TheSolverPlatesEveryPieceAndTakesTheResultBackToTheRestauran
     CustomVar::idxSelectedPelanggan = 3;
     CustomVar::kursiPelanggan[3] = true;
     Plating* p = platingtest::open(h, dish);
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     int placedWhenDone = -1;
     const bool done = h.runUntil(
         [&] {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, PlatingPlay, ::testing::ValuesIn(playCases()));
 
 class SausageLoop : public ::testing::TestWithParam<unsigned> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 TEST_P(SausageLoop, OrderFiveIsCookedPlatedServedAndEatenBackInTheRestaurant) {

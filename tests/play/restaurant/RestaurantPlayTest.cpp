@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
+#include "runner/autoplay/Solver.h"
 #include "tests/scenes/restaurant/RestaurantFixture.h"
 
 using restauranttest::RestaurantTest;
@@ -15,12 +15,12 @@ namespace {
 class RestaurantPlay : public RestaurantTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     void TearDown() override {
-        desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         RestaurantTest::TearDown();
     }
 
     // Lets the solver play until `done` holds; false after `seconds` of game time.
-    static bool playUntil(GameHarness& h, desktop::AutoPlayer& player, const std::function<bool()>& done,
+    static bool playUntil(GameHarness& h, runner::AutoPlayer& player, const std::function<bool()>& done,
                           float seconds) {
         const double end = h.time() + seconds;
         while (h.time() < end) {
@@ -41,9 +41,9 @@ protected:
 
 TEST_P(RestaurantPlay, AVisitSeatsFourSendsOneAwayCooksOneAndSeesThemEat) {
     GameHarness h(1136, 640, GetParam());
-    desktop::setRestaurantWantedDishes({});
+    runner::setRestaurantWantedDishes({});
     SceneRestaurant* room = open(h);
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
 
     // The first customer comes in and is seated.
     ASSERT_TRUE(playUntil(
@@ -68,7 +68,7 @@ TEST_P(RestaurantPlay, AVisitSeatsFourSendsOneAwayCooksOneAndSeesThemEat) {
     while (room->seatStatus[seat] != SceneRestaurant::kSeatTaken)
         ++seat;
     const int dish = room->orderOf(seat);
-    desktop::setRestaurantWantedDishes({dish});
+    runner::setRestaurantWantedDishes({dish});
     const std::string step(SceneRestaurant::firstStepOf(dish));
     ASSERT_TRUE(playUntil(
         h, player, [&] { return h.scene()->name() == step; }, 20.0f));

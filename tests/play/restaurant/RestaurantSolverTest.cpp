@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
+#include "runner/autoplay/Solver.h"
 #include "tests/scenes/restaurant/RestaurantFixture.h"
 
 using restauranttest::RestaurantTest;
@@ -15,13 +15,13 @@ namespace {
 class RestaurantSolver : public RestaurantTest {
 protected:
     void TearDown() override {
-        desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         RestaurantTest::TearDown();
     }
 
     // Plays until the scene changes or `seconds` pass; the running scene's name.
     static std::string playFor(GameHarness& h, float seconds) {
-        desktop::AutoPlayer player(h.director());
+        runner::AutoPlayer player(h.director());
         const double end = h.time() + seconds;
         while (h.time() < end && h.scene()->name() == "SceneRestaurant") {
             player.beforeFrame();
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(RestaurantSolver, CooksTheWantedDishAndLeavesTheOthersSeated) {
     GameHarness h;
-    desktop::setRestaurantWantedDishes({4});
+    runner::setRestaurantWantedDishes({4});
     savedRoom({{0, 0, 3}, {1, 1, 9}, {2, 2, 4}, {3, 3, 1}});
     open(h);
     EXPECT_EQ(playFor(h, 10.0f), "SceneMenu4SalmonBBQwithLemonSauceStep1");

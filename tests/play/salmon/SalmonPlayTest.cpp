@@ -19,7 +19,7 @@ void PrintTo(const PlayCase& c, std::ostream* os) { *os << "1136x" << c.windowHe
 
 class SalmonPlay : public ::testing::TestWithParam<PlayCase> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/Solver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 
@@ -36,7 +36,7 @@ TEST_P(SausagePlay, TheSolversCookTheDishFromSkeweringToTheRequestForPlating) {
     CustomVar::idxSelectedPelanggan = 2;
     CustomVar::kursiPelanggan[2] = true;
     ASSERT_TRUE(h.openScene("SceneMenu5SosisBBQStep1"));
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     const bool done = h.runUntil(
         [&] {
             player.beforeFrame();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 #include "tests/support/game/OrderLoop.h"
@@ -23,7 +23,7 @@ void PrintTo(const PlayCase& c, std::ostream* os) { *os << "1136x" << c.windowHe
 
 class SteakPlay : public ::testing::TestWithParam<PlayCase> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 }  // namespace

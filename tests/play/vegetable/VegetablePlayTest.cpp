@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 #include "scenes/restaurant/SceneRestaurant.h"
@@ -28,7 +28,7 @@ constexpr std::array<int, 12> kChosen = {5, 4, 3, 2, 2, 1, 4, 2, 5, 3, 1, 2};
 
 class VegetablePlay : public ::testing::TestWithParam<int> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 }  // namespace
@@ -40,9 +40,9 @@ TEST_P(VegetablePlay, AChosenOrderIsThreadedGrilledPlatedAsThreadedAndEatenInThe
     CustomVar::kursiPelanggan[1] = true;
     CustomVar::idxPelangganDuduk[1] = 2;
     CustomVar::idxPesananPelanggan[1] = 1;
-    desktop::setRestaurantWantedDishes({1});
+    runner::setRestaurantWantedDishes({1});
     ASSERT_TRUE(h.openScene("SceneRestaurant"));
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     const auto layerIs = [&]<class T>(T*) { return dynamic_cast<T*>(h.scene()->childByTag(1)); };
 
     // The bot seats and orders; the threading is ours.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desktop/autoplay/Solver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 
@@ -36,7 +36,7 @@ protected:
 }  // namespace
 
 TEST_P(ShrimpGlaze, TheSolverMakesTheGlazeAndGoesOnToTheMarinade) {
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     ASSERT_TRUE(h.runUntil(
         [&] {
             player.beforeFrame();

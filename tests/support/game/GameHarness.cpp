@@ -28,7 +28,7 @@ GameHarness::GameHarness(int windowWidth, int windowHeight, unsigned seed)
     engine::SettingsStore::shared().openFile(settingsPath_);
 
     writer_.setSink([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
-    hooks_ = std::make_unique<desktop::TraceHooks>(director(), writer_);
+    hooks_ = std::make_unique<runner::TraceHooks>(director(), writer_);
 }
 
 GameHarness::~GameHarness() {

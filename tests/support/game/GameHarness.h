@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/trace/Trace.h"
-#include "desktop/trace/TraceHooks.h"
+#include "runner/trace/Trace.h"
+#include "runner/trace/TraceHooks.h"
 #include "tests/support/Harness.h"
 
 namespace testsupport {
@@ -42,8 +42,8 @@ public:
 private:
     std::string settingsDir_;
     std::string settingsPath_;
-    desktop::TraceWriter writer_;
-    std::unique_ptr<desktop::TraceHooks> hooks_;
+    runner::TraceWriter writer_;
+    std::unique_ptr<runner::TraceHooks> hooks_;
     std::vector<nlohmann::json> events_;
     std::vector<std::shared_ptr<engine::Scene>> ran_;
 };

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/CustomVar.h"
-#include "desktop/autoplay/SceneRestaurantSolver.h"
-#include "desktop/autoplay/Solver.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "runner/autoplay/SceneRestaurantSolver.h"
+#include "runner/autoplay/Solver.h"
 #include "scenes/restaurant/SceneRestaurant.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -24,9 +24,9 @@ inline bool serveOneOrder(GameHarness& h, int seat, int customer, int dish, floa
     CustomVar::kursiPelanggan[seat] = true;
     CustomVar::idxPelangganDuduk[seat] = customer;
     CustomVar::idxPesananPelanggan[seat] = dish;
-    desktop::setRestaurantWantedDishes({dish});
+    runner::setRestaurantWantedDishes({dish});
     if (!h.openScene("SceneRestaurant")) return false;
-    desktop::AutoPlayer player(h.director());
+    runner::AutoPlayer player(h.director());
     int backInRoom = 0;
     std::string last;
     const bool done = h.runUntil(
@@ -39,7 +39,7 @@ inline bool serveOneOrder(GameHarness& h, int seat, int customer, int dish, floa
             return backInRoom == 2;
         },
         maxSeconds);
-    desktop::setRestaurantWantedDishes({});
+    runner::setRestaurantWantedDishes({});
     return done;
 }
 
@@ -66,7 +66,7 @@ inline void PrintTo(const ScreenSeed& c, std::ostream* os) {
 // Plays of one order; the restaurant wants every dish again afterwards.
 class OrderPlay : public ::testing::TestWithParam<ScreenSeed> {
 protected:
-    void TearDown() override { desktop::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+    void TearDown() override { runner::setRestaurantWantedDishes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 };
 
 }  // namespace testsupport

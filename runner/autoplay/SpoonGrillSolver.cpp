@@ -1,0 +1,45 @@
+#include "runner/autoplay/Solver.h"
+#include "scenes/kitchen/SpoonGrillStep.h"
+#include "scenes/kitchen/SpoonSeasoning.h"
+
+namespace runner {
+namespace {
+
+// Spoons seasoning onto each piece still to be seasoned, taps each piece to turn it, and at
+// the end carries every piece onto the plate. Plays every spoon-seasoned grill.
+class SpoonGrillSolver : public SceneSolver {
+public:
+    void plan(engine::Node& layer, InputPlan& input) override {
+        auto* step = dynamic_cast<scenes::SpoonGrillStep*>(&layer);
+        if (!step || step->frozen || step->goNext == 1) return;
+        for (int i = 0; i < step->pieceCount(); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const engine::Sprite* raw = step->raw[k];
+            const engine::Sprite* grilled = step->grilled[k];
+            switch (step->phase) {
+                case 1:
+                    if (step->spoon->hasRunningAction()) return;
+                    if (raw->tag() == scenes::SpoonSeasoning::kSeasoned) continue;
+                    input.drag(step->spoon->position(), step->spot(i), 0.5f);
+                    return;
+                case 2:
+                    if (raw->tag() == scenes::SpoonGrillStep::kTurned || raw->hasRunningAction()) continue;
+                    input.tap(raw->position());
+                    return;
+                case 3:
+                    if (step->plate->hasRunningAction()) return;
+                    if (grilled->tag() == 100 || grilled->hasRunningAction()) continue;
+                    input.drag(grilled->position(), step->plate->position(), 0.5f);
+                    return;
+                default:
+                    return;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SceneSolver> makeSpoonGrillSolver() { return std::make_unique<SpoonGrillSolver>(); }
+
+}  // namespace runner
