@@ -228,15 +228,27 @@ void CookingStepScene::openNextScene() {
 
 // --- building ----------------------------------------------------------------------------
 
-engine::Sprite* CookingStepScene::placeSprite(const std::string& path, Vec2 at) {
-    auto s = engine::Sprite::create(path);
-    s->setPosition(at.x, y(at.y));
-    return addChild(std::move(s));
+namespace {
+
+std::shared_ptr<engine::Sprite> spriteOf(const CookingStepScene::Image& image) {
+    return image.frame ? engine::Sprite::create(image.path, *image.frame)
+                       : engine::Sprite::create(image.path);
 }
 
-engine::Sprite* CookingStepScene::placeInto(engine::Node* parent, const std::string& path, Vec2 at) {
-    auto s = engine::Sprite::create(path);
-    s->setPosition(at.x, y(at.y));
+}  // namespace
+
+engine::Sprite* CookingStepScene::placeSprite(const Image& image, Vec2 design, int z) {
+    auto s = spriteOf(image);
+    s->setPosition(at(design));
+    return addChild(std::move(s), z);
+}
+
+engine::Sprite* CookingStepScene::placeSprite(engine::Node* parent, const Image& image, Vec2 design, int z) {
+    // Without a parent the sprite would have no owner at all.
+    if (!parent) return placeSprite(image, design, z);
+    auto s = spriteOf(image);
+    s->setPosition(at(design));
+    s->setLocalZOrder(z);
     CustomVar::addChildToParent(parent, s.get());
     return s.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input/Touch.h"
@@ -65,6 +66,15 @@ public:
 
     const scenes::StepFamily& family() const { return family_; }
 
+    // What placeSprite shows: a whole image, or one frame of a sheet (pixels from its top-left).
+    struct Image {
+        Image(const char* p) : path(p) {}
+        Image(std::string p) : path(std::move(p)) {}
+        Image(std::string p, const engine::Rect& f) : path(std::move(p)), frame(f) {}
+        std::string path;
+        std::optional<engine::Rect> frame;
+    };
+
     // Starts the looping effect unless one plays already (kept in loopSoundId).
     void startLoopSound(const char* name);
     // Stops the looping effect, if any.
@@ -102,13 +112,19 @@ protected:
     // The instruction cue's sound name, e.g. "sfx/menu5_step1".
     virtual std::string subtitleCue() const;
 
-    // A sprite of `path` at a design position (offsetY added to y), added at z 0.
-    engine::Sprite* placeSprite(const std::string& path, engine::Vec2 at);
-    // The same, carried by `parent` (attached so that it keeps that place on screen).
-    engine::Sprite* placeInto(engine::Node* parent, const std::string& path, engine::Vec2 at);
+    // The one way a step places a sprite: a new sprite of `image` standing at a design position
+    // (offsetY added to y), added to the step at `z`.
+    engine::Sprite* placeSprite(const Image& image, engine::Vec2 design, int z = 0);
+    // The same, carried by `parent`: attached so that it keeps that place on screen.
+    engine::Sprite* placeSprite(engine::Node* parent, const Image& image, engine::Vec2 design, int z = 0);
+    engine::Sprite* placeInto(engine::Node* parent, const std::string& path, engine::Vec2 design) {
+        return placeSprite(parent, path, design);
+    }
 
     // A design y moved up by offsetY.
     float y(float designY) const { return designY + static_cast<float>(offsetY); }
+    // A design position on this screen (offsetY added to y).
+    engine::Vec2 at(engine::Vec2 design) const { return {design.x, y(design.y)}; }
     // y for the confirm dialog's slide targets (two scenes leave offsetY out of them).
     float dialogY(float designY) const { return family_.dialogWithoutOffset ? designY : y(designY); }
 

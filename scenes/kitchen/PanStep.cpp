@@ -37,7 +37,7 @@ void PanStep::slideToCentre(const std::vector<engine::Node*>& movers) {
 
 bool PanStep::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 3) {
+    if (phase == kStirring) {
         // Stirring mode, once on, stays on: a touch elsewhere does not end it.
         if (stir.grab(p)) {
             draggingSpatula = true;
@@ -63,7 +63,7 @@ bool PanStep::onTouchBegan(const engine::Touch& touch) {
 
 void PanStep::onTouchMoved(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 3) {
+    if (phase == kStirring) {
         if (!draggingSpatula) return;
         if (stir.stir(p, stirAlpha, panItems, [this] { playClosing(); }) == PanStir::Move::Done) {
             draggingSpatula = false;
@@ -78,7 +78,7 @@ void PanStep::onTouchMoved(const engine::Touch& touch) {
 }
 
 void PanStep::onTouchEnded(const engine::Touch&) {
-    if (phase == 3 || !drag.holding()) return;
+    if (phase == kStirring || !drag.holding()) return;
     const int i = drag.heldIndex();
     const bool plate = carried_.holding();
     carried_.release();
@@ -102,7 +102,7 @@ void PanStep::endPhaseAfter(float wait) {
     if (addedCount != itemCount()) return;
     frozen = true;
     addedCount = 0;
-    const bool toStirring = phase != 1;
+    const bool toStirring = phase != kFirstItems;
     runAction(engine::sequence(engine::delay(wait), engine::call([this, toStirring] {
                                    if (toStirring)
                                        moveCenter();

@@ -35,7 +35,8 @@ public:
 
     int itemCount() const { return static_cast<int>(items_.size()); }
 
-    int phase = 1;
+    static constexpr int kFirstItems = 1, kSecondItems = 2, kStirring = 3;
+    int phase = kFirstItems;
     int addedCount = 0;
     int effectChoice = -1;
     int pourSoundId = -1;
