@@ -36,7 +36,7 @@ std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep1::scene() {
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::buildStep() {
     using scenes::KitchenClock;
-    phase = 1;
+    phase = kShaking;
     touchingSteak = false;
 
     containerBack = placeSprite(image("WadahBelakang.png"), {384, 211});
@@ -46,13 +46,13 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::buildStep() {
     saltGrains->setVisible(false);
     pepperGrains->setVisible(false);
     containerFront = placeSprite(image("WadahDepan.png"), {384, 90});
-    hintRing = addChild(scenes::TurnHint::makeRing({381, y(90)}));
-    hintPointer = addChild(scenes::TurnHint::makeArrow({381, y(90)}));
+    hintRing = addChild(scenes::TurnHint::makeRing(at({381, 90})));
+    hintPointer = addChild(scenes::TurnHint::makeArrow(at({381, 90})));
     hint_ = {hintRing, hintPointer};
 
     lid = placeSprite(image("WadahTutup.png"), {544, 256});
     auto parts =
-        KitchenClock::make(KitchenClock::Look::OnLid, {545, y(271)}, {545, y(271)}, std::nullopt, lid);
+        KitchenClock::make(KitchenClock::Look::OnLid, at({545, 271}), at({545, 271}), std::nullopt, lid);
     clockBack = parts.face.get();
     clockHand = parts.hand.get();
     clockRing = addChild(std::move(parts.ring));
@@ -85,21 +85,21 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::playIntro() {
 
 bool SceneMenu3TenderloinSteakBBQSauceStep1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 1) {
+    if (phase == kShaking) {
         const int i = drag_.pickUp(p, [this](int k) { return shaker(k)->tag() != kUsed; });
         if (i >= 0) shadowOf(i)->setVisible(false);
-    } else if (phase == 2) {
+    } else if (phase == kTurning) {
         if (steak->boundingBox().containsPoint(p) && !steak->hasRunningAction()) touchingSteak = true;
     }
     return true;
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchMoved(const engine::Touch& touch) {
-    if (phase == 1) drag_.follow(touch.location);
+    if (phase == kShaking) drag_.follow(touch.location);
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchEnded(const engine::Touch&) {
-    if (phase == 1) {
+    if (phase == kShaking) {
         const int held = drag_.heldIndex();
         if (held >= 0) {
             if (drag_.dropOn(*steak) == held)
@@ -108,7 +108,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchEnded(const engine::Touch&) 
                 shadowOf(held)->setVisible(true);
         }
         checkBothShaken();
-    } else if (phase == 2 && touchingSteak) {
+    } else if (phase == kTurning && touchingSteak) {
         turnSteak();
     }
 }
@@ -141,7 +141,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::checkBothShaken() {
     } else if (salt->tag() == kSeasoned && pepper->tag() == kSeasoned) {
         // The menu button stays usable while the clock runs.
         goNext = 1;
-        phase = 3;
+        phase = kResting;
         runAction(sequence(delay(Shaker::seconds(Shaker::Exit::Short)),
                            KitchenClock::countdown(kLidLeadIn, {.bringIn = [this] { tutupMasuk(); },
                                                                 .start = [this] { startTimer(); },
@@ -152,7 +152,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::checkBothShaken() {
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::showPetunjuk() {
-    phase = 2;
+    phase = kTurning;
     unfreeze();
     hint_.start();
 }
@@ -163,7 +163,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::turnSteak() {
     using namespace engine;
     using scenes::turnOver;
     hint_.stop();
-    phase = 1;
+    phase = kShaking;
     touchingSteak = false;
     salt->setTag(kTurned);
     pepper->setTag(kTurned);

@@ -55,7 +55,8 @@ public:
     engine::Sprite* saltShadow = nullptr;
     engine::Sprite* salt = nullptr;
 
-    int phase = 1;
+    static constexpr int kShaking = 1, kTurning = 2, kResting = 3;
+    int phase = kShaking;
     bool touchingSteak = false;
     bool draggingSalt() const { return drag_.heldIndex() == kSalt; }
     bool draggingPepper() const { return drag_.heldIndex() == kPepper; }

@@ -49,57 +49,48 @@ std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep2::scene() {
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::buildStep() {
-    auto put = [this](const std::string& path, Vec2 at) { return placeSprite(path, at); };
-    auto putInto = [this](Sprite* parent, const std::string& path, Vec2 at) {
-        return placeInto(parent, path, at);
-    };
-    auto stream = [this](const char* sheet, engine::Rect frame, Vec2 at) {
-        auto s = Sprite::create(sheet, frame);
-        s->setPosition(at.x, y(at.y));
-        s->setVisible(false);
-        return addChild(std::move(s));
-    };
-
-    stove = put("gfx/Kompor.png", {261, 89});
-    pan = put(image("Teflon.png"), {256, 108});
-    spatula = put(image("Spatula.png"), {155, 171});
-    finishedSauce = put(image("Adonan3.png"), {256, 175});
+    stove = placeSprite("gfx/Kompor.png", {261, 89});
+    pan = placeSprite(image("Teflon.png"), {256, 108});
+    spatula = placeSprite(image("Spatula.png"), {155, 171});
+    finishedSauce = placeSprite(image("Adonan3.png"), {256, 175});
     finishedSauce->setVisible(false);
-    sauce1 = put(image("Adonan1.png"), {256, 175});
+    sauce1 = placeSprite(image("Adonan1.png"), {256, 175});
     sauce1->setScale(0);
-    sauce2 = put(image("Adonan2.png"), {256, 175});
+    sauce2 = placeSprite(image("Adonan2.png"), {256, 175});
     sauce2->setScale(0);
-    bbqStream = stream("gfx/AnimBBQSaus.png", {0, 0, 50, 150}, {250, 210});
-    stockStream = stream("gfx/AnimKalduSapi.png", {0, 0, 72, 180}, {257, 200});
-    butterStream = stream("gfx/AnimMargarin.png", {0, 0, 72, 180}, {257, 200});
-    tomatoStream = stream("gfx/AnimSausTomat.png", {0, 0, 72, 180}, {257, 200});
+    bbqStream = placeSprite({"gfx/AnimBBQSaus.png", {0, 0, 50, 150}}, {250, 210});
+    stockStream = placeSprite({"gfx/AnimKalduSapi.png", {0, 0, 72, 180}}, {257, 200});
+    butterStream = placeSprite({"gfx/AnimMargarin.png", {0, 0, 72, 180}}, {257, 200});
+    tomatoStream = placeSprite({"gfx/AnimSausTomat.png", {0, 0, 72, 180}}, {257, 200});
+    for (Sprite* s : {bbqStream, stockStream, butterStream, tomatoStream})
+        s->setVisible(false);
 
-    butterShadow = put(image("ButterBayangan.png"), {716, 71});
-    butterContainer = put(image("ButterWadahBelakang.png"), {703, 151});
-    putInto(butterContainer, image("Butter1.png"), {717, 132});
-    putInto(butterContainer, image("ButterWadahDepan.png"), {729, 118});
-    stockShadow = put(image("KalduSapiWadahBayangan.png"), {714, 214});
-    stockContainer = put(image("kalduSapiWadahBelakang.png"), {716, 287});
-    putInto(stockContainer, image("KalduSapi.png"), {717, 256});
-    putInto(stockContainer, image("KalduSapiWadahDepan.png"), {716, 232});
-    tomatoShadow = put(image("SausTomatBayangan.png"), {1005, 96});
-    tomatoContainer = put(image("SausTomatWadahBelakang.png"), {1005, 169});
-    putInto(tomatoContainer, image("SausTomat.png"), {1003, 137});
-    putInto(tomatoContainer, image("SausTomatWadahDepan.png"), {1005, 113});
-    onionShadow = put(image("BawangMangkokBayangan.png"), {937, 272});
-    onionBowl = put(image("BawangMangkokBelakang.png"), {940, 324});
+    butterShadow = placeSprite(image("ButterBayangan.png"), {716, 71});
+    butterContainer = placeSprite(image("ButterWadahBelakang.png"), {703, 151});
+    placeSprite(butterContainer, image("Butter1.png"), {717, 132});
+    placeSprite(butterContainer, image("ButterWadahDepan.png"), {729, 118});
+    stockShadow = placeSprite(image("KalduSapiWadahBayangan.png"), {714, 214});
+    stockContainer = placeSprite(image("kalduSapiWadahBelakang.png"), {716, 287});
+    placeSprite(stockContainer, image("KalduSapi.png"), {717, 256});
+    placeSprite(stockContainer, image("KalduSapiWadahDepan.png"), {716, 232});
+    tomatoShadow = placeSprite(image("SausTomatBayangan.png"), {1005, 96});
+    tomatoContainer = placeSprite(image("SausTomatWadahBelakang.png"), {1005, 169});
+    placeSprite(tomatoContainer, image("SausTomat.png"), {1003, 137});
+    placeSprite(tomatoContainer, image("SausTomatWadahDepan.png"), {1005, 113});
+    onionShadow = placeSprite(image("BawangMangkokBayangan.png"), {937, 272});
+    onionBowl = placeSprite(image("BawangMangkokBelakang.png"), {940, 324});
     for (int i = 0; i < kOnionPieces; ++i)
-        onionPieces[static_cast<std::size_t>(i)] = putInto(onionBowl, image("Bawang.png"), kOnionAt[i]);
+        onionPieces[i] = placeSprite(onionBowl, image("Bawang.png"), kOnionAt[i]);
     for (int i : kTurnedOnion)
-        onionPieces[static_cast<std::size_t>(i)]->setRotation(270);
-    putInto(onionBowl, image("BawangMangkokDepan.png"), {940, 288});
-    bbqShadow = put(image("BBQSausbayangan.png"), {1025, 246});
-    bottle = put(image("BBQSaus.png"), {1028, 362});
-    pepperShadow = put(image("MericaBayangan.png"), {669, 249});
-    pepper = put(image("Merica.png"), {666, 287});
-    flourBag = put(image("Tepung.png"), {817, 159});
-    flourSpoon = put(image("TepungSendok.png"), {881, 254});
-    flourInSpoon = putInto(flourSpoon, image("TepungSendokIsi.png"), {849, 250});
+        onionPieces[i]->setRotation(270);
+    placeSprite(onionBowl, image("BawangMangkokDepan.png"), {940, 288});
+    bbqShadow = placeSprite(image("BBQSausbayangan.png"), {1025, 246});
+    bottle = placeSprite(image("BBQSaus.png"), {1028, 362});
+    pepperShadow = placeSprite(image("MericaBayangan.png"), {669, 249});
+    pepper = placeSprite(image("Merica.png"), {666, 287});
+    flourBag = placeSprite(image("Tepung.png"), {817, 159});
+    flourSpoon = placeSprite(image("TepungSendok.png"), {881, 254});
+    flourInSpoon = placeSprite(flourSpoon, image("TepungSendokIsi.png"), {849, 250});
 
     stir_.spatula = spatula;
     stir_.finished = finishedSauce;
@@ -141,7 +132,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::stopTuang() { scenes::stopPourSound
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::step1Masuk() {
     using namespace engine;
-    phase = 1;
+    phase = kPouring;
     sBahanMasuk();
     for (Sprite* n : {butterContainer, butterShadow, stockContainer, stockShadow, tomatoContainer,
                       tomatoShadow, onionBowl, onionShadow})
@@ -151,7 +142,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::step1Masuk() {
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::step2Masuk() {
     using namespace engine;
-    phase = 2;
+    phase = kSeasoning;
     sBahanMasuk();
     for (Sprite* n : {pepper, pepperShadow, bottle, bbqShadow, flourBag, flourSpoon})
         n->runAction(moveBy(kSlideSeconds, kIn));
@@ -162,18 +153,18 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::step2Masuk() {
 void SceneMenu3TenderloinSteakBBQSauceStep2::moveCenter() {
     GlobalVar::playEffect("sfx/menu3_step4");
     GlobalVar::playEffect("sfx/bahan_masuk2");
-    phase = 3;
+    phase = kStirring;
     drag_.setItems({});
     stir_.slideToCentre({stove, pan, finishedSauce, sauce1, sauce2}, panItems, [this] { unfreeze(); });
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::endPhaseAfter(float wait) {
     using namespace engine;
-    const int needed = phase == 1 ? 4 : 3;
+    const int needed = phase == kPouring ? 4 : 3;
     if (addedCount < needed) return;
     frozen = true;
     addedCount = 0;
-    if (phase == 1)
+    if (phase == kPouring)
         runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
     else
         runAction(sequence(delay(wait), call([this] { moveCenter(); })));
@@ -182,7 +173,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::endPhaseAfter(float wait) {
 // --- touches -----------------------------------------------------------------------------
 
 engine::Sprite* SceneMenu3TenderloinSteakBBQSauceStep2::shadowOf(int item) const {
-    if (phase == 1) {
+    if (phase == kPouring) {
         switch (item) {
             case kTomato:
                 return tomatoShadow;
@@ -203,7 +194,7 @@ engine::Sprite* SceneMenu3TenderloinSteakBBQSauceStep2::shadowOf(int item) const
 
 bool SceneMenu3TenderloinSteakBBQSauceStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 3) {
+    if (phase == kStirring) {
         // Once taken, the spatula stays in hand: a later touch anywhere stirs on.
         if (stir_.grab(p)) draggingSpatula = true;
         return true;
@@ -216,7 +207,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep2::onTouchBegan(const engine::Touch& t
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchMoved(const engine::Touch& touch) {
-    if (phase != 3) {
+    if (phase != kStirring) {
         drag_.follow(touch.location);
         return;
     }
@@ -229,7 +220,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchMoved(const engine::Touch& t
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchEnded(const engine::Touch&) {
-    if (phase == 3 || !drag_.holding()) return;
+    if (phase == kStirring || !drag_.holding()) return;
     const int i = drag_.heldIndex();
     if (drag_.dropOn(*pan) < 0) {
         if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
@@ -237,7 +228,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchEnded(const engine::Touch&) 
     }
     ++addedCount;
     const Vec2 p = pan->position();
-    if (phase == 1) {
+    if (phase == kPouring) {
         if (i == kOnion)
             tipOnion(p);
         else

@@ -65,7 +65,8 @@ public:
     engine::Sprite* flourSpoon = nullptr;
     engine::Sprite* flourInSpoon = nullptr;
 
-    int phase = 1;
+    static constexpr int kPouring = 1, kSeasoning = 2, kStirring = 3;
+    int phase = kPouring;
     int addedCount = 0;
     bool draggingSpatula = false;
     int effectChoice = -1;

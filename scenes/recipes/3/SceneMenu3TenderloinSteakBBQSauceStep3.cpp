@@ -39,15 +39,9 @@ std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep3::scene() {
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep3::buildStep() {
-    phase = 1;
+    phase = kBrushing;
     turn = 0;
     touchingSteak = false;
-
-    auto sprite = [this](const std::string& path, Vec2 at) {
-        auto s = engine::Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
 
     grillBase = placeSprite("gfx/PangganganBawah.png", {474, 326});
     coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
@@ -61,13 +55,13 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::buildStep() {
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    sauceLayer = sauceClip->addChild(sprite(image("BumbuCair.png"), kSteakAt));
+    sauceLayer = placeSprite(sauceClip, image("BumbuCair.png"), kSteakAt);
     addChild(std::move(clip));
 
     sauceBowl = placeSprite(image("Bumbu.png"), {972, 279});
     sauceBrush = placeSprite(image("BumbuKuas.png"), {1022, 444});
-    hintRing = addChild(scenes::TurnHint::makeRing({340, y(98)}));
-    hintMarker = addChild(scenes::TurnHint::makeArrow({340, y(98)}));
+    hintRing = addChild(scenes::TurnHint::makeRing(at({340, 98})));
+    hintMarker = addChild(scenes::TurnHint::makeArrow(at({340, 98})));
     hint_ = {hintRing, hintMarker};
     plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
     plateHint->setVisible(false);
@@ -103,13 +97,13 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::playVoiceCues() {
 bool SceneMenu3TenderloinSteakBBQSauceStep3::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     switch (phase) {
-        case 1:
+        case kBrushing:
             brushing_.pickUp(p);
             break;
-        case 2:
+        case kTurning:
             if (steak->boundingBox().containsPoint(p) && !steak->hasRunningAction()) touchingSteak = true;
             break;
-        case 3:
+        case kPlating:
             steakDrag_.pickUp(p, [this](int) { return saucedSteak->tag() != kOnPlate; });
             break;
         default:
@@ -119,18 +113,18 @@ bool SceneMenu3TenderloinSteakBBQSauceStep3::onTouchBegan(const engine::Touch& t
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchMoved(const engine::Touch& touch) {
-    if (phase == 3)
+    if (phase == kPlating)
         steakDrag_.follow(touch.location);
-    else if (phase == 1)
+    else if (phase == kBrushing)
         brushing_.brushTo(touch.location);
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchEnded(const engine::Touch&) {
     // Stops a brushing loop the dialog may have silenced already, and snaps a held brush back.
     brushing_.release();
-    if (phase == 2 && touchingSteak) {
+    if (phase == kTurning && touchingSteak) {
         turnSteak();
-    } else if (phase == 3 && steakDrag_.holding()) {
+    } else if (phase == kPlating && steakDrag_.holding()) {
         if (steakDrag_.dropOn(*plate) == 0) plateSlide_.land(*this, 0, {saucedSteak});
     }
 }
@@ -138,7 +132,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchEnded(const engine::Touch&) 
 // --- turning -----------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep3::showPetunjuk() {
-    phase = 2;
+    phase = kTurning;
     hint_.start(scenes::TurnHint::kCue);
 }
 
@@ -146,7 +140,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::turnSteak() {
     using namespace engine;
     using scenes::turnOver;
     hint_.stop();
-    phase = 1;
+    phase = kBrushing;
     frozen = true;
     touchingSteak = false;
     // The first turn shows the mirrored side, the second the unmirrored one.
@@ -156,7 +150,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::turnSteak() {
     // The new side starts unsauced.
     sauceLayer->runAction(turnOver(f, {call([this] { resetNode(); })}));
     if (turn == 2) {
-        phase = 3;
+        phase = kPlating;
         saucedSteak->runAction(fadeTo(0.5f, 255));
         steak->runAction(fadeOut(1.0f));
         plateSlide_.bringIn();

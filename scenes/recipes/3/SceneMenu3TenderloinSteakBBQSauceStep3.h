@@ -49,7 +49,8 @@ public:
     engine::Sprite* hintMarker = nullptr;
     engine::Sprite* plateHint = nullptr;
 
-    int phase = 1;
+    static constexpr int kBrushing = 1, kTurning = 2, kPlating = 3;
+    int phase = kBrushing;
     int turn = 0;
     bool touchingSteak = false;
     bool draggingSauceBrush() const { return brushing_.holding(); }

@@ -30,6 +30,50 @@ int servingPlateImage(int dish) {
     return dish;
 }
 
+Vec2 plateAt(int d) {
+    switch (d) {
+        case 1:
+        case 9:
+            return {245, 180};
+        case 4:
+            return {243, 180};
+        case 5:
+            return {234, 190};
+        case 6:
+            return {234, 184};
+        case 7:
+            return {235, 188};
+        case 8:
+            return {253, 186};
+        case 10:
+            return {237, 195};
+        default:
+            return {235, 184};
+    }
+}
+
+Vec2 servingPlateAt(int d) {
+    switch (d) {
+        case 1:
+        case 9:
+            return {797, 205};
+        case 4:
+            return {837, 246};
+        case 5:
+            return {781, 190};
+        case 6:
+            return {796, 228};
+        case 7:
+            return {800, 183};
+        case 8:
+            return {814, 207};
+        case 10:
+            return {781, 187};
+        default:
+            return {760, 207};
+    }
+}
+
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep4::SceneMenu3TenderloinSteakBBQSauceStep4()
@@ -51,49 +95,9 @@ int SceneMenu3TenderloinSteakBBQSauceStep4::dish() {
 
 // --- layout tables -------------------------------------------------------------------------
 
-Vec2 SceneMenu3TenderloinSteakBBQSauceStep4::posPiring(int d) const {
-    switch (d) {
-        case 1:
-        case 9:
-            return {245, y(180)};
-        case 4:
-            return {243, y(180)};
-        case 5:
-            return {234, y(190)};
-        case 6:
-            return {234, y(184)};
-        case 7:
-            return {235, y(188)};
-        case 8:
-            return {253, y(186)};
-        case 10:
-            return {237, y(195)};
-        default:
-            return {235, y(184)};
-    }
-}
+Vec2 SceneMenu3TenderloinSteakBBQSauceStep4::posPiring(int d) const { return at(plateAt(d)); }
 
-Vec2 SceneMenu3TenderloinSteakBBQSauceStep4::posPiringSaji(int d) const {
-    switch (d) {
-        case 1:
-        case 9:
-            return {797, y(205)};
-        case 4:
-            return {837, y(246)};
-        case 5:
-            return {781, y(190)};
-        case 6:
-            return {796, y(228)};
-        case 7:
-            return {800, y(183)};
-        case 8:
-            return {814, y(207)};
-        case 10:
-            return {781, y(187)};
-        default:
-            return {760, y(207)};
-    }
-}
+Vec2 SceneMenu3TenderloinSteakBBQSauceStep4::posPiringSaji(int d) const { return at(servingPlateAt(d)); }
 
 std::vector<Vec2> SceneMenu3TenderloinSteakBBQSauceStep4::platingTargets(int d) const {
     std::vector<Vec2> slots;
@@ -178,69 +182,44 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::buildStep() {
     frozen = false;
     const int d = dish();
 
-    auto plateSprite = Sprite::create(image("Piring3.png"));
-    if (plateImage(d) != 3) plateSprite->setImage(image("Piring" + std::to_string(plateImage(d)) + ".png"));
-    plateSprite->setPosition(posPiring(d));
-    auto servingSprite = Sprite::create(image("PiringSaji" + std::to_string(servingPlateImage(d)) + ".png"));
-    servingSprite->setPosition(posPiringSaji(d));
-
+    plate = placeSprite(image("Piring" + std::to_string(plateImage(d)) + ".png"), plateAt(d));
+    servingPlate =
+        placeSprite(image("PiringSaji" + std::to_string(servingPlateImage(d)) + ".png"), servingPlateAt(d));
     const char* mainImage = d == 4 ? "Salmon.png" : d == 10 ? "Iga.png" : "Daging.png";
-    auto mainSprite = Sprite::create(image(mainImage));
-    mainSprite->setPosition(d == 4 ? Vec2{238, y(204)} : d == 10 ? Vec2{236, y(201)} : Vec2{234, y(212)});
+    mainPiece = placeSprite(image(mainImage), d == 4    ? Vec2{238, 204}
+                                              : d == 10 ? Vec2{236, 201}
+                                                        : Vec2{234, 212});
 
-    const Vec2 sausageAt[2] = {{195, y(148)}, {275, y(148)}};
-    const Vec2 cornAt[2] = {{182, y(192)}, {306, y(190)}};
-    const Vec2 chickenAt[3] = {{163, y(197)}, {226, y(226)}, {297, y(199)}};
-    const Vec2 shrimpAt[5] = {{164, y(237)}, {264, y(228)}, {177, y(170)}, {276, y(157)}, {308, y(203)}};
-    const Vec2 mixAt[5] = {{243, y(261)}, {192, y(126)}, {131, y(171)}, {360, y(191)}, {305, y(126)}};
-
-    plate = addChild(std::move(plateSprite));
-    servingPlate = addChild(std::move(servingSprite));
-    mainPiece = addChild(std::move(mainSprite));
+    const Vec2 sausageAt[2] = {{195, 148}, {275, 148}};
+    const Vec2 cornAt[2] = {{182, 192}, {306, 190}};
+    const Vec2 chickenAt[3] = {{163, 197}, {226, 226}, {297, 199}};
+    const Vec2 shrimpAt[5] = {{164, 237}, {264, 228}, {177, 170}, {276, 157}, {308, 203}};
+    const Vec2 mixAt[5] = {{243, 261}, {192, 126}, {131, 171}, {360, 191}, {305, 126}};
     for (int i = 0; i < 2; ++i) {
-        auto s = Sprite::create(image("Sosis.png"));
-        s->setPosition(sausageAt[i]);
-        sausages[i] = addChild(std::move(s));
-        auto c = Sprite::create(image("Jagung.png"));
-        c->setPosition(cornAt[i]);
-        corn[i] = addChild(std::move(c));
+        sausages[i] = placeSprite(image("Sosis.png"), sausageAt[i]);
+        corn[i] = placeSprite(image("Jagung.png"), cornAt[i]);
     }
-    for (int i = 0; i < 3; ++i) {
-        auto c = Sprite::create(image("Ayam.png"));
-        c->setPosition(chickenAt[i]);
-        chicken[i] = addChild(std::move(c));
-    }
+    for (int i = 0; i < 3; ++i)
+        chicken[i] = placeSprite(image("Ayam.png"), chickenAt[i]);
     for (int i = 0; i < 5; ++i) {
-        auto s = Sprite::create(image("Udang.png"));
-        s->setPosition(shrimpAt[i]);
-        shrimps[i] = addChild(std::move(s));
-        auto m = Sprite::create(image("Mix" + std::to_string(i + 1) + ".png"));
-        m->setPosition(mixAt[i]);
-        gardenMix[i] = addChild(std::move(m));
+        shrimps[i] = placeSprite(image("Udang.png"), shrimpAt[i]);
+        gardenMix[i] = placeSprite(image("Mix" + std::to_string(i + 1) + ".png"), mixAt[i]);
     }
 
-    // Each skewer is laid out in design space, then folded into its stick so that it is
-    // picked, moved and drawn as one.
+    // Each skewer is laid out in design space and carried by its stick, so that it is picked,
+    // moved and drawn as one.
     const float stickX[2] = {239, 485};
     for (int s = 0; s < 2; ++s) {
-        auto stick = Sprite::create(std::string(kSkewerFolder) + "TusukSate1.png");
-        stick->setPosition(stickX[s], y(250));
-        std::array<std::shared_ptr<Sprite>, 6> pieces;
-        for (int j = 0; j < 6; ++j) {
-            const int code = CustomVar::urutanSate[6 * s + j];
-            pieces[j] =
-                Sprite::create(std::string(kSkewerFolder) + "ItemBakar" + std::to_string(code) + ".png");
-            pieces[j]->setPosition(stickX[s], y(160 + 40.0f * static_cast<float>(j)));
-            skewerPieces[s][j] = pieces[j].get();
-        }
+        skewers[s] = placeSprite(std::string(kSkewerFolder) + "TusukSate1.png", {stickX[s], 250});
         // Top piece first: the lower pieces overlap the ones above them.
-        for (int j = 5; j >= 0; --j)
-            CustomVar::addChildToParent(stick.get(), pieces[j].get());
-        auto front = Sprite::create(std::string(kSkewerFolder) + "TusukSate2.png");
-        front->setPosition(stickX[s], y(84));
-        skewerFronts[s] = front.get();
-        CustomVar::addChildToParent(stick.get(), front.get());
-        skewers[s] = addChild(std::move(stick));
+        for (int j = 5; j >= 0; --j) {
+            const int code = CustomVar::urutanSate[6 * s + j];
+            skewerPieces[s][j] = placeSprite(
+                skewers[s], std::string(kSkewerFolder) + "ItemBakar" + std::to_string(code) + ".png",
+                {stickX[s], 160 + 40.0f * static_cast<float>(j)});
+        }
+        skewerFronts[s] =
+            placeSprite(skewers[s], std::string(kSkewerFolder) + "TusukSate2.png", {stickX[s], 84});
     }
 
     buildResult();
@@ -291,7 +270,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep4::onTouchBegan(const engine::Touch& t
     } else {
         const std::vector<Sprite*> pieces = group(d);
         for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-            Sprite* piece = pieces[static_cast<std::size_t>(i)];
+            Sprite* piece = pieces[i];
             if (!piece->boundingBox().containsPoint(p) || piece->hasRunningAction() ||
                 piece->tag() == kPlaced)
                 continue;
@@ -324,7 +303,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchMoved(const engine::Touch& t
     if (draggingMain) {
         mainPiece->setPosition(touch.location);
     } else if (dragIndex != -1) {
-        group(dish())[static_cast<std::size_t>(dragIndex)]->setPosition(touch.location);
+        group(dish())[dragIndex]->setPosition(touch.location);
     }
 }
 
@@ -355,7 +334,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
     using namespace engine;
     const int d = dish();
     const int index = dragIndex;
-    Sprite* piece = group(d)[static_cast<std::size_t>(index)];
+    Sprite* piece = group(d)[index];
     dragIndex = -1;
     if (piece->boundingBox().intersectsRect(servingPlate->boundingBox())) {
         ++placedCount;
@@ -365,7 +344,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
         piece->setTag(kPlaced);
         // The garden pieces each have their own place; the others fill up in turn.
         const int slot = d == 8 ? index : placedCount - 1;
-        piece->runAction(moveTo(0.5f, platingTargets(d)[static_cast<std::size_t>(slot)]));
+        piece->runAction(moveTo(0.5f, platingTargets(d)[slot]));
     } else {
         piece->runAction(moveTo(0.5f, dragStart));
     }
