@@ -55,16 +55,10 @@ void SceneMenu10SpecialRibsBBQStep1::buildStep() {
     sauce2->setVisible(false);
     sauce1 = placeSprite(image("Adonan1.png"), {259, 178});
     sauce1->setScale(0);
-    {
-        auto s = Sprite::create("gfx/AnimKecapTuang.png", engine::Rect(0, 0, 50, 150));
-        s->setPosition(250, y(210));
-        s->setVisible(false);
-        soyPour = addChild(std::move(s));
-        auto w = Sprite::create("gfx/AnimAir.png", engine::Rect(0, 0, 150, 200));
-        w->setPosition(250, y(210));
-        w->setVisible(false);
-        waterPour = addChild(std::move(w));
-    }
+    soyPour = placeSprite({"gfx/AnimKecapTuang.png", {0, 0, 50, 150}}, {250, 210});
+    soyPour->setVisible(false);
+    waterPour = placeSprite({"gfx/AnimAir.png", {0, 0, 150, 200}}, {250, 210});
+    waterPour->setVisible(false);
     spatula = placeSprite(image("Spatula.png"), {202, 199});
     butterPlate = placeSprite(image("MetegaPiring.png"), {718, 103});
     butter = placeSprite(image("Metega.png"), {712, 117});
@@ -76,14 +70,14 @@ void SceneMenu10SpecialRibsBBQStep1::buildStep() {
     onionShadow = placeSprite(image("BombaiBayangan.png"), {933, 242});
     onionBowl = placeSprite(image("BombaWadahBelakang.png"), {940, 297});
     for (std::size_t i = 0; i < onionSlices.size(); ++i)
-        onionSlices[i] = placeInto(onionBowl, image("Bombai.png"), kSlicesAt[i]);
-    onionFront = placeInto(onionBowl, image("BombaiWadahDepan.png"), {940, 258});
+        onionSlices[i] = placeSprite(onionBowl, image("Bombai.png"), kSlicesAt[i]);
+    onionFront = placeSprite(onionBowl, image("BombaiWadahDepan.png"), {940, 258});
     soyShadow = placeSprite(image("KecapBayangan.png"), {793, 221});
     soy = placeSprite(image("Kecap.png"), {795, 338});
     waterShadow = placeSprite(image("AirBayangan.png"), {608, 102});
     jug = placeSprite(image("AirWadahBelakang.png"), {604, 313});
-    water = placeInto(jug, image("Air1.png"), {612, 192});
-    jugFront = placeInto(jug, image("AirWadahDepan.png"), {630, 200});
+    water = placeSprite(jug, image("Air1.png"), {612, 192});
+    jugFront = placeSprite(jug, image("AirWadahDepan.png"), {630, 200});
     saltShadow = placeSprite(image("MericaGaramBayangan.png"), {847, 76});
     salt = placeSprite(image("Garam.png"), {851, 122});
     honeyPot = placeSprite(image("MaduWadah.png"), {941, 323});
@@ -131,7 +125,7 @@ void SceneMenu10SpecialRibsBBQStep1::ubahIsiAir() { kWaterLevels.advance(*water,
 
 void SceneMenu10SpecialRibsBBQStep1::step1Masuk() {
     using namespace engine;
-    phase = 1;
+    phase = kFirstItems;
     bahanMasuk();
     for (Node* n : std::initializer_list<Node*>{ginger, gingerPlate, butter, butterPlate, onionBowl,
                                                 onionShadow, garlicPlate})
@@ -146,7 +140,7 @@ void SceneMenu10SpecialRibsBBQStep1::step1Masuk() {
 
 void SceneMenu10SpecialRibsBBQStep1::step2Masuk() {
     using namespace engine;
-    phase = 2;
+    phase = kSecondItems;
     GlobalVar::playEffect("sfx/menu10_step2");
     runAction(sequence(delay(3.6f), call([this] { subtitle2(); })));
     bahanMasuk();
@@ -159,7 +153,7 @@ void SceneMenu10SpecialRibsBBQStep1::step2Masuk() {
 }
 
 void SceneMenu10SpecialRibsBBQStep1::moveCenter() {
-    phase = 3;
+    phase = kStirring;
     bahanMasuk2();
     slideToCentre({stove, pan, sauce1, sauce2});
 }
@@ -171,12 +165,12 @@ bool SceneMenu10SpecialRibsBBQStep1::touchesJug(Vec2 touch) const {
 }
 
 bool SceneMenu10SpecialRibsBBQStep1::mayPickUp(int item, Vec2 touch) const {
-    if (phase == 1) return (item != kGinger && item != kButter) || drag.item(item)->tag() != kUsed;
+    if (phase == kFirstItems) return (item != kGinger && item != kButter) || drag.item(item)->tag() != kUsed;
     return item != kWater || touchesJug(touch);
 }
 
 float SceneMenu10SpecialRibsBBQStep1::landed(int item, Vec2 panAt) {
-    return phase == 1 ? dropSolid(item, panAt) : dropLiquid(item, panAt);
+    return phase == kFirstItems ? dropSolid(item, panAt) : dropLiquid(item, panAt);
 }
 
 // --- reactions ---------------------------------------------------------------------------
@@ -237,7 +231,7 @@ void SceneMenu10SpecialRibsBBQStep1::makeButterPieces() {
     for (int i = 0; i < 10; ++i) {
         auto piece = Sprite::createFrom(*butter);
         const float x = i % 3 == 0 ? 265.0f : (i % 3 == 1 ? 235.0f : 290.0f);
-        piece->setPosition(x, y(350));
+        piece->setPosition(at({x, 350}));
         piece->setScale(0.25f);
         piece->setVisible(false);
         const auto r = static_cast<float>(GlobalVar::getRandom(-15, 15));

@@ -29,24 +29,16 @@ std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep2::scene() {
 }
 
 void SceneMenu10SpecialRibsBBQStep2::buildStep() {
-    auto placed = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
-    auto bowlSprite = placed(image("Bumbu.png"), {925, 202});
-    auto spoonSprite = placed(image("BumbuSendok.png"), {1015, 275});
-
-    containerBack = addChild(placed(image("WadahBelakang.png"), {384, 204}));
-    ribs[0] = addChild(placed(image("Iga.png"), {376, 151}));
-    ribs[1] = addChild(placed(image("Iga.png"), {370, 240}));
-    ribsSeasoning = addChild(placed(image("BumbuIga.png"), {357, 212}));
+    containerBack = placeSprite(image("WadahBelakang.png"), {384, 204});
+    ribs[0] = placeSprite(image("Iga.png"), {376, 151});
+    ribs[1] = placeSprite(image("Iga.png"), {370, 240});
+    ribsSeasoning = placeSprite(image("BumbuIga.png"), {357, 212});
     ribsSeasoning->setVisible(false);
-    containerFront = addChild(placed(image("WadahDepan.png"), {384, 90}));
-    lid = addChild(placed(image("WadahTutup.png"), {544, 256}));
-    hint = scenes::TurnHint::addTo(*this, {381, y(90)});
+    containerFront = placeSprite(image("WadahDepan.png"), {384, 90});
+    lid = placeSprite(image("WadahTutup.png"), {544, 256});
+    hint = scenes::TurnHint::addTo(*this, at({381, 90}));
 
-    auto parts = scenes::KitchenClock::make(scenes::KitchenClock::Look::OnLid, {545, y(271)}, {545, y(271)},
+    auto parts = scenes::KitchenClock::make(scenes::KitchenClock::Look::OnLid, at({545, 271}), at({545, 271}),
                                             std::nullopt, lid);
     clock.ring = addChild(std::move(parts.ring));
     engine::Sprite* numbers = addChild(std::move(parts.numbers));
@@ -55,8 +47,8 @@ void SceneMenu10SpecialRibsBBQStep2::buildStep() {
     scenes::Lid::rideWithClock(clock, *lid);
     clock.freezes = true;
 
-    bowl = addChild(std::move(bowlSprite));
-    spoon = addChild(std::move(spoonSprite));
+    bowl = placeSprite(image("Bumbu.png"), {925, 202});
+    spoon = placeSprite(image("BumbuSendok.png"), {1015, 275});
     spoonDrag_.setItems({spoon});
 }
 
@@ -78,7 +70,7 @@ void SceneMenu10SpecialRibsBBQStep2::startTimer() { clock.start(*this); }
 void SceneMenu10SpecialRibsBBQStep2::stopTImer() { scenes::KitchenClock::stop(*this); }
 
 void SceneMenu10SpecialRibsBBQStep2::showPetunjuk() {
-    phase = 2;
+    phase = kTurning;
     hint.start();
 }
 
@@ -97,12 +89,12 @@ void SceneMenu10SpecialRibsBBQStep2::tutupMasuk() {
 
 bool SceneMenu10SpecialRibsBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 1) {
+    if (phase == kSeasoning) {
         if (spoonDrag_.pickUp(p, [this](int) { return spoon->tag() != kFirstSpoonful; }) >= 0) {
             draggingSpoon = true;
             dragStart = spoonDrag_.dragStart();
         }
-    } else if (phase == 2) {
+    } else if (phase == kTurning) {
         if (ribsSeasoning->boundingBox().containsPoint(p) && !ribsSeasoning->hasRunningAction())
             touchingRibs = true;
     }
@@ -110,14 +102,14 @@ bool SceneMenu10SpecialRibsBBQStep2::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SceneMenu10SpecialRibsBBQStep2::onTouchMoved(const engine::Touch& touch) {
-    if (phase == 1 && draggingSpoon) spoonDrag_.follow(touch.location);
+    if (phase == kSeasoning && draggingSpoon) spoonDrag_.follow(touch.location);
 }
 
 void SceneMenu10SpecialRibsBBQStep2::onTouchEnded(const engine::Touch&) {
-    if (phase == 1 && draggingSpoon) {
+    if (phase == kSeasoning && draggingSpoon) {
         draggingSpoon = false;
         if (spoonDrag_.dropOn(*containerBack) >= 0) spoonful();
-    } else if (phase == 2 && touchingRibs) {
+    } else if (phase == kTurning && touchingRibs) {
         turnRibs();
     }
 }
@@ -150,7 +142,7 @@ void SceneMenu10SpecialRibsBBQStep2::spoonful() {
 void SceneMenu10SpecialRibsBBQStep2::turnRibs() {
     using namespace engine;
     hint.stop();
-    phase = 1;
+    phase = kSeasoning;
     touchingRibs = false;
     spoon->setTag(kTurned);
     frozen = true;

@@ -38,7 +38,8 @@ public:
     static constexpr int kTurned = 0;
     static constexpr int kSecondSpoonful = 99;
 
-    int phase = 1;
+    static constexpr int kSeasoning = 1, kTurning = 2;
+    int phase = kSeasoning;
     bool draggingSpoon = false;
     bool touchingRibs = false;
     engine::Vec2 dragStart;

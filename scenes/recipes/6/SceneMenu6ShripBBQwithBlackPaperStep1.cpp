@@ -36,13 +36,6 @@ std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep1::scene() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::buildStep() {
-    auto stream = [this](const char* sheet, Vec2 at, engine::Size cell) {
-        auto s = Sprite::create(sheet, engine::Rect({0, 0}, cell));
-        s->setPosition(at.x, y(at.y));
-        s->setVisible(false);
-        return addChild(std::move(s));
-    };
-
     stove = placeSprite("gfx/Kompor.png", {259, 88});
     pan = placeSprite(image("Teflon.png"), {254, 107});
     butterLayer = placeSprite(image("Adonan1.png"), {252, 176});
@@ -53,23 +46,25 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::buildStep() {
     glaze->setVisible(false);
     oreganoOnGlaze = placeSprite(image("OreganoTeflon.png"), {252, 176});
     oreganoOnGlaze->setVisible(false);
-    bbqPour = stream("gfx/AnimBBQSaus.png", {250, 210}, {50, 150});
-    butterPour = stream("gfx/AnimMargarin.png", {257, 200}, {72, 180});
-    tomatoPour = stream("gfx/AnimSausTomat.png", {257, 200}, {72, 180});
+    bbqPour = placeSprite({"gfx/AnimBBQSaus.png", {0, 0, 50, 150}}, {250, 210});
+    butterPour = placeSprite({"gfx/AnimMargarin.png", {0, 0, 72, 180}}, {257, 200});
+    tomatoPour = placeSprite({"gfx/AnimSausTomat.png", {0, 0, 72, 180}}, {257, 200});
+    for (Sprite* s : {bbqPour, butterPour, tomatoPour})
+        s->setVisible(false);
     bbqShadow = placeSprite(image("BBQSausbayangan.png"), {694, 231});
     bbqSauce = placeSprite(image("BBQSaus.png"), {691, 348});
     butterShadow = placeSprite(image("ButterBayangan.png"), {915, 240});
     butterTub = placeSprite(image("ButterWadahBelakang.png"), {902, 327});
-    placeInto(butterTub, image("Butter1.png"), {916, 307});
-    placeInto(butterTub, image("ButterWadahDepan.png"), {929, 296});
+    placeSprite(butterTub, image("Butter1.png"), {916, 307});
+    placeSprite(butterTub, image("ButterWadahDepan.png"), {929, 296});
     honeyDrop = placeSprite(image("MaduTetes.png"), {568, 320});
     honeyDrop->setVisible(false);
     honeyPot = placeSprite(image("MaduWadah.png"), {994, 139});
     honeySpoon = placeSprite(image("MaduSendok.png"), {1049, 230});
     tomatoShadow = placeSprite(image("SausTomatBayangan.png"), {749, 116});
     tomatoBowl = placeSprite(image("SausTomatWadahBelakang.png"), {751, 187});
-    placeInto(tomatoBowl, image("SausTomat.png"), {753, 156});
-    placeInto(tomatoBowl, image("SausTomatWadahDepan.png"), {751, 132});
+    placeSprite(tomatoBowl, image("SausTomat.png"), {753, 156});
+    placeSprite(tomatoBowl, image("SausTomatWadahDepan.png"), {751, 132});
     spatula = placeSprite(image("Spatula.png"), {163, 171});
     saltShadow = placeSprite(image("GaramMericabayangan.png"), {768, 192});
     salt = placeSprite(image("Garam.png"), {770, 245});
@@ -114,7 +109,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::sBahanMasuk() { GlobalVar::playEffec
 // --- phases ------------------------------------------------------------------------------
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::step1Masuk() {
-    phase = 1;
+    phase = kFirstItems;
     sBahanMasuk();
     for (engine::Node* n : std::initializer_list<engine::Node*>{
              butterShadow, butterTub, tomatoShadow, tomatoBowl, honeySpoon, honeyPot, bbqSauce, bbqShadow})
@@ -125,7 +120,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::step1Masuk() {
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::step2Masuk() {
     using namespace engine;
-    phase = 2;
+    phase = kSecondItems;
     GlobalVar::playEffect("sfx/menu6_step2");
     sBahanMasuk();
     for (Node* n : std::initializer_list<Node*>{pepper, pepperShadow, salt, saltShadow, leaves[0], leaves[1],
@@ -137,13 +132,13 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::step2Masuk() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::moveCenter() {
-    phase = 3;
+    phase = kStirring;
     GlobalVar::playEffect("sfx/bahan_masuk2");
     slideToCentre({stove, pan, butterLayer, glaze, tomatoLayer, oreganoOnGlaze});
 }
 
 float SceneMenu6ShripBBQwithBlackPaperStep1::landed(int item, Vec2 panAt) {
-    return phase == 1 ? dropSauce(item, panAt) : dropSeasoning(item, panAt);
+    return phase == kFirstItems ? dropSauce(item, panAt) : dropSeasoning(item, panAt);
 }
 
 // --- reactions ---------------------------------------------------------------------------

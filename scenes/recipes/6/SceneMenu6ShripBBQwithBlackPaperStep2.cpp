@@ -33,7 +33,7 @@ std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep2::scene() {
 void SceneMenu6ShripBBQwithBlackPaperStep2::buildStep() {
     // Its frames come when the seasoning is ready to pour.
     auto pour = std::make_shared<Sprite>();
-    pour->setPosition(325, y(215));
+    pour->setPosition(at({325, 215}));
     pour->setVisible(false);
     seasoningPour = addChild(std::move(pour));
     lemonBowl = placeSprite(image("LemonWadahBelakang.png"), {958, 307});
@@ -50,11 +50,11 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::buildStep() {
     lid = placeSprite(image("UdangWadahTutup.png"), {333, 344});
     seasoningShadow = placeSprite(image("BumbuWadahBayangan.png"), {742, 84});
     seasoningBowl = placeSprite(image("BumbuWadahBelakang.png"), {742, 187});
-    seasoningInside = placeInto(seasoningBowl, image("BumbuMangkuk.png"), {743, 153});
-    placeInto(seasoningBowl, image("BumbuWadahDepan.png"), {742, 105});
+    seasoningInside = placeSprite(seasoningBowl, image("BumbuMangkuk.png"), {743, 153});
+    placeSprite(seasoningBowl, image("BumbuWadahDepan.png"), {742, 105});
 
     auto parts =
-        scenes::KitchenClock::make(scenes::KitchenClock::Look::Standing, {927, y(301)}, {929, y(328)});
+        scenes::KitchenClock::make(scenes::KitchenClock::Look::Standing, at({927, 301}), at({929, 328}));
     Sprite* face = addChild(std::move(parts.face));
     clock.ring = addChild(std::move(parts.ring));
     Sprite* numbers = addChild(std::move(parts.numbers));
@@ -65,7 +65,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::buildStep() {
     seasoningDrag_.setItems({seasoningBowl});
     lidDrag_.setLid(lid, lid->position());
     lemonSpots_ =
-        scenes::DropOrder({{425, y(150)}, {200, y(200)}, {325, y(250)}, {460, y(300)}, {250, y(350)}});
+        scenes::DropOrder({at({425, 150}), at({200, 200}), at({325, 250}), at({460, 300}), at({250, 350})});
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::playIntro() {
@@ -111,7 +111,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::setOrdersMangkok() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::step1Masuk() {
-    phase = 1;
+    phase = kAddingLemons;
     std::vector<engine::Node*> in{lemonBowl, lemonFront};
     in.insert(in.end(), lemons.begin(), lemons.end());
     for (engine::Node* n : in)
@@ -119,14 +119,14 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::step1Masuk() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::step2Masuk() {
-    phase = 2;
+    phase = kPouring;
     seasoningShadow->runAction(engine::moveBy(1.0f, {-850, 0}));
     seasoningBowl->runAction(engine::moveBy(1.0f, {-850, 0}));
     scenes::FrameLoop::start(*seasoningPour, "gfx/AnimBumbu.png", scenes::FrameLoop::row({72, 180}, 4));
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::step3Masuk() {
-    phase = 3;
+    phase = kCovering;
     lidDrag_.bringBeside({-500, -kBowlDrop}, 1.0f);
     scenes::FrameLoop::stop(*seasoningPour);
     seasoningPour->setVisible(false);
@@ -139,7 +139,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::step3Masuk() {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::timerMasuk() {
-    phase = 4;
+    phase = kResting;
     GlobalVar::playEffect("sfx/menu3_step2");
     clock.slideIn();
 }
@@ -148,21 +148,20 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::timerMasuk() {
 
 bool SceneMenu6ShripBBQwithBlackPaperStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 1) {
-        heldLemon = lemonDrag_.pickUp(
-            p, [this](int i) { return lemons[static_cast<std::size_t>(i)]->tag() != kInBowl; });
+    if (phase == kAddingLemons) {
+        heldLemon = lemonDrag_.pickUp(p, [this](int i) { return lemons[i]->tag() != kInBowl; });
         if (heldLemon >= 0) {
             dragStart = lemonDrag_.dragStart();
-            lemons[static_cast<std::size_t>(heldLemon)]->setLocalZOrder(1);
+            lemons[heldLemon]->setLocalZOrder(1);
         }
-    } else if (phase == 2) {
+    } else if (phase == kPouring) {
         if (seasoningDrag_.pickUp(p) >= 0) {
             draggingSeasoning = true;
             dragStart = seasoningDrag_.dragStart();
             seasoningBowl->setLocalZOrder(1);
             seasoningShadow->setVisible(false);
         }
-    } else if (phase == 3) {
+    } else if (phase == kCovering) {
         if (lidDrag_.pickUp(p)) {
             draggingLid = true;
             dragStart = lid->position();
@@ -180,18 +179,18 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchMoved(const engine::Touch& to
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
-    if (phase == 1 && heldLemon >= 0) {
+    if (phase == kAddingLemons && heldLemon >= 0) {
         const int i = heldLemon;
         heldLemon = -1;
-        lemons[static_cast<std::size_t>(i)]->setLocalZOrder(0);
+        lemons[i]->setLocalZOrder(0);
         dropLemon(i, lemonDrag_.dropOn(*shrimpBowl) >= 0);
-    } else if (phase == 2 && draggingSeasoning) {
+    } else if (phase == kPouring && draggingSeasoning) {
         draggingSeasoning = false;
         if (seasoningDrag_.dropOn(*shrimpBowl) >= 0)
             pourSeasoning();
         else
             seasoningShadow->setVisible(true);
-    } else if (phase == 3 && draggingLid) {
+    } else if (phase == kCovering && draggingLid) {
         draggingLid = false;
         if (!lidDrag_.drop(*shrimpBowl)) return;
         goNext = 1;
@@ -207,7 +206,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::dropLemon(int i, bool hit) {
     using namespace engine;
-    Sprite* slice = lemons[static_cast<std::size_t>(i)];
+    Sprite* slice = lemons[i];
     if (hit) {
         ++lemonsInBowl;
         slice->setTag(kInBowl);

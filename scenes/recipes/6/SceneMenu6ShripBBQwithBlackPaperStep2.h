@@ -41,7 +41,8 @@ public:
     static constexpr int kShrimps = 6;
     static constexpr int kInBowl = 100;
 
-    int phase = 1;
+    static constexpr int kAddingLemons = 1, kPouring = 2, kCovering = 3, kResting = 4;
+    int phase = kAddingLemons;
     int heldLemon = -1;
     int lemonsInBowl = 0;
     bool draggingSeasoning = false;

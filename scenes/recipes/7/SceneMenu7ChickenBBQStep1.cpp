@@ -41,16 +41,9 @@ std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep1::scene() {
 
 void SceneMenu7ChickenBBQStep1::buildStep() {
     using engine::Sprite;
-    phase = 1;
+    phase = kFirstSeasoning;
     addedCount = piecesInPot = 0;
     effectChoice = -1;
-    const auto at = [this](Vec2 design) { return Vec2{design.x, y(design.y)}; };
-    const auto placed = [&](const std::string& path, Vec2 design, bool visible = true) {
-        auto s = Sprite::create(path);
-        s->setPosition(at(design));
-        s->setVisible(visible);
-        return addChild(std::move(s));
-    };
     const auto spots = [&](std::initializer_list<Vec2> design) {
         std::vector<Vec2> out;
         for (Vec2 p : design)
@@ -60,31 +53,34 @@ void SceneMenu7ChickenBBQStep1::buildStep() {
     lemonSpots_ = spots({{260, 130}, {150, 195}, {375, 220}, {260, 280}, {325, 130}});
     garlicSpots_ = spots({{175, 105}, {360, 130}, {280, 215}, {160, 255}, {350, 255}});
 
-    stove = placed(image("Kompor.png"), {259, 69});
-    potBack = placed(image("PanciBelakang.png"), {260, 220});
-    chicken = placed(image("Ayam.png"), {257, 189});
-    pepperOnChicken = placed(image("MericaTaburan.png"), {269, 196}, false);
-    gingerPlate = placed(image("jahePiring.png"), {1015, 81});
-    ginger = placed(image("Jahe.png"), {1009, 93});
-    pepperShadow = placed(image("MericaBayangan.png"), {896, 148});
-    pepper = placed(image("Merica.png"), {899, 201});
+    stove = placeSprite(image("Kompor.png"), {259, 69});
+    potBack = placeSprite(image("PanciBelakang.png"), {260, 220});
+    chicken = placeSprite(image("Ayam.png"), {257, 189});
+    pepperOnChicken = placeSprite(image("MericaTaburan.png"), {269, 196});
+    pepperOnChicken->setVisible(false);
+    gingerPlate = placeSprite(image("jahePiring.png"), {1015, 81});
+    ginger = placeSprite(image("Jahe.png"), {1009, 93});
+    pepperShadow = placeSprite(image("MericaBayangan.png"), {896, 148});
+    pepper = placeSprite(image("Merica.png"), {899, 201});
     const char* oregano[3] = {"Oregano1.png", "Oregano3.png", "Oregano4.png"};
     const Vec2 oreganoAt[3] = {{211, 155}, {331, 148}, {240, 237}};
-    for (std::size_t k = 0; k < 3; ++k)
-        oreganoOnChicken[k] = placed(image(oregano[k]), oreganoAt[k], false);
-    potFront = placed(image("PanciDepan.png"), {260, 156});
-    lid = placed(image("PanciTutup.png"), {262, 283});
-    oreganoShadow = placed(image("OreganoBayangan.png"), {1022, 244});
-    oreganoJar = placed(image("OreganoWadah.png"), {1023, 336});
-    garlicPlate = placed(image("BawangPirirng.png"), {653, 108});
+    for (std::size_t k = 0; k < 3; ++k) {
+        oreganoOnChicken[k] = placeSprite(image(oregano[k]), oreganoAt[k]);
+        oreganoOnChicken[k]->setVisible(false);
+    }
+    potFront = placeSprite(image("PanciDepan.png"), {260, 156});
+    lid = placeSprite(image("PanciTutup.png"), {262, 283});
+    oreganoShadow = placeSprite(image("OreganoBayangan.png"), {1022, 244});
+    oreganoJar = placeSprite(image("OreganoWadah.png"), {1023, 336});
+    garlicPlate = placeSprite(image("BawangPirirng.png"), {653, 108});
     const Vec2 cloveAt[kPieces] = {{628, 152}, {682, 143}, {615, 119}, {693, 117}, {655, 90}};
     for (std::size_t i = 0; i < kPieces; ++i)
-        clove[i] = placed(image("Bawang.png"), cloveAt[i]);
-    lemonBowl = placed(image("LemonWadahBelakang.png"), {658, 323});
+        clove[i] = placeSprite(image("Bawang.png"), cloveAt[i]);
+    lemonBowl = placeSprite(image("LemonWadahBelakang.png"), {658, 323});
     const Vec2 lemonAt[kPieces] = {{725, 366}, {656, 368}, {591, 368}, {708, 323}, {621, 328}};
     for (std::size_t i = 0; i < kPieces; ++i)
-        lemon[i] = placed(image("Lemon.png"), lemonAt[i]);
-    lemonBowlFront = placed(image("LemonWadahDepan.png"), {658, 294});
+        lemon[i] = placeSprite(image("Lemon.png"), lemonAt[i]);
+    lemonBowlFront = placeSprite(image("LemonWadahDepan.png"), {658, 294});
 
     auto parts =
         scenes::KitchenClock::make(scenes::KitchenClock::Look::Standing, at({927, 301}), at({929, 328}));
@@ -131,7 +127,7 @@ void slideIn(std::initializer_list<engine::Node*> nodes) {
 }  // namespace
 
 void SceneMenu7ChickenBBQStep1::step1Masuk() {
-    phase = 1;
+    phase = kFirstSeasoning;
     sBahanMasuk();
     slideIn({garlicPlate, pepper, pepperShadow});
     for (engine::Sprite* c : clove)
@@ -140,7 +136,7 @@ void SceneMenu7ChickenBBQStep1::step1Masuk() {
 }
 
 void SceneMenu7ChickenBBQStep1::step2Masuk() {
-    phase = 2;
+    phase = kSecondSeasoning;
     addedCount = 0;
     piecesInPot = 0;
     sBahanMasuk();
@@ -151,14 +147,14 @@ void SceneMenu7ChickenBBQStep1::step2Masuk() {
 }
 
 void SceneMenu7ChickenBBQStep1::step3Masuk() {
-    phase = 3;
+    phase = kCovering;
     sBahanMasuk();
     drag_.setItems({});
     lid_.bringBeside(kLidBeside, 1.0f);
 }
 
 void SceneMenu7ChickenBBQStep1::timerMasuk() {
-    phase = 4;
+    phase = kResting;
     GlobalVar::playEffect("sfx/menu3_step2");
     GlobalVar::playEffect("sfx/bahan_masuk");
     clock_.slideIn();
@@ -168,17 +164,17 @@ void SceneMenu7ChickenBBQStep1::timerMasuk() {
 
 bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 3) {
+    if (phase == kCovering) {
         if (lid_.pickUp(p)) {
             dragStart = lid->position();
             lid->setLocalZOrder(1);
         }
         return true;
     }
-    if (phase != 1 && phase != 2) return true;
+    if (phase != kFirstSeasoning && phase != kSecondSeasoning) return true;
     // Shakers and the ginger are one of a kind; cloves and slices are done once in the pot.
     const int i = drag_.pickUp(p, [this](int k) {
-        if (phase == 1) return k == 0 || drag_.item(k)->tag() != kUsed;
+        if (phase == kFirstSeasoning) return k == 0 || drag_.item(k)->tag() != kUsed;
         return k == 1 || drag_.item(k)->tag() != kUsed;
     });
     if (i < 0) return true;
@@ -191,7 +187,7 @@ bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SceneMenu7ChickenBBQStep1::onTouchMoved(const engine::Touch& touch) {
-    if (phase == 3)
+    if (phase == kCovering)
         lid_.follow(touch.location);
     else
         drag_.follow(touch.location);
@@ -199,7 +195,7 @@ void SceneMenu7ChickenBBQStep1::onTouchMoved(const engine::Touch& touch) {
 
 void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
     using namespace engine;
-    if (phase == 3) {
+    if (phase == kCovering) {
         if (lid_.drop(*potBack)) closeLid();
         return;
     }
@@ -217,15 +213,13 @@ void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
     } else if (gingerInHand) {
         wait = dropGinger(hit);
     } else if (cloveInHand >= 0) {
-        wait = dropPiece(*clove[static_cast<std::size_t>(cloveInHand)], cloveInHand, hit, garlicSpots_,
-                         kCloveTurn);
+        wait = dropPiece(*clove[cloveInHand], cloveInHand, hit, garlicSpots_, kCloveTurn);
         if (hit && piecesInPot == kPieces) {
             ++addedCount;
             garlicPlate->runAction(moveBy(1.0f, {kSlide, 0}));
         }
     } else if (lemonInHand >= 0) {
-        wait = dropPiece(*lemon[static_cast<std::size_t>(lemonInHand)], lemonInHand, hit, lemonSpots_,
-                         kLemonTurn);
+        wait = dropPiece(*lemon[lemonInHand], lemonInHand, hit, lemonSpots_, kLemonTurn);
         if (!hit) scenes::ContainerDrop::bringFrontOver(*lemonBowlFront);
         if (hit && piecesInPot == kPieces) {
             ++addedCount;
@@ -233,10 +227,10 @@ void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
             lemonBowlFront->runAction(moveBy(1.0f, {kSlide, 0}));
         }
     }
-    if (phase == 1 && addedCount == 2) {
+    if (phase == kFirstSeasoning && addedCount == 2) {
         addedCount = 0;
         runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
-    } else if (phase == 2 && addedCount == 3) {
+    } else if (phase == kSecondSeasoning && addedCount == 3) {
         addedCount = 0;
         runAction(sequence(delay(wait), call([this] { step3Masuk(); })));
     }

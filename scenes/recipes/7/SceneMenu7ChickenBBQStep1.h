@@ -66,19 +66,24 @@ public:
     engine::ProgressBar* clockRing = nullptr;
     engine::Sprite* clockHand = nullptr;
 
-    int phase = 1;
+    static constexpr int kFirstSeasoning = 1, kSecondSeasoning = 2, kCovering = 3, kResting = 4;
+    int phase = kFirstSeasoning;
     int addedCount = 0;
     int piecesInPot = 0;
     int effectChoice = -1;
     engine::Vec2 dragStart;
 
     // What the touch in progress holds.
-    bool draggingPepper() const { return phase == 1 && drag_.heldIndex() == 0; }
-    bool draggingGinger() const { return phase == 2 && drag_.heldIndex() == 0; }
-    bool draggingOregano() const { return phase == 2 && drag_.heldIndex() == 1; }
+    bool draggingPepper() const { return phase == kFirstSeasoning && drag_.heldIndex() == 0; }
+    bool draggingGinger() const { return phase == kSecondSeasoning && drag_.heldIndex() == 0; }
+    bool draggingOregano() const { return phase == kSecondSeasoning && drag_.heldIndex() == 1; }
     bool draggingLid() const { return lid_.holding(); }
-    int heldClove() const { return phase == 1 && drag_.heldIndex() > 0 ? drag_.heldIndex() - 1 : -1; }
-    int heldLemon() const { return phase == 2 && drag_.heldIndex() > 1 ? drag_.heldIndex() - 2 : -1; }
+    int heldClove() const {
+        return phase == kFirstSeasoning && drag_.heldIndex() > 0 ? drag_.heldIndex() - 1 : -1;
+    }
+    int heldLemon() const {
+        return phase == kSecondSeasoning && drag_.heldIndex() > 1 ? drag_.heldIndex() - 2 : -1;
+    }
 
 protected:
     void buildStep() override;

@@ -1,6 +1,5 @@
 #include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
 
-#include "core/CustomVar.h"
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
@@ -34,58 +33,43 @@ std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep2::scene() {
 }
 
 void SceneMenu7ChickenBBQStep2::buildStep() {
-    phase = 1;
+    phase = kBrushing;
     draggingBrush = false;
     brushedSides = chickensTurned = 0;
     tappedChicken = heldChicken = -1;
-    chickenSpots = {Vec2{149, y(225)}, Vec2{338, y(225)}, Vec2{527, y(225)}};
+    const Vec2 spots[kPieces] = {{149, 225}, {338, 225}, {527, 225}};
+    for (std::size_t i = 0; i < kPieces; ++i)
+        chickenSpots[i] = at(spots[i]);
 
-    const auto placed = [this](const std::string& path, Vec2 design) {
-        auto s = engine::Sprite::create(path);
-        s->setPosition(design.x, y(design.y));
-        return s;
-    };
-    grillBody = addChild(placed("gfx/PangganganBawah.png", {474, 326}));
-    coals = addChild(placed("gfx/PangganganBaraApi.png", {327, 204}));
-    grate = addChild(placed("gfx/PangganganAtas.png", {327, 204}));
-    plate = addChild(placed(image("Piring.png"), {966, 277}));
+    grillBody = placeSprite("gfx/PangganganBawah.png", {474, 326});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
+    grate = placeSprite("gfx/PangganganAtas.png", {327, 204});
+    plate = placeSprite(image("Piring.png"), {966, 277});
     for (std::size_t i = 0; i < kPieces; ++i) {
-        auto raw = engine::Sprite::create(image("Ayam1.png"));
-        raw->setPosition(chickenSpots[i]);
-        rawSide[i] = addChild(std::move(raw));
-        auto grilled = engine::Sprite::create(image("Ayam2.png"));
-        grilled->setPosition(chickenSpots[i]);
-        grilled->setOpacity(100);
-        grilled->setVisible(false);
-        grilledSide[i] = addChild(std::move(grilled));
+        rawSide[i] = placeSprite(image("Ayam1.png"), spots[i]);
+        grilledSide[i] = placeSprite(image("Ayam2.png"), spots[i]);
+        grilledSide[i]->setOpacity(100);
+        grilledSide[i]->setVisible(false);
     }
 
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    for (std::size_t i = 0; i < kPieces; ++i) {
-        auto s = engine::Sprite::create(image("BBQSausAyam.png"));
-        s->setPosition(chickenSpots[i]);
-        sauceLayer[i] = sauceClip->addChild(std::move(s));
-    }
+    for (std::size_t i = 0; i < kPieces; ++i)
+        sauceLayer[i] = placeSprite(sauceClip, image("BBQSausAyam.png"), spots[i]);
     addChild(std::move(clip));
 
-    hint_ = scenes::TurnHint::addTo(*this, {340, y(98)});
+    hint_ = scenes::TurnHint::addTo(*this, at({340, 98}));
     hintRing = hint_.ring;
     hintPointer = hint_.arrow;
-    auto hand = placed("gfx/Petunjuk3.png", {652, 246});
-    hand->setVisible(false);
-    plateHint = addChild(std::move(hand));
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
+    plateHint->setVisible(false);
 
-    sauceBowl = addChild(placed("gfx/BBQSausWadahBelakang.png", {964, 248}));
-    auto sauceSprite = placed(image("BBQSaus.png"), {963, 251});
-    auto front = placed("gfx/BBQSausWadahDepan.png", {964, 222});
-    sauce = sauceSprite.get();
-    sauceBowlFront = front.get();
     // The sauce and the bowl's front ride with the bowl; the brush rests between them.
-    CustomVar::addChildToParent(sauceBowl, sauce);
-    brush = addChild(placed("gfx/KuasBBQSaus.png", {1027, 323}));
-    CustomVar::addChildToParent(sauceBowl, sauceBowlFront);
+    sauceBowl = placeSprite("gfx/BBQSausWadahBelakang.png", {964, 248});
+    sauce = placeSprite(sauceBowl, image("BBQSaus.png"), {963, 251});
+    brush = placeSprite("gfx/KuasBBQSaus.png", {1027, 323});
+    sauceBowlFront = placeSprite(sauceBowl, "gfx/BBQSausWadahDepan.png", {964, 222});
 
     brushing_.setBrush(brush, sauceBowl);
     brushing_.setTarget(grate);
@@ -118,31 +102,30 @@ void SceneMenu7ChickenBBQStep2::playVoiceCues() {
 
 bool SceneMenu7ChickenBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 1) {
+    if (phase == kBrushing) {
         if (brushing_.pickUp(p)) {
             draggingBrush = true;
             dragStart = brushing_.brushStart();
         }
-    } else if (phase == 2) {
+    } else if (phase == kTurning) {
         for (int c = 0; c < kPieces; ++c) {
-            const engine::Sprite* s = rawSide[static_cast<std::size_t>(c)];
+            const engine::Sprite* s = rawSide[c];
             if (s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone) {
                 tappedChicken = c;
                 break;
             }
         }
-    } else if (phase == 3) {
-        const int c = drag_.pickUp(
-            p, [this](int i) { return grilledSide[static_cast<std::size_t>(i)]->tag() != kDone; });
+    } else if (phase == kPlating) {
+        const int c = drag_.pickUp(p, [this](int i) { return grilledSide[i]->tag() != kDone; });
         if (c >= 0) heldChicken = c;
     }
     return true;
 }
 
 void SceneMenu7ChickenBBQStep2::onTouchMoved(const engine::Touch& touch) {
-    if (phase == 1)
+    if (phase == kBrushing)
         brushing_.brushTo(touch.location);
-    else if (phase == 3)
+    else if (phase == kPlating)
         drag_.follow(touch.location);
 }
 
@@ -150,9 +133,9 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
     // Lifting the finger silences the brushing and puts a brush in hand back.
     brushing_.release();
     draggingBrush = false;
-    if (phase == 2 && tappedChicken != -1) {
+    if (phase == kTurning && tappedChicken != -1) {
         turn(tappedChicken);
-    } else if (phase == 3) {
+    } else if (phase == kPlating) {
         const int c = drag_.dropOn(*plate);
         heldChicken = -1;
         if (c >= 0) {
@@ -165,37 +148,36 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
 // --- turning -----------------------------------------------------------------------------
 
 void SceneMenu7ChickenBBQStep2::showPetunjuk() {
-    phase = 2;
+    phase = kTurning;
     hint_.start(scenes::TurnHint::kCue);
 }
 
 void SceneMenu7ChickenBBQStep2::turn(int c) {
     using namespace engine;
-    const auto i = static_cast<std::size_t>(c);
     hint_.stop();
     tappedChicken = -1;
     frozen = true;
     ++chickensTurned;
-    rawSide[i]->setTag(kDone);
+    rawSide[c]->setTag(kDone);
     const bool f = brushedSides == 1;
 
     scenes::TurnItem item;
-    item.raw = rawSide[i];
-    item.cooked = grilledSide[i];
-    item.coats = {sauceLayer[i]};
+    item.raw = rawSide[c];
+    item.cooked = grilledSide[c];
+    item.coats = {sauceLayer[c]};
     item.atEnd = [this] { unfreeze(); };
     scenes::turnOverItem(item, f);
 
     if (brushedSides == 1) {
         if (chickensTurned == kPieces) {
-            phase = 1;
+            phase = kBrushing;
             runAction(sequence(delay(scenes::TurnOver::kMirrorAt), call([this] { resetNode(); })));
         }
     } else {
         // The grilled side takes over as the piece comes round.
-        scenes::crossFade(*grilledSide[i], *rawSide[i]);
+        scenes::crossFade(*grilledSide[c], *rawSide[c]);
         if (chickensTurned == kPieces) {
-            phase = 3;
+            phase = kPlating;
             plateSlide_.bringIn();
         }
     }

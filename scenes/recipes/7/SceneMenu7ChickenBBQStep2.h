@@ -54,7 +54,8 @@ public:
     engine::Sprite* sauceBowlFront = nullptr;
     engine::Sprite* brush = nullptr;
 
-    int phase = 1;
+    static constexpr int kBrushing = 1, kTurning = 2, kPlating = 3;
+    int phase = kBrushing;
     bool draggingBrush = false;
     int brushedSides = 0;
     int chickensTurned = 0;
