@@ -51,51 +51,49 @@ void SceneMenu1MixVegetableBBQStep1::buildStep() {
     skewerTopY = {y(kFirstTopY), y(kFirstTopY)};
     closingScheduled_ = false;
 
-    tablecloth = addChild(engine::Sprite::createAt(image("TaplakMejaSate.png"), {263, y(183)}));
+    tablecloth = placeSprite(image("TaplakMejaSate.png"), {263, 183});
     for (int s = 0; s < 2; ++s)
-        stick[s] = addChild(engine::Sprite::createAt(image("TusukSate1.png"), {kStickX[s], y(191)}));
+        stick[s] = placeSprite(image("TusukSate1.png"), {kStickX[s], 191});
 
     auto clip = scenes::Threading::makeClip();
     threadingClip = clip.get();
     for (int s = 0; s < 2; ++s) {
         for (int k = 0; k < kPiecesPerSkewer; ++k) {
             // Retextured with the piece that lands here.
-            auto slot = engine::Sprite::createAt(image("ItemKentang.png"), {kStickX[s], y(kEntryY)});
-            slot->setVisible(false);
-            slots[s][k] = threadingClip->addChild(std::move(slot));
+            slots[s][k] = placeSprite(threadingClip, image("ItemKentang.png"), {kStickX[s], kEntryY});
+            slots[s][k]->setVisible(false);
         }
     }
     addChild(std::move(clip));
 
     for (int s = 0; s < 2; ++s)
-        stickFront[s] = addChild(engine::Sprite::createAt(image("TusukSate2.png"), {kStickX[s], y(58)}), 6);
+        stickFront[s] = placeSprite(image("TusukSate2.png"), {kStickX[s], 58}, 6);
 
     const char* plateImage[4] = {"Piring1.png", "Piring2.png", "Piring1.png", "Piring2.png"};
-    const Vec2 plateAt[4] = {{603, y(115)}, {814, y(109)}, {1021, y(111)}, {964, y(264)}};
+    const Vec2 plateAt[4] = {{603, 115}, {814, 109}, {1021, 111}, {964, 264}};
     for (int i = 0; i < 4; ++i)
-        plates[i] = addChild(engine::Sprite::createAt(image(plateImage[i]), plateAt[i]));
+        plates[i] = placeSprite(image(plateImage[i]), plateAt[i]);
 
-    const Vec2 broccoliAt[2] = {{572, y(140)}, {635, y(123)}};
-    const Vec2 paprikaAt[2] = {{788, y(123)}, {831, y(118)}};
-    const Vec2 cucumberAt[2] = {{981, y(120)}, {1061, y(122)}};
-    const Vec2 potatoAt[2] = {{928, y(278)}, {996, y(271)}};
+    const Vec2 broccoliAt[2] = {{572, 140}, {635, 123}};
+    const Vec2 paprikaAt[2] = {{788, 123}, {831, 118}};
+    const Vec2 cucumberAt[2] = {{981, 120}, {1061, 122}};
+    const Vec2 potatoAt[2] = {{928, 278}, {996, 271}};
     for (int s = 0; s < 2; ++s) {
-        broccoli[s] = addChild(engine::Sprite::createAt(image("ItemBrokoliPiring.png"), broccoliAt[s]));
-        paprika[s] = addChild(engine::Sprite::createAt(image("ItemPaprikaPiring.png"), paprikaAt[s]));
-        cucumber[s] = addChild(engine::Sprite::createAt(image("ItemTimunPiring.png"), cucumberAt[s]));
-        potato[s] = addChild(engine::Sprite::createAt(image("ItemKentang.png"), potatoAt[s]));
+        broccoli[s] = placeSprite(image("ItemBrokoliPiring.png"), broccoliAt[s]);
+        paprika[s] = placeSprite(image("ItemPaprikaPiring.png"), paprikaAt[s]);
+        cucumber[s] = placeSprite(image("ItemTimunPiring.png"), cucumberAt[s]);
+        potato[s] = placeSprite(image("ItemKentang.png"), potatoAt[s]);
     }
 
-    bowlBack = addChild(engine::Sprite::createAt(image("MangkokBelakang.png"), {718, y(307)}));
-    const Vec2 cornAt[4] = {{721, y(324)}, {653, y(295)}, {783, y(295)}, {724, y(251)}};
+    bowlBack = placeSprite(image("MangkokBelakang.png"), {718, 307});
+    const Vec2 cornAt[4] = {{721, 324}, {653, 295}, {783, 295}, {724, 251}};
     for (int i = 0; i < 4; ++i)
-        corn[i] = addChild(engine::Sprite::createAt(image("ItemJagung.png"), cornAt[i]));
-    bowlFront = addChild(engine::Sprite::createAt(image("MangkokDepan.png"), {718, y(271)}));
+        corn[i] = placeSprite(image("ItemJagung.png"), cornAt[i]);
+    bowlFront = placeSprite(image("MangkokDepan.png"), {718, 271});
 
     // Only its picture is used: each hole is cut from it.
-    auto source = engine::Sprite::createAt(image("PelubangItemSayur.png"), {353, y(140)});
-    source->setVisible(false);
-    holeSource = addChild(std::move(source));
+    holeSource = placeSprite(image("PelubangItemSayur.png"), {353, 140});
+    holeSource->setVisible(false);
     threading_ = {threadingClip, holeSource};
 
     drag_.setItems({paprika[0], broccoli[0], potato[0], cucumber[0], paprika[1], broccoli[1], potato[1],

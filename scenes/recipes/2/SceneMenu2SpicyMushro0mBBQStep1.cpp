@@ -109,7 +109,7 @@ void SceneMenu2SpicyMushro0mBBQStep1::clearDragging() {
 // --- creation ----------------------------------------------------------------------------
 
 void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
-    phase = 1;
+    phase = kAdding;
     addedCount = 0;
     clearDragging();
     draggingSpatula = false;
@@ -117,69 +117,49 @@ void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
     stirAlpha = 255;
     panItems.clear();
 
-    stove = addChild(engine::Sprite::createAt("gfx/Kompor.png", {258, y(87)}));
-    pan = addChild(engine::Sprite::createAt(image("Teflon.png"), {257, y(107)}));
-    spatula = addChild(engine::Sprite::createAt(image("Spatula.png"), {165, y(66)}));
-    auto stirred = engine::Sprite::createAt(image("Adonan2.png"), {256, y(178)});
-    stirred->setVisible(false);
-    stirredMixture = addChild(std::move(stirred));
-    auto melted = engine::Sprite::createAt(image("Adonan1.png"), {256, y(178)});
-    melted->setScale(0);
-    butterMixture = addChild(std::move(melted));
+    stove = placeSprite("gfx/Kompor.png", {258, 87});
+    pan = placeSprite(image("Teflon.png"), {257, 107});
+    spatula = placeSprite(image("Spatula.png"), {165, 66});
+    stirredMixture = placeSprite(image("Adonan2.png"), {256, 178});
+    stirredMixture->setVisible(false);
+    butterMixture = placeSprite(image("Adonan1.png"), {256, 178});
+    butterMixture->setScale(0);
 
-    auto sauceFlow = Sprite::create("gfx/AnimBBQSaus.png", {0, 0, 50, 150});
-    sauceFlow->setPosition(250, y(210));
-    sauceFlow->setVisible(false);
-    sauceStream = addChild(std::move(sauceFlow));
-    auto butterFlow = Sprite::create("gfx/AnimButter.png", {0, 0, 72, 180});
-    butterFlow->setPosition(250, y(215));
-    butterFlow->setVisible(false);
-    butterStream = addChild(std::move(butterFlow));
+    sauceStream = placeSprite({"gfx/AnimBBQSaus.png", {0, 0, 50, 150}}, {250, 210});
+    sauceStream->setVisible(false);
+    butterStream = placeSprite({"gfx/AnimButter.png", {0, 0, 72, 180}}, {250, 215});
+    butterStream->setVisible(false);
     scenes::FrameLoop::start(*sauceStream, "gfx/AnimBBQSaus.png", scenes::FrameLoop::row({50, 150}, 2));
     scenes::FrameLoop::start(*butterStream, "gfx/AnimButter.png", scenes::FrameLoop::row({72, 180}, 4));
 
-    sauceShadow = addChild(engine::Sprite::createAt(image("BBQSausbayangan.png"), {1036, y(180)}));
-    sauceBottle = addChild(engine::Sprite::createAt(image("BBQSaus.png"), {1039, y(295)}));
-    butterShadow = addChild(engine::Sprite::createAt(image("ButterBayangan.png"), {673, y(240)}));
-    butterDish = addChild(engine::Sprite::createAt(image("ButterWadahBelakang.png"), {657, y(326)}));
-    auto butterSprite = engine::Sprite::createAt(image("Butter1.png"), {669, y(306)});
-    auto butterFront = engine::Sprite::createAt(image("ButterWadahDepan.png"), {683, y(295)});
-    butter = butterSprite.get();
-    butterDishFront = butterFront.get();
-    // Held by the dish once added; the local shared pointers keep them alive until then.
-    CustomVar::addChildToParent(butterDish, butter);
-    CustomVar::addChildToParent(butterDish, butterDishFront);
+    sauceShadow = placeSprite(image("BBQSausbayangan.png"), {1036, 180});
+    sauceBottle = placeSprite(image("BBQSaus.png"), {1039, 295});
+    butterShadow = placeSprite(image("ButterBayangan.png"), {673, 240});
+    butterDish = placeSprite(image("ButterWadahBelakang.png"), {657, 326});
+    butter = placeSprite(butterDish, image("Butter1.png"), {669, 306});
+    butterDishFront = placeSprite(butterDish, image("ButterWadahDepan.png"), {683, 295});
 
-    chiliPlate = addChild(engine::Sprite::createAt(image("CabePiring.png"), {683, y(146)}));
+    chiliPlate = placeSprite(image("CabePiring.png"), {683, 146});
     for (int i = 0; i < kChiliPieces; ++i)
-        chiliPieces[i] =
-            addChild(engine::Sprite::createAt(image("Cabe.png"), {kChiliAt[i].x, y(kChiliAt[i].y)}));
-    pepperShadow = addChild(engine::Sprite::createAt(image("GaramMericabayangan.png"), {913, y(248)}));
-    pepperShaker = addChild(engine::Sprite::createAt(image("Merica.png"), {912, y(287)}));
-    saltShadow = addChild(engine::Sprite::createAt(image("GaramMericabayangan.png"), {835, y(203)}));
-    saltShaker = addChild(engine::Sprite::createAt(image("Garam.png"), {834, y(247)}));
-    lemonPlate = addChild(engine::Sprite::createAt(image("LemonPiring.png"), {908, y(85)}));
-    lemonHalf = addChild(engine::Sprite::createAt(image("Lemon1.png"), {909, y(139)}));
-    lemon = addChild(engine::Sprite::createAt(image("Lemon2.png"), {901, y(80)}));
-    auto juice1 = engine::Sprite::createAt(image("LemonAir1.png"), {310, y(325)});
-    juice1->setVisible(false);
-    lemonJuice1 = addChild(std::move(juice1));
-    auto juice2 = engine::Sprite::createAt(image("LemonAir2.png"), {281, y(271)});
-    juice2->setVisible(false);
-    lemonJuice2 = addChild(std::move(juice2));
+        chiliPieces[i] = placeSprite(image("Cabe.png"), kChiliAt[i]);
+    pepperShadow = placeSprite(image("GaramMericabayangan.png"), {913, 248});
+    pepperShaker = placeSprite(image("Merica.png"), {912, 287});
+    saltShadow = placeSprite(image("GaramMericabayangan.png"), {835, 203});
+    saltShaker = placeSprite(image("Garam.png"), {834, 247});
+    lemonPlate = placeSprite(image("LemonPiring.png"), {908, 85});
+    lemonHalf = placeSprite(image("Lemon1.png"), {909, 139});
+    lemon = placeSprite(image("Lemon2.png"), {901, 80});
+    lemonJuice1 = placeSprite(image("LemonAir1.png"), {310, 325});
+    lemonJuice1->setVisible(false);
+    lemonJuice2 = placeSprite(image("LemonAir2.png"), {281, 271});
+    lemonJuice2->setVisible(false);
 
-    bowlShadow = addChild(engine::Sprite::createAt(image("JamurWadahBayangan.png"), {813, y(157)}));
-    bowl = addChild(engine::Sprite::createAt(image("JamurWadahBelakang.png"), {828, y(227)}));
-    std::array<std::shared_ptr<Sprite>, 5> mushrooms;
-    for (int i = 0; i < 5; ++i) {
-        mushrooms[i] = engine::Sprite::createAt(image("Jamur" + std::to_string(i + 1) + ".png"),
-                                                {kBowlMushroomAt[i].x, y(kBowlMushroomAt[i].y)});
-        bowlMushrooms[i] = mushrooms[i].get();
-        CustomVar::addChildToParent(bowl, bowlMushrooms[i]);
-    }
-    auto front = engine::Sprite::createAt(image("JamurWadahDepan.png"), {828, y(178)});
-    bowlFront = front.get();
-    CustomVar::addChildToParent(bowl, bowlFront);
+    bowlShadow = placeSprite(image("JamurWadahBayangan.png"), {813, 157});
+    bowl = placeSprite(image("JamurWadahBelakang.png"), {828, 227});
+    for (int i = 0; i < 5; ++i)
+        bowlMushrooms[i] =
+            placeSprite(bowl, image("Jamur" + std::to_string(i + 1) + ".png"), kBowlMushroomAt[i]);
+    bowlFront = placeSprite(bowl, image("JamurWadahDepan.png"), {828, 178});
 
     ingredients_.setItems({saltShaker, pepperShaker, sauceBottle, lemon, chiliPlate, butterDish});
     bowlDrag_.setItems({bowl});
@@ -225,7 +205,7 @@ void SceneMenu2SpicyMushro0mBBQStep1::playVoiceCues() {
 
 bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 1) {
+    if (phase == kAdding) {
         const int picked = ingredients_.pickUp(p);
         if (picked < 0) return true;
         const auto i = static_cast<Item>(picked);
@@ -241,7 +221,7 @@ bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
             }
             chiliGroup_.pickUp(std::move(carried), 0);
         }
-    } else if (phase == 2) {
+    } else if (phase == kMushrooms) {
         if (bowlDrag_.pickUp(p) < 0) return true;
         draggingMushrooms = true;
         bowlShadow->setVisible(false);
@@ -256,12 +236,12 @@ bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
 
 void SceneMenu2SpicyMushro0mBBQStep1::onTouchMoved(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (phase == 1) {
+    if (phase == kAdding) {
         if (chiliGroup_.holding())
             chiliGroup_.follow(p);
         else
             ingredients_.follow(p);
-    } else if (phase == 2) {
+    } else if (phase == kMushrooms) {
         bowlDrag_.follow(p);
     } else if (draggingSpatula) {
         if (stir_.stir(p, stirAlpha, panItems, [this] { playClosing(); }) == scenes::PanStir::Move::Done) {
@@ -275,7 +255,7 @@ void SceneMenu2SpicyMushro0mBBQStep1::onTouchEnded(const engine::Touch&) {
     using namespace engine;
     // Every touch end lets go, so a later touch never drops an item a second time.
     clearDragging();
-    if (phase == 1) {
+    if (phase == kAdding) {
         const int released = ingredients_.release();
         chiliGroup_.release();
         if (released < 0) return;
@@ -293,7 +273,7 @@ void SceneMenu2SpicyMushro0mBBQStep1::onTouchEnded(const engine::Touch&) {
             frozen = true;
             runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
         }
-    } else if (phase == 2) {
+    } else if (phase == kMushrooms) {
         if (bowlDrag_.release() < 0) return;
         if (!scenes::Drag::lands(*bowl, *pan)) {
             bowlDrag_.sendBack(0);
@@ -400,7 +380,7 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
 
 void SceneMenu2SpicyMushro0mBBQStep1::step2Masuk() {
     using namespace engine;
-    phase = 2;
+    phase = kMushrooms;
     GlobalVar::playEffect("sfx/menu2_step2");
     bahanMasuk();
     bowl->runAction(moveBy(1.0f, {-kSlide, 0}));
@@ -409,7 +389,7 @@ void SceneMenu2SpicyMushro0mBBQStep1::step2Masuk() {
 }
 
 void SceneMenu2SpicyMushro0mBBQStep1::moveCenter() {
-    phase = 3;
+    phase = kStirring;
     GlobalVar::playEffect("sfx/bahan_masuk2");
     stir_.slideToCentre({stove, pan, butterMixture, stirredMixture}, panItems, [this] { unfreeze(); });
 }

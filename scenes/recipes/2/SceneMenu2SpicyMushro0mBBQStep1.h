@@ -39,7 +39,8 @@ public:
     enum Item { Salt, Pepper, Sauce, Lemon, Chili, Butter, kItems };
     static constexpr int kChiliPieces = 12;
 
-    int phase = 1;
+    static constexpr int kAdding = 1, kMushrooms = 2, kStirring = 3;
+    int phase = kAdding;
     int addedCount = 0;
     bool draggingSauce = false, draggingButter = false, draggingLemon = false, draggingPepper = false,
          draggingSalt = false, draggingChili = false, draggingMushrooms = false, draggingSpatula = false;

@@ -33,47 +33,42 @@ std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep2::scene() {
 }
 
 void SceneMenu2SpicyMushro0mBBQStep2::buildStep() {
-    phase = 1;
+    phase = kMushrooms;
     skewerCount = {};
     dragIndex = pepperDragIndex = -1;
 
-    auto mark = engine::Sprite::createAt(image("PelubangItemSayur.png"), {568, y(320)});
-    mark->setVisible(false);
-    holeMark = addChild(std::move(mark));
-    mushroomPlate = addChild(engine::Sprite::createAt(image("JamurPiring.png"), {876, y(193)}));
+    holeMark = placeSprite(image("PelubangItemSayur.png"), {568, 320});
+    holeMark->setVisible(false);
+    mushroomPlate = placeSprite(image("JamurPiring.png"), {876, 193});
     for (int m = 0; m < 9; ++m) {
         const std::string n = std::to_string(m % 3 + 1);
-        mushrooms[m] = addChild(
-            engine::Sprite::createAt(image("Jamur" + n + ".png"), {kMushroomAt[m].x, y(kMushroomAt[m].y)}));
+        mushrooms[m] = placeSprite(image("Jamur" + n + ".png"), kMushroomAt[m]);
     }
-    board = addChild(engine::Sprite::createAt(image("Telenan.png"), {299, y(184)}));
+    board = placeSprite(image("Telenan.png"), {299, 184});
     for (int j = 0; j < 3; ++j)
-        skewers[j] = addChild(engine::Sprite::createAt(image("TusukSate1.png"), {skewerX[j], y(204)}));
+        skewers[j] = placeSprite(image("TusukSate1.png"), {skewerX[j], 204});
 
     auto window = scenes::Threading::makeClip();
     threadedWindow = window.get();
     for (int j = 0; j < 3; ++j) {
-        auto pepper = engine::Sprite::createAt(image("Paprika" + std::to_string(j + 1) + "A.png"),
-                                               {kThreadedPepperX[j], y(323)});
-        pepperHome[j] = pepper->position();
-        pepper->setVisible(false);
-        threadedPeppers[j] = threadedWindow->addChild(std::move(pepper));
+        threadedPeppers[j] = placeSprite(threadedWindow, image("Paprika" + std::to_string(j + 1) + "A.png"),
+                                         {kThreadedPepperX[j], 323});
+        pepperHome[j] = threadedPeppers[j]->position();
+        threadedPeppers[j]->setVisible(false);
         // The top slot first, so that each lower mushroom is drawn over the one above it.
         for (int k = 2; k >= 0; --k) {
-            auto slot = engine::Sprite::createAt(image("Jamur1.png"), {skewerX[j], y(kSlotY[k])});
-            slotHome[j][k] = slot->position();
-            slot->setVisible(false);
-            slots[j][k] = threadedWindow->addChild(std::move(slot));
+            slots[j][k] = placeSprite(threadedWindow, image("Jamur1.png"), {skewerX[j], kSlotY[k]});
+            slotHome[j][k] = slots[j][k]->position();
+            slots[j][k]->setVisible(false);
         }
     }
     addChild(std::move(window));
     for (int j = 0; j < 3; ++j)
-        skewerTips[j] = addChild(engine::Sprite::createAt(image("TusukSate2.png"), {skewerX[j], y(71)}));
-    pepperPlate = addChild(engine::Sprite::createAt(image("PaprikaPiring.png"), {851, y(202)}));
+        skewerTips[j] = placeSprite(image("TusukSate2.png"), {skewerX[j], 71});
+    pepperPlate = placeSprite(image("PaprikaPiring.png"), {851, 202});
     for (int c = 0; c < 3; ++c) {
         const std::string n = std::to_string(c + 1);
-        peppers[c] = addChild(
-            engine::Sprite::createAt(image("Paprika" + n + "B.png"), {kPepperAt[c].x, y(kPepperAt[c].y)}));
+        peppers[c] = placeSprite(image("Paprika" + n + "B.png"), kPepperAt[c]);
     }
 
     threading_ = {threadedWindow, holeMark};
@@ -100,7 +95,7 @@ bool SceneMenu2SpicyMushro0mBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const auto loose = [this](int i) { return drag_.item(i)->tag() != kDone; };
     const int picked = drag_.pickUp(touch.location, loose);
     if (picked >= 0) {
-        (phase == 1 ? dragIndex : pepperDragIndex) = picked;
+        (phase == kMushrooms ? dragIndex : pepperDragIndex) = picked;
         drag_.held()->setLocalZOrder(1);
         dragStart = drag_.dragStart();
     }
@@ -115,7 +110,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::onTouchEnded(const engine::Touch&) {
     const int i = drag_.release();
     dragIndex = pepperDragIndex = -1;
     if (i < 0) return;
-    if (phase == 1)
+    if (phase == kMushrooms)
         threadMushroom(i);
     else
         threadPepper(i);
@@ -143,7 +138,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(int m) {
     if (std::all_of(skewerCount.begin(), skewerCount.end(), [](int n) { return n == kPerSkewer; })) {
         GlobalVar::playEffect("sfx/bahan_masuk");
         mushroomPlate->runAction(moveBy(1.0f, {kSlide, 0}));
-        phase = 2;
+        phase = kPeppers;
         drag_.setItems({peppers.begin(), peppers.end()});
         runAction(sequence(delay(1.0f), call([this] { subtitle2(); })));
         std::vector<Sprite*> arriving{pepperPlate};

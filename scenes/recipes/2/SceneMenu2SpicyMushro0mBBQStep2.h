@@ -31,7 +31,8 @@ public:
     // Tag of a threaded piece, and of a skewer that has its pepper.
     static constexpr int kDone = scenes::Threading::kThreaded;
 
-    int phase = 1;
+    static constexpr int kMushrooms = 1, kPeppers = 2;
+    int phase = kMushrooms;
     std::array<int, 3> skewerCount{};
     int dragIndex = -1;
     int pepperDragIndex = -1;

@@ -44,62 +44,36 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::buildStep() {
     resting_ = false;
     const Vec2 targets[kSlices] = {{425, 150}, {200, 100}, {525, 200}, {460, 50}, {250, 250}};
     for (std::size_t i = 0; i < kSlices; ++i)
-        lemonTargets[i] = {targets[i].x, y(targets[i].y)};
+        lemonTargets[i] = at(targets[i]);
     sliceOrder_ = scenes::DropOrder({lemonTargets.begin(), lemonTargets.end()});
 
-    auto sprite = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
-    auto hidden = [&](const std::string& path, Vec2 at) {
-        auto s = sprite(path, at);
-        s->setVisible(false);
-        return s;
-    };
-    // Children keep their place on screen; the local pointers hold them until attached.
-    auto child = [](engine::Sprite* parent, std::shared_ptr<Sprite> s) {
-        Sprite* raw = s.get();
-        CustomVar::addChildToParent(parent, raw);
-        return raw;
-    };
-
-    containerBack =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/WadahBelakang.png", {383, 125}));
-    salmon =
-        child(containerBack, sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/Salmon.png", {387, 125}));
-    wineMarinade =
-        child(containerBack, hidden("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/Bumbu1.png", {387, 150}));
-    soyOnFish =
-        child(containerBack, hidden("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/KejapTuang.png", {387, 150}));
-    auto stream = Sprite::create("gfx/AnimWine.png", {0, 0, 72, 180});
-    stream->setPosition(350, y(185));
-    stream->setVisible(false);
-    wineStream = addChild(std::move(stream), 2);
+    const std::string folder = "gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/";
+    containerBack = placeSprite(folder + "WadahBelakang.png", {383, 125});
+    salmon = placeSprite(containerBack, folder + "Salmon.png", {387, 125});
+    wineMarinade = placeSprite(containerBack, folder + "Bumbu1.png", {387, 150});
+    wineMarinade->setVisible(false);
+    soyOnFish = placeSprite(containerBack, folder + "KejapTuang.png", {387, 150});
+    soyOnFish->setVisible(false);
+    wineStream = placeSprite({"gfx/AnimWine.png", {0, 0, 72, 180}}, {350, 185}, 2);
+    wineStream->setVisible(false);
     scenes::FrameLoop::start(*wineStream, "gfx/AnimWine.png", scenes::FrameLoop::row({72, 180}, 4));
-    containerFront = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/WadahDepan.png", {383, 14}));
+    containerFront = placeSprite(folder + "WadahDepan.png", {383, 14});
 
-    auto lidSprite = sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/WadahTutup.png", {569, 240});
-    auto parts = KitchenClock::make(KitchenClock::Look::OnLid, {570, y(271)}, {570, y(271)},
-                                    Vec2{570, y(270)}, lidSprite.get());
-    lid = addChild(std::move(lidSprite), 1);
+    lid = placeSprite(folder + "WadahTutup.png", {569, 240}, 1);
+    auto parts =
+        KitchenClock::make(KitchenClock::Look::OnLid, at({570, 271}), at({570, 271}), at({570, 270}), lid);
 
-    soyShadow = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/KecapBayangan.png", {793, 117}));
-    soyBottle = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/Kecap.png", {798, 263}));
-    lemonBowlBack =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/JerukWadahBelakang.png", {985, 304}));
+    soyShadow = placeSprite(folder + "KecapBayangan.png", {793, 117});
+    soyBottle = placeSprite(folder + "Kecap.png", {798, 263});
+    lemonBowlBack = placeSprite(folder + "JerukWadahBelakang.png", {985, 304});
     const Vec2 sliceAt[kSlices] = {{917, 343}, {985, 343}, {1056, 347}, {1019, 299}, {951, 306}};
     for (std::size_t i = 0; i < kSlices; ++i)
-        slices[i] =
-            addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/JerukPotong.png", sliceAt[i]));
-    lemonBowlFront =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/JerukWadahDepan.png", {985, 272}));
-    wineShadow = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/WineBayangan.png", {972, 65}));
-    wineGlass =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/WineWadahBelakang.png", {973, 129}), 1);
-    wine = child(wineGlass, sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/Wine1.png", {973, 125}));
-    glassFront =
-        child(wineGlass, sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/WineWadahDepan.png", {973, 98}));
+        slices[i] = placeSprite(folder + "JerukPotong.png", sliceAt[i]);
+    lemonBowlFront = placeSprite(folder + "JerukWadahDepan.png", {985, 272});
+    wineShadow = placeSprite(folder + "WineBayangan.png", {972, 65});
+    wineGlass = placeSprite(folder + "WineWadahBelakang.png", {973, 129}, 1);
+    wine = placeSprite(wineGlass, folder + "Wine1.png", {973, 125});
+    glassFront = placeSprite(wineGlass, folder + "WineWadahDepan.png", {973, 98});
 
     clockFace = parts.face.get();
     clockHand = parts.hand.get();
@@ -123,9 +97,8 @@ bool SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchBegan(const engine::Touch& t
     if (phase != kAdding) return true;
     const Vec2 p = touch.location;
     drag_.setItems({soyBottle, wineGlass, slices[0], slices[1], slices[2], slices[3], slices[4]});
-    const int i = drag_.pickUp(p, [this](int k) {
-        return k == 1 || (k == 0 ? soyBottle : slices[static_cast<std::size_t>(k - 2)])->tag() != kUsed;
-    });
+    const int i = drag_.pickUp(
+        p, [this](int k) { return k == 1 || (k == 0 ? soyBottle : slices[k - 2])->tag() != kUsed; });
     if (i < 0) return true;
     dragStart = drag_.dragStart();
     if (i == 0) {
@@ -138,7 +111,7 @@ bool SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchBegan(const engine::Touch& t
         wineGlass->setLocalZOrder(2);
     } else {
         dragIndex = i - 2;
-        slices[static_cast<std::size_t>(dragIndex)]->setLocalZOrder(2);
+        slices[dragIndex]->setLocalZOrder(2);
     }
     return true;
 }
@@ -214,7 +187,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSlice() {
     using namespace engine;
     const int i = dragIndex;
     dragIndex = -1;
-    engine::Sprite* slice = slices[static_cast<std::size_t>(i)];
+    engine::Sprite* slice = slices[i];
     slice->setLocalZOrder(0);
     if (drag_.dropOn(*containerBack) < 0) {
         scenes::ContainerDrop::bringFrontOver(*lemonBowlFront);

@@ -40,38 +40,29 @@ void SceneMenu4SalmonBBQwithLemonSauceStep3::buildStep() {
     brushedSides = 0;
     tappedSalmon = false;
 
-    auto sprite = [this](const std::string& path, Vec2 at) {
-        auto s = engine::Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
-
-    grillBase = addChild(sprite("gfx/PangganganBawah.png", {474, 326}));
-    coals = addChild(sprite("gfx/PangganganBaraApi.png", {327, 204}));
-    grate = addChild(sprite("gfx/PangganganAtas.png", {327, 204}));
-    plate = addChild(sprite("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Piring4.png", {941, 252}));
-    salmon = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Salmon1.png", kSalmonAt));
-    auto grilled = sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Salmon2.png", kSalmonAt);
-    grilled->setOpacity(kGrilledFaint);
-    grilled->setScale(kGrilledScale);
-    grilled->setVisible(false);
-    grilledSalmon = addChild(std::move(grilled));
+    grillBase = placeSprite("gfx/PangganganBawah.png", {474, 326});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
+    grate = placeSprite("gfx/PangganganAtas.png", {327, 204});
+    plate = placeSprite("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Piring4.png", {941, 252});
+    salmon = placeSprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Salmon1.png", kSalmonAt);
+    grilledSalmon = placeSprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Salmon2.png", kSalmonAt);
+    grilledSalmon->setOpacity(kGrilledFaint);
+    grilledSalmon->setScale(kGrilledScale);
+    grilledSalmon->setVisible(false);
 
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    sauce =
-        sauceClip->addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/BumbuSalmon.png", {333, 250}));
+    sauce = placeSprite(sauceClip, "gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/BumbuSalmon.png", {333, 250});
     addChild(std::move(clip));
 
-    sauceBowl = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Bumbu.png", {970, 256}));
-    brush = addChild(sprite("gfx/KuasBumbu.png", {1011, 326}));
-    hint_ = scenes::TurnHint::addTo(*this, {340, y(98)});
+    sauceBowl = placeSprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Bumbu.png", {970, 256});
+    brush = placeSprite("gfx/KuasBumbu.png", {1011, 326});
+    hint_ = scenes::TurnHint::addTo(*this, at({340, 98}));
     hintRing = hint_.ring;
     hintMarker = hint_.arrow;
-    auto hand = sprite("gfx/Petunjuk3.png", {652, 246});
-    hand->setVisible(false);
-    plateHint = addChild(std::move(hand));
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
+    plateHint->setVisible(false);
 
     // The sauce goes on the salmon itself.
     brushing_.setBrush(brush, sauceBowl);

@@ -32,50 +32,33 @@ std::shared_ptr<engine::Scene> SceneMenu5SosisBBQStep1::scene() {
 }
 
 void SceneMenu5SosisBBQStep1::buildStep() {
-    using engine::Sprite;
     heldSkewer = -1;
-    lastTouch = {1136, y(640)};
+    lastTouch = at({1136, 640});
 
-    auto boardSprite = Sprite::create(image("Telenan.png"));
-    boardSprite->setPosition(369, y(193));
-
-    const Vec2 shadowAt[2] = {{372, y(250)}, {372, y(115)}};
-    const Vec2 sausageAt[2] = {{370, y(285)}, {368, y(148)}};
-    const Vec2 hintAt[2] = {{368, y(288)}, {368, y(149)}};
-    const Vec2 skewerAt[2] = {{955, y(194)}, {841, y(188)}};
-
-    std::shared_ptr<Sprite> shadows[2], sausages[2], hints[2], skewers[2];
-    std::shared_ptr<engine::ProgressBar> bars[2];
-    for (int i = 0; i < 2; ++i) {
-        shadows[i] = Sprite::create(image("SosisBayangan.png"));
-        shadows[i]->setPosition(shadowAt[i]);
-        sausages[i] = Sprite::create(image("Sosis.png"));
-        sausages[i]->setPosition(sausageAt[i]);
-        bars[i] = engine::ProgressBar::create(Sprite::create(image("Petunjuk1.png")));
-        bars[i]->setType(engine::ProgressBar::Type::Bar);
-        bars[i]->setMidpoint({0, 0});
-        bars[i]->setBarChangeRate({1, 0});
-        bars[i]->setPercentage(100);
-        bars[i]->setPosition(hintAt[i]);
-        bars[i]->setVisible(false);
-        hints[i] = Sprite::create(image("Petunjuk2.png"));
-        hints[i]->setPosition(hintAt[i]);
-        hints[i]->setVisible(false);
-        skewers[i] = Sprite::create(image("TusukSate2.png"));
-        skewers[i]->setPosition(skewerAt[i]);
-    }
+    const Vec2 shadowAt[2] = {{372, 250}, {372, 115}};
+    const Vec2 sausageAt[2] = {{370, 285}, {368, 148}};
+    const Vec2 hintAt[2] = {{368, 288}, {368, 149}};
+    const Vec2 skewerAt[2] = {{955, 194}, {841, 188}};
 
     // The skewers go under the sausages.
-    board = addChild(std::move(boardSprite));
+    board = placeSprite(image("Telenan.png"), {369, 193});
     for (int i = 0; i < 2; ++i)
-        skewer[i] = addChild(std::move(skewers[i]));
+        skewer[i] = placeSprite(image("TusukSate2.png"), skewerAt[i]);
     for (int i = 0; i < 2; ++i) {
-        shadow[i] = addChild(std::move(shadows[i]));
-        sausage[i] = addChild(std::move(sausages[i]));
+        shadow[i] = placeSprite(image("SosisBayangan.png"), shadowAt[i]);
+        sausage[i] = placeSprite(image("Sosis.png"), sausageAt[i]);
     }
     for (int i = 0; i < 2; ++i) {
-        hint[i] = addChild(std::move(hints[i]));
-        hintBar[i] = addChild(std::move(bars[i]));
+        hint[i] = placeSprite(image("Petunjuk2.png"), hintAt[i]);
+        hint[i]->setVisible(false);
+        auto bar = engine::ProgressBar::create(engine::Sprite::create(image("Petunjuk1.png")));
+        bar->setType(engine::ProgressBar::Type::Bar);
+        bar->setMidpoint({0, 0});
+        bar->setBarChangeRate({1, 0});
+        bar->setPercentage(100);
+        bar->setPosition(at(hintAt[i]));
+        bar->setVisible(false);
+        hintBar[i] = addChild(std::move(bar));
     }
 }
 

@@ -33,7 +33,7 @@ constexpr std::array<StageRow, SceneMenu8GardenBBQStep1::kStages> kStageRows = {
     {{568, 199}, {568, 192}, {989, 204}, {50, 0}},
 }};
 
-const StageRow& rowOf(int s) { return kStageRows[static_cast<std::size_t>(std::clamp(s, 0, 4))]; }
+const StageRow& rowOf(int s) { return kStageRows[std::clamp(s, 0, 4)]; }
 
 constexpr std::array<float, SceneMenu8GardenBBQStep1::kLines> kLineX = {570, 525, 615, 480, 570, 660};
 
@@ -60,48 +60,33 @@ std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep1::scene() {
 
 const std::vector<int>& SceneMenu8GardenBBQStep1::linesOf(int s) {
     static const std::array<std::vector<int>, kStages> lines = {{{3, 4, 5}, {3, 4, 5}, {0}, {0}, {1, 2}}};
-    return lines[static_cast<std::size_t>(std::clamp(s, 0, kStages - 1))];
+    return lines[std::clamp(s, 0, kStages - 1)];
 }
 
 const std::vector<engine::Sprite*>& SceneMenu8GardenBBQStep1::piecesOf(int s) const {
-    return pieces[static_cast<std::size_t>(std::clamp(s, 0, kStages - 1))];
+    return pieces[std::clamp(s, 0, kStages - 1)];
 }
 
-Vec2 SceneMenu8GardenBBQStep1::getPosBahanPiring(int s) const {
-    return {rowOf(s).plate.x, y(rowOf(s).plate.y)};
-}
-Vec2 SceneMenu8GardenBBQStep1::getPosBahanTelenan(int s) const {
-    return {rowOf(s).board.x, y(rowOf(s).board.y)};
-}
-Vec2 SceneMenu8GardenBBQStep1::getPosBayangan(int s) const {
-    return {rowOf(s).shadow.x, y(rowOf(s).shadow.y)};
-}
+Vec2 SceneMenu8GardenBBQStep1::getPosBahanPiring(int s) const { return at(rowOf(s).plate); }
+Vec2 SceneMenu8GardenBBQStep1::getPosBahanTelenan(int s) const { return at(rowOf(s).board); }
+Vec2 SceneMenu8GardenBBQStep1::getPosBayangan(int s) const { return at(rowOf(s).shadow); }
 
 std::string SceneMenu8GardenBBQStep1::image(const char* pattern) const {
     char path[128];
-    std::snprintf(path, sizeof path, pattern,
-                  ingredientNames[static_cast<std::size_t>(std::clamp(stage, 0, 4))]);
+    std::snprintf(path, sizeof path, pattern, ingredientNames[std::clamp(stage, 0, 4)]);
     return path;
 }
 
 void SceneMenu8GardenBBQStep1::buildStep() {
-    using engine::Sprite;
     phase = kToBoard;
     stage = 0;
     draggingItem = draggingKnife = false;
 
-    const auto placed = [](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at);
-        return s;
-    };
-
-    board = addChild(placed(own("Telenan.png"), {570, y(190)}));
-    containerBack = addChild(placed(own("JagungWadahBelakang.png"), {144, y(224)}));
-    containerFront = addChild(placed(own("JagungWadahDepan.png"), {144, y(194)}));
-    auto shadowSprite = placed(own("Jagung1Bayangan.png"), {564, y(188)});
-    shadowSprite->setVisible(false);
-    shadow = addChild(std::move(shadowSprite));
+    board = placeSprite(own("Telenan.png"), {570, 190});
+    containerBack = placeSprite(own("JagungWadahBelakang.png"), {144, 224});
+    containerFront = placeSprite(own("JagungWadahDepan.png"), {144, 194});
+    shadow = placeSprite(own("Jagung1Bayangan.png"), {564, 188});
+    shadow->setVisible(false);
 
     // The window shows the ingredient everywhere except under the cut marks in its stencil.
     auto stencil = engine::Node::create();
@@ -109,25 +94,23 @@ void SceneMenu8GardenBBQStep1::buildStep() {
     auto window = engine::ClippingNode::create(std::move(stencil));
     window->setInverted(true);
     window->setPosition(0, 0);
-    auto ingredient = placed(own("Jagung1.png"), {566, y(203)});
-    ingredient->setVisible(false);
-    boardIngredient = window->addChild(std::move(ingredient));
+    boardIngredient = placeSprite(window.get(), own("Jagung1.png"), {566, 203});
+    boardIngredient->setVisible(false);
     cutWindow = addChild(std::move(window));
 
     for (int i = 0; i < kLines; ++i) {
-        auto line = placed(own("GarisPetunjuk.png"), {kLineX[static_cast<std::size_t>(i)], y(190)});
-        line->setVisible(false);
-        cutLines[static_cast<std::size_t>(i)] = addChild(std::move(line));
+        cutLines[i] = placeSprite(own("GarisPetunjuk.png"), {kLineX[i], 190});
+        cutLines[i]->setVisible(false);
     }
-    plate = addChild(placed(own("Piring.png"), {1000, y(186)}));
-    plateIngredient = addChild(placed(own("Jagung2.png"), {986, y(205)}));
-    knife = addChild(placed(own("Pisau1.png"), {170, y(29)}));
+    plate = placeSprite(own("Piring.png"), {1000, 186});
+    plateIngredient = placeSprite(own("Jagung2.png"), {986, 205});
+    knife = placeSprite(own("Pisau1.png"), {170, 29});
 
     const auto piece = [&](int group, const std::string& path, PieceRest rest) {
-        auto s = placed(path, {rest.at.x, y(rest.at.y)});
+        engine::Sprite* s = placeSprite(path, rest.at);
         s->setRotation(rest.rotation);
         s->setVisible(false);
-        pieces[static_cast<std::size_t>(group)].push_back(addChild(std::move(s)));
+        pieces[group].push_back(s);
     };
     for (std::size_t k = 0; k < 4; ++k) {
         piece(kCorn, "gfx/SceneMenu8GardenBBQStep2/Jagung1.png", kCornRest[k]);
@@ -256,7 +239,7 @@ void SceneMenu8GardenBBQStep1::dropIngredient() {
         cutLines[5]->setPositionX(cutLines[5]->positionX() - 15);
     }
     for (int i : linesOf(stage))
-        cutLines[static_cast<std::size_t>(i)]->runAction(sequence(delay(1.0f), show()));
+        cutLines[i]->runAction(sequence(delay(1.0f), show()));
 }
 
 // --- phase 2: cutting ----------------------------------------------------------------------
@@ -268,7 +251,7 @@ void SceneMenu8GardenBBQStep1::dropKnife() {
     engine::Sprite* cut = nullptr;
     if (phase == kCutting) {
         for (int i : linesOf(stage)) {
-            engine::Sprite* line = cutLines[static_cast<std::size_t>(i)];
+            engine::Sprite* line = cutLines[i];
             if (line->isVisible() && line->boundingBox().intersectsRect(knife->boundingBox())) {
                 cut = line;
                 break;
@@ -301,8 +284,7 @@ void SceneMenu8GardenBBQStep1::dropKnife() {
     cutStencil->addChild(std::move(mark))->runAction(sequence(delay(1.7f), show()));
 
     const auto& lines = linesOf(stage);
-    if (std::none_of(lines.begin(), lines.end(),
-                     [this](int i) { return cutLines[static_cast<std::size_t>(i)]->isVisible(); }))
+    if (std::none_of(lines.begin(), lines.end(), [this](int i) { return cutLines[i]->isVisible(); }))
         phase = kToContainer;
 }
 

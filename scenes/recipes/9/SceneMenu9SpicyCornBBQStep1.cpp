@@ -41,38 +41,34 @@ std::shared_ptr<engine::Scene> SceneMenu9SpicyCornBBQStep1::scene() {
 
 void SceneMenu9SpicyCornBBQStep1::buildStep() {
     using engine::Sprite;
-    stage = 1;
+    stage = kChoosing;
     pickedCorn = -1;
     peelCount = 0;
     swipeArmed = false;
-    restPos = {Vec2{434, y(192)}, Vec2{234, y(192)}};
+    restPos = {at({434, 192}), at({234, 192})};
 
-    const auto placed = [this](const char* name, Vec2 design, bool visible = true) {
-        auto s = Sprite::create(image(name));
-        s->setPosition(design.x, y(design.y));
-        s->setVisible(visible);
-        return addChild(std::move(s));
-    };
     const auto addLeaf = [&](int i) {
         const LeafSpec& spec = kLeafSpecs[i];
-        Sprite* s = placed(spec.image, spec.at, false);
-        s->setAnchorPoint(spec.anchor);
-        leaf[static_cast<std::size_t>(i)] = s;
+        leaf[i] = placeSprite(image(spec.image), spec.at);
+        leaf[i]->setVisible(false);
+        leaf[i]->setAnchorPoint(spec.anchor);
     };
 
-    board = placed("Telenan.png", {334, 192});
-    peeledCob[0] = placed("Jagung.png", kBareCob, false);
-    peeledCob[1] = placed("Jagung.png", kBareCob, false);
+    board = placeSprite(image("Telenan.png"), {334, 192});
+    peeledCob[0] = placeSprite(image("Jagung.png"), kBareCob);
+    peeledCob[1] = placeSprite(image("Jagung.png"), kBareCob);
     // The two back leaves lie under the bare cob, the rest over it, the first on top.
     addLeaf(7);
     addLeaf(6);
-    bareCob = placed("Jagung.png", kBareCob, false);
+    bareCob = placeSprite(image("Jagung.png"), kBareCob);
     for (int i = 5; i >= 0; --i)
         addLeaf(i);
-    tray = placed("JagungPiring.png", {907, 176});
-    leftHint = placed("PetunjukKiri.png", {176, 194}, false);
-    cob[0] = placed("Jagung2.png", {856, 247});
-    cob[1] = placed("Jagung2.png", {994, 215});
+    tray = placeSprite(image("JagungPiring.png"), {907, 176});
+    leftHint = placeSprite(image("PetunjukKiri.png"), {176, 194});
+    cob[0] = placeSprite(image("Jagung2.png"), {856, 247});
+    cob[1] = placeSprite(image("Jagung2.png"), {994, 215});
+    for (engine::Sprite* s : {peeledCob[0], peeledCob[1], bareCob, leftHint})
+        s->setVisible(false);
     drag_.setItems({cob[0], cob[1]});
 }
 
@@ -80,13 +76,12 @@ void SceneMenu9SpicyCornBBQStep1::buildStep() {
 
 bool SceneMenu9SpicyCornBBQStep1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
-    if (stage == 1) {
-        pickedCorn =
-            drag_.pickUp(p, [this](int c) { return cob[static_cast<std::size_t>(c)]->tag() != kUsed; });
-        if (pickedCorn >= 0) cob[static_cast<std::size_t>(pickedCorn)]->setImage(image("Jagung1.png"));
-    } else if (stage == 2 && peelCount < kLeaves) {
+    if (stage == kChoosing) {
+        pickedCorn = drag_.pickUp(p, [this](int c) { return cob[c]->tag() != kUsed; });
+        if (pickedCorn >= 0) cob[pickedCorn]->setImage(image("Jagung1.png"));
+    } else if (stage == kPeeling && peelCount < kLeaves) {
         // Once the last leaf is off, nothing is left to tear until the next cob is laid.
-        const engine::Sprite* next = leaf[static_cast<std::size_t>(peelCount)];
+        const engine::Sprite* next = leaf[peelCount];
         if (next->boundingBox().containsPoint(p) && !next->hasRunningAction() && next->isVisible() &&
             next->tag() != kUsed) {
             swipeArmed = true;
@@ -97,16 +92,16 @@ bool SceneMenu9SpicyCornBBQStep1::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SceneMenu9SpicyCornBBQStep1::onTouchMoved(const engine::Touch& touch) {
-    if (stage == 1) drag_.follow(touch.location);
+    if (stage == kChoosing) drag_.follow(touch.location);
 }
 
 void SceneMenu9SpicyCornBBQStep1::onTouchEnded(const engine::Touch& touch) {
-    if (stage == 1) {
+    if (stage == kChoosing) {
         const int c = drag_.release();
         if (c >= 0) bringToBoard(c);
         return;
     }
-    if (stage != 2 || !swipeArmed) return;
+    if (stage != kPeeling || !swipeArmed) return;
     swipeArmed = false;
     if (peelCount >= kLeaves) return;
     const Vec2 e = touch.location;
@@ -120,9 +115,9 @@ void SceneMenu9SpicyCornBBQStep1::onTouchEnded(const engine::Touch& touch) {
 
 void SceneMenu9SpicyCornBBQStep1::bringToBoard(int c) {
     using namespace engine;
-    stage = 2;
+    stage = kPeeling;
     pickedCorn = -1;
-    engine::Sprite* picked = cob[static_cast<std::size_t>(c)];
+    engine::Sprite* picked = cob[c];
     picked->setTag(kUsed);
     picked->runAction(sequence(moveTo(kMove, bareCob->position()), hide()));
     bareCob->runAction(
@@ -152,7 +147,7 @@ void SceneMenu9SpicyCornBBQStep1::tear(int n) {
     // Left leaves fall to the left (anticlockwise), right ones to the right; each turns back
     // while hidden, ready for the next cob.
     const float turn = leftLeaf ? -kTearTurn : kTearTurn;
-    leaf[static_cast<std::size_t>(n)]->runAction(
+    leaf[n]->runAction(
         sequence(call([this] { sSobek(); }), rotateBy(0.5f, turn), hide(), rotateBy(0.5f, -turn)));
     if (peelCount == kLeaves) {
         frozen = true;
@@ -163,7 +158,7 @@ void SceneMenu9SpicyCornBBQStep1::tear(int n) {
 void SceneMenu9SpicyCornBBQStep1::resetStep() {
     using namespace engine;
     peelCount = 0;
-    stage = 1;
+    stage = kChoosing;
     bareCob->setVisible(false);
     runAction(sequence(delay(0.5f), call([this] { unfreeze(); })));
     if (peeledCob[0]->isVisible()) {

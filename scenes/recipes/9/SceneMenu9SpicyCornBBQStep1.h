@@ -42,7 +42,8 @@ public:
     engine::Sprite* leftHint = nullptr;
     std::array<engine::Sprite*, 2> cob{};
 
-    int stage = 1;
+    static constexpr int kChoosing = 1, kPeeling = 2;
+    int stage = kChoosing;
     int pickedCorn = -1;
     int peelCount = 0;
     bool swipeArmed = false;
