@@ -14,7 +14,7 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<SceneMenu10SpecialRibsBBQStep1*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->phase == 3) {
+        if (step->phase == SceneMenu10SpecialRibsBBQStep1::kStirring) {
             stir(*step, input);
             return;
         }
@@ -26,7 +26,8 @@ public:
             // Used items have left to the right.
             if (item->positionX() > 1136) continue;
             engine::Vec2 from = item->position();
-            if (step->phase == 2 && i == SceneMenu10SpecialRibsBBQStep1::kWater)
+            if (step->phase == SceneMenu10SpecialRibsBBQStep1::kSecondItems &&
+                i == SceneMenu10SpecialRibsBBQStep1::kWater)
                 from = step->jug->convertToWorldSpace(step->jugFront->position());
             input.drag(from, step->pan->position(), 0.4f);
             return;

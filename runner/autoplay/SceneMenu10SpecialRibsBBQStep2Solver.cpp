@@ -11,7 +11,7 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<SceneMenu10SpecialRibsBBQStep2*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->phase == 1) {
+        if (step->phase == SceneMenu10SpecialRibsBBQStep2::kSeasoning) {
             if (step->spoon->hasRunningAction() ||
                 step->spoon->tag() == SceneMenu10SpecialRibsBBQStep2::kFirstSpoonful)
                 return;

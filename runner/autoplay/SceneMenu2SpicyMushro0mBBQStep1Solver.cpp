@@ -16,7 +16,7 @@ public:
         auto* step = dynamic_cast<Pan*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
         const engine::Vec2 well = step->pan->position() + engine::Vec2{0, 55};
-        if (step->phase == 1) {
+        if (step->phase == SceneMenu2SpicyMushro0mBBQStep1::kAdding) {
             for (int i = 0; i < Pan::kItems; ++i) {
                 const engine::Sprite* item = step->item(static_cast<Pan::Item>(i));
                 // Used ones are busy pouring or gone off to the right.
@@ -26,7 +26,7 @@ public:
             }
             return;
         }
-        if (step->phase == 2) {
+        if (step->phase == SceneMenu2SpicyMushro0mBBQStep1::kMushrooms) {
             if (!step->bowl->hasRunningAction()) input.drag(step->bowl->position(), well, 0.3f);
             return;
         }

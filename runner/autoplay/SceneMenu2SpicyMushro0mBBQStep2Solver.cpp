@@ -14,7 +14,7 @@ public:
         auto* step = dynamic_cast<Threading*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
         const float stickMiddle = step->skewers[0]->positionY() + 50;
-        if (step->phase == 1) {
+        if (step->phase == SceneMenu2SpicyMushro0mBBQStep2::kMushrooms) {
             int j = 0;
             while (j < 3 && step->skewerCount[j] == Threading::kPerSkewer)
                 ++j;

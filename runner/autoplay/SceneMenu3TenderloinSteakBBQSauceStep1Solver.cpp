@@ -12,11 +12,11 @@ public:
         using Step = SceneMenu3TenderloinSteakBBQSauceStep1;
         auto* step = dynamic_cast<Step*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->phase == 2) {
+        if (step->phase == Step::kTurning) {
             if (!step->steak->hasRunningAction()) input.tap(step->steak->position());
             return;
         }
-        if (step->phase != 1) return;
+        if (step->phase != Step::kShaking) return;
         for (engine::Sprite* shaker : {step->salt, step->pepper}) {
             if (shaker->tag() == Step::kUsed || shaker->tag() == Step::kSeasoned ||
                 shaker->hasRunningAction())

@@ -14,14 +14,15 @@ public:
         using Step = SceneMenu3TenderloinSteakBBQSauceStep2;
         auto* step = dynamic_cast<Step*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->phase == 3) {
+        if (step->phase == Step::kStirring) {
             stir(*step, input);
             return;
         }
         const std::vector<engine::Sprite*> items =
-            step->phase == 1 ? std::vector<engine::Sprite*>{step->tomatoContainer, step->stockContainer,
-                                                            step->onionBowl, step->butterContainer}
-                             : std::vector<engine::Sprite*>{step->bottle, step->pepper, step->flourSpoon};
+            step->phase == Step::kPouring
+                ? std::vector<engine::Sprite*>{step->tomatoContainer, step->stockContainer, step->onionBowl,
+                                               step->butterContainer}
+                : std::vector<engine::Sprite*>{step->bottle, step->pepper, step->flourSpoon};
         for (engine::Sprite* item : items) {
             // Used items leave the table; moving ones cannot be taken.
             if (item->hasRunningAction() || item->positionX() > 1136) continue;

@@ -15,7 +15,7 @@ public:
         auto* step = dynamic_cast<Step*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
         switch (step->phase) {
-            case 1: {
+            case Step::kBrushing: {
                 if (step->sauceBrush->hasRunningAction()) return;
                 // Rows 35 apart with the bristles (75 below the brush's centre) over the steak:
                 // every stroke passes grid points not yet marked.
@@ -30,10 +30,10 @@ public:
                 input.drag(path, 4.0f);
                 break;
             }
-            case 2:
+            case Step::kTurning:
                 if (!step->steak->hasRunningAction()) input.tap(step->steak->position());
                 break;
-            case 3:
+            case Step::kPlating:
                 if (step->plate->hasRunningAction() || step->saucedSteak->hasRunningAction() ||
                     step->saucedSteak->tag() == Step::kOnPlate)
                     return;

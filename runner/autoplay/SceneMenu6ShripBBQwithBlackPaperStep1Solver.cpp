@@ -14,7 +14,7 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<SceneMenu6ShripBBQwithBlackPaperStep1*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->phase == 3) {
+        if (step->phase == SceneMenu6ShripBBQwithBlackPaperStep1::kStirring) {
             if (step->spatula->hasRunningAction()) return;
             const float oy = static_cast<float>(step->offsetY);
             std::vector<engine::Vec2> path{step->spatula->position()};

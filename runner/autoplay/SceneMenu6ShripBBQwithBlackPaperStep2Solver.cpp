@@ -14,18 +14,18 @@ public:
         if (!step || step->frozen || step->goNext == 1) return;
         const engine::Vec2 bowl = step->shrimpBowl->position();
         switch (step->phase) {
-            case 1:
+            case Step::kAddingLemons:
                 for (const engine::Sprite* s : step->lemons) {
                     if (s->tag() == Step::kInBowl || s->hasRunningAction()) continue;
                     input.drag(s->position(), bowl, 0.4f);
                     return;
                 }
                 break;
-            case 2:
+            case Step::kPouring:
                 if (!step->seasoningBowl->hasRunningAction())
                     input.drag(step->seasoningBowl->position(), bowl, 0.4f);
                 break;
-            case 3:
+            case Step::kCovering:
                 if (!step->lid->hasRunningAction()) input.drag(step->lid->position(), bowl, 0.4f);
                 break;
             default:

@@ -18,17 +18,17 @@ public:
             return s->positionX() < 1136 && !s->hasRunningAction() && s->tag() != Step::kUsed;
         };
         const auto dropOnPot = [&](const engine::Sprite* s) { input.drag(s->position(), pot, 0.4f); };
-        if (step->phase == 1) {
+        if (step->phase == Step::kFirstSeasoning) {
             if (ready(step->pepper) && !step->pepperOnChicken->isVisible()) return dropOnPot(step->pepper);
             for (const engine::Sprite* c : step->clove)
                 if (ready(c)) return dropOnPot(c);
-        } else if (step->phase == 2) {
+        } else if (step->phase == Step::kSecondSeasoning) {
             if (ready(step->ginger)) return dropOnPot(step->ginger);
             if (ready(step->oreganoJar) && !step->oreganoOnChicken[0]->isVisible())
                 return dropOnPot(step->oreganoJar);
             for (const engine::Sprite* l : step->lemon)
                 if (ready(l)) return dropOnPot(l);
-        } else if (step->phase == 3 && ready(step->lid)) {
+        } else if (step->phase == Step::kCovering && ready(step->lid)) {
             dropOnPot(step->lid);
         }
     }

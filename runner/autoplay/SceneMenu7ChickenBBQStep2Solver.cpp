@@ -14,17 +14,17 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<Step*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->phase == 1) {
+        if (step->phase == Step::kBrushing) {
             if (step->brush->hasRunningAction()) return;
             input.drag(grateSweep(step->brush->position()), 5.0f);
-        } else if (step->phase == 2) {
+        } else if (step->phase == Step::kTurning) {
             for (const engine::Sprite* s : step->rawSide) {
                 if (s->tag() == Step::kDone || s->hasRunningAction()) continue;
                 const engine::Rect box = s->boundingBox();
                 input.tap({box.midX(), box.midY()});
                 return;
             }
-        } else if (step->phase == 3) {
+        } else if (step->phase == Step::kPlating) {
             if (step->plate->hasRunningAction()) return;
             for (const engine::Sprite* s : step->grilledSide) {
                 if (s->tag() == Step::kDone || s->hasRunningAction()) continue;

@@ -13,7 +13,7 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<Step*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        if (step->stage == 1) {
+        if (step->stage == Step::kChoosing) {
             for (engine::Sprite* c : step->cob) {
                 if (c->tag() == Step::kUsed || c->hasRunningAction()) continue;
                 input.drag(c->position(), step->bareCob->position(), 0.5f);
@@ -21,7 +21,7 @@ public:
             }
             return;
         }
-        if (step->stage != 2 || step->peelCount >= Step::kLeaves) return;
+        if (step->stage != Step::kPeeling || step->peelCount >= Step::kLeaves) return;
         const engine::Sprite* leaf = step->leaf[static_cast<std::size_t>(step->peelCount)];
         if (!leaf->isVisible() || leaf->hasRunningAction()) return;
         const engine::Rect box = leaf->boundingBox();
