@@ -117,9 +117,6 @@ protected:
     engine::Sprite* placeSprite(const Image& image, engine::Vec2 design, int z = 0);
     // The same, carried by `parent`: attached so that it keeps that place on screen.
     engine::Sprite* placeSprite(engine::Node* parent, const Image& image, engine::Vec2 design, int z = 0);
-    engine::Sprite* placeInto(engine::Node* parent, const std::string& path, engine::Vec2 design) {
-        return placeSprite(parent, path, design);
-    }
 
     // A design y moved up by offsetY.
     float y(float designY) const { return designY + static_cast<float>(offsetY); }
