@@ -1,5 +1,7 @@
 # Front door: `make test` and `make play` set everything up on a fresh Debian machine.
 PRESET ?= release
+# Recipes use pipefail.
+SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
 .PHONY: all setup configure build test test-fast play bench format format-check clean web play-web
@@ -41,11 +43,17 @@ play-web: web
 bench: build
 	@scripts/bench.sh $(PRESET)
 
+# A failed listing or an empty one fails too: a check of nothing is no check.
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@set -o pipefail; files=$$(git ls-files '*.cpp' '*.h') && [ -n "$$files" ] || \
+		{ echo "format: no C++ files listed" >&2; exit 1; }; \
+	printf '%s\n' "$$files" | xargs clang-format -i
 
 format-check: setup
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror && echo "format-check: every file is formatted"
+	@set -o pipefail; files=$$(git ls-files '*.cpp' '*.h') && [ -n "$$files" ] || \
+		{ echo "format-check: no C++ files listed" >&2; exit 1; }; \
+	printf '%s\n' "$$files" | xargs clang-format --dry-run --Werror && \
+		echo "format-check: all $$(printf '%s\n' "$$files" | wc -l) files are formatted"
 
 clean:
 	@rm -rf build

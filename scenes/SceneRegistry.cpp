@@ -12,16 +12,29 @@
 namespace scenes {
 namespace {
 
-std::vector<SceneEntry>& overrides() {
-    static std::vector<SceneEntry> list;
+// Names are kept by value: a caller's string may not outlive its override.
+struct Override {
+    std::string name;
+    SceneFactory factory;  // nullptr hides the screen
+};
+
+std::vector<Override>& overrides() {
+    static std::vector<Override> list;
     return list;
 }
 
-const SceneEntry* find(std::string_view name) {
-    for (const SceneEntry& e : overrides())
-        if (e.name == name) return &e;
+void setOverride(std::string_view name, SceneFactory factory, bool keep) {
+    auto& list = overrides();
+    std::erase_if(list, [&](const Override& o) { return o.name == name; });
+    if (keep) list.push_back({std::string(name), factory});
+}
+
+// The factory behind a name: nullptr when unknown, not built or hidden.
+SceneFactory find(std::string_view name) {
+    for (const Override& o : overrides())
+        if (o.name == name) return o.factory;
     for (const SceneEntry& e : sceneTable())
-        if (e.name == name) return &e;
+        if (e.name == name) return e.factory;
     return nullptr;
 }
 
@@ -30,15 +43,12 @@ const SceneEntry* find(std::string_view name) {
 const std::vector<SceneEntry>& allScenes() { return sceneTable(); }
 
 void overrideScene(std::string_view name, SceneFactory factory) {
-    auto& list = overrides();
-    std::erase_if(list, [&](const SceneEntry& e) { return e.name == name; });
-    if (factory) list.push_back({name, factory});
+    setOverride(name, factory, factory != nullptr);
 }
 
-bool isBuilt(std::string_view name) {
-    const SceneEntry* e = find(name);
-    return e && e->factory;
-}
+void hideScene(std::string_view name) { setOverride(name, nullptr, true); }
+
+bool isBuilt(std::string_view name) { return find(name) != nullptr; }
 
 bool dishIsBuilt(int recipe) {
     const auto steps = stepsOf(recipe);
@@ -46,8 +56,8 @@ bool dishIsBuilt(int recipe) {
 }
 
 std::shared_ptr<engine::Scene> createScene(std::string_view name) {
-    const SceneEntry* e = find(name);
-    return e && e->factory ? e->factory() : nullptr;
+    const SceneFactory factory = find(name);
+    return factory ? factory() : nullptr;
 }
 
 bool openScene(std::string_view name, float fadeSeconds) {

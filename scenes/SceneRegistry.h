@@ -30,7 +30,10 @@ std::shared_ptr<engine::Scene> createScene(std::string_view name);
 bool openScene(std::string_view name, float fadeSeconds);
 
 // Puts a stand-in behind a name (tests open steps whose neighbours do not exist yet);
-// nullptr removes it.
+// nullptr removes it, and the table's own screen comes back.
 void overrideScene(std::string_view name, SceneFactory factory);
+// Makes a screen look not built until its override is removed (tests of what happens when
+// a dish cannot be cooked yet).
+void hideScene(std::string_view name);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ public:
     // Inspection for hosts and tests.
     const char* backendName() const { return backend_->name(); }
     int activeEffectCount() const { return backend_->activeEffectCount(); }
+    std::size_t observerCount() const { return observers_.size(); }
 
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;

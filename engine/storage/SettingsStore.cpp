@@ -313,4 +313,9 @@ void SettingsStore::removeObserver(int id) {
     std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 
+std::size_t SettingsStore::observerCount() const {
+    std::lock_guard lock(mutex_);
+    return observers_.size();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,8 @@ public:
 
     int addObserver(Observer observer);
     void removeObserver(int id);
+    // Inspection for tests: observers still registered.
+    std::size_t observerCount() const;
 
 private:
     bool set(const std::string& key, Value value);

@@ -28,7 +28,7 @@ const char* usage() {
            "  --shot T:FILE       screenshot at game time T seconds (may repeat)\n"
            "  --autoplay [D,D..]  a bot plays: serves the dishes given (1 to 10), else every dish it can\n"
            "  --gallery DIR       one picture of every scene after its opening, and DIR/index.html\n"
-           "  --monkey N          throw N random inputs at every scene, checking the game's invariants\n"
+           "  --monkey N          throw N random inputs spread over every scene, checking the invariants\n"
            "  --soak N            autoplay N (30 or more) dishes, each cookable one in turn, and compare\n"
            "                      memory and live nodes of loops 10-19 with the last ten\n"
            "  --seconds S         headless run length without a script (default 10)\n"

@@ -30,6 +30,8 @@ void DishFinishScene::addOkButton() {
     ok->setPosition(568, y(158));
     ok->setVisible(false);
     buttonOk = menuHolder->addChild(std::move(ok));
+    // OK comes first in the menu: re-setting the menu button's z puts it after OK.
+    buttonMenu->setLocalZOrder(buttonMenu->localZOrder());
     menuHolder->setLocalZOrder(2);
     dialogHolder->setLocalZOrder(3);
 }

@@ -42,8 +42,8 @@ public:
 protected:
     // Adds the result overlay, light, panel and text, hidden, at z 2 (from buildStep).
     void buildResult();
-    // Puts the hidden OK button into menuHolder, which then sits with the panel under the
-    // dialog (from finishSetup).
+    // Puts the hidden OK button into menuHolder, first and before buttonMenu; the menu then
+    // sits with the panel under the dialog (from finishSetup).
     void addOkButton();
     // Runs `leadIn` on the scene, then finish(), then the panel kPanelAfter later.
     void celebrate(std::vector<engine::ActionPtr> leadIn);

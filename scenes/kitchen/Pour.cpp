@@ -31,7 +31,7 @@ engine::ActionPtr pourTimeline(const Pour& pour) {
 void runPourStream(engine::Node& stream, const PourStream& how) {
     using namespace engine;
     // Re-setting the z-order puts the node last among its new z: in front of its siblings.
-    stream.setLocalZOrder(how.aboveItems ? 1 : 0);
+    if (!how.inPlace) stream.setLocalZOrder(how.aboveItems ? 1 : 0);
     stream.runAction(sequence(delay(how.after), show(), delay(how.shown), hide()));
 }
 

@@ -50,11 +50,13 @@ engine::ActionPtr pourTimeline(const Pour& pour);
 
 // The stream under a tipped container: shown for a while once the container pours. Streams
 // under tilted tubs draw above the pan items (z 1); the others are drawn in front of the
-// z-0 nodes without leaving them.
+// z-0 nodes without leaving them, unless they stay in their place of adding (`inPlace`),
+// behind the containers added after them.
 struct PourStream {
     float after = 1.0f;
     float shown = 1.0f;
     bool aboveItems = false;
+    bool inPlace = false;
 };
 void runPourStream(engine::Node& stream, const PourStream& how = {});
 

@@ -168,7 +168,7 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::pourSauce() {
     pour.hold = kHold;
     pour.home = dragStart;
     sauceBottle->runAction(scenes::pourTimeline(pour));
-    scenes::runPourStream(*sauceStream, {.after = 1.0f, .shown = kHold});
+    scenes::runPourStream(*sauceStream, {.after = 1.0f, .shown = kHold, .inPlace = true});
     growSauce(0.5f);
 }
 

@@ -26,8 +26,15 @@ TEST(GlobalVarRandom, StaysWithinBothEnds) {
         ASSERT_LE(wide, 1000000);
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
-    // The full 32-bit span has range 0 and must not divide by it.
-    (void)GlobalVar::getRandom(INT32_MIN, INT32_MAX);
+    // The full 32-bit span has range 0 and must not divide by it; its draws still spread
+    // over both signs.
+    bool negative = false, positive = false;
+    for (int i = 0; i < 64; ++i) {
+        const int v = GlobalVar::getRandom(INT32_MIN, INT32_MAX);
+        negative = negative || v < 0;
+        positive = positive || v > 0;
+    }
+    EXPECT_TRUE(negative && positive);
 }
 
 TEST(GlobalVarRandom, SameSeedSameDraws) {

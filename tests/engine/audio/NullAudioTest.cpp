@@ -90,9 +90,11 @@ TEST_F(NullAudio, PreloadedEffectPlaysWithoutItsFileUntilUnloaded) {
 // also for calls that played nothing.
 TEST_F(NullAudio, ObserversSeeEveryCall) {
     std::vector<AudioEngine::Event> seen;
+    const std::size_t before = audio().observerCount();
     const int id = audio().addObserver([&](const AudioEngine::Event& e) { seen.push_back(e); });
     int otherCalls = 0;
     const int other = audio().addObserver([&](const AudioEngine::Event&) { ++otherCalls; });
+    EXPECT_EQ(audio().observerCount(), before + 2);
 
     audio().playMusic("sfx/tune.ogg", true);
     audio().pauseMusic();
@@ -109,6 +111,7 @@ TEST_F(NullAudio, ObserversSeeEveryCall) {
     audio().removeObserver(other);
     audio().shutdown();
     audio().removeObserver(id);
+    EXPECT_EQ(audio().observerCount(), before);
     audio().playEffect("sfx/short.ogg");
 
     struct Expected {

@@ -75,13 +75,17 @@ TEST(HarnessRecords, ScenesSoundsSettingsAndInputWithTheirTimes) {
     EXPECT_TRUE(h.scenes().empty() && h.sounds().empty() && h.settings().empty() && h.inputs().empty());
 }
 
-TEST(HarnessRecords, AGoneHarnessHearsNothing) {
-    { testsupport::Harness h; }
-    // Its observers were removed: calls after it went reach nothing that is gone.
-    AudioEngine::shared().playEffect("sfx/touch.ogg");
-    SettingsStore::shared().setInt("HARNESS_PROBE", 3);
-    testsupport::Harness next;
-    EXPECT_TRUE(next.sounds().empty());
+TEST(HarnessRecords, AGoneHarnessLeavesNoObserverBehind) {
+    const std::size_t audio = AudioEngine::shared().observerCount();
+    const std::size_t settings = SettingsStore::shared().observerCount();
+    {
+        testsupport::Harness h;
+        EXPECT_EQ(AudioEngine::shared().observerCount(), audio + 1);
+        EXPECT_EQ(SettingsStore::shared().observerCount(), settings + 1);
+    }
+    // Calls after it went reach nothing that is gone.
+    EXPECT_EQ(AudioEngine::shared().observerCount(), audio);
+    EXPECT_EQ(SettingsStore::shared().observerCount(), settings);
 }
 
 }  // namespace

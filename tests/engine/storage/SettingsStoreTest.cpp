@@ -161,10 +161,12 @@ TEST(SettingsStore, ObserversSeeEveryWrite) {
     SettingsStore store(dir.file("settings.json"));
     std::vector<SettingsStore::Write> writes;
     const int id = store.addObserver([&](const SettingsStore::Write& w) { writes.push_back(w); });
+    EXPECT_EQ(store.observerCount(), 1u);
     store.setBool("MUSIC", false);
     store.setBool("MUSIC", false);
     store.setInt("used1", 4);
     store.removeObserver(id);
+    EXPECT_EQ(store.observerCount(), 0u);
     store.setInt("used1", 5);
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_EQ(writes[0].key, "MUSIC");

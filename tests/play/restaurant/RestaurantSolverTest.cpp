@@ -47,8 +47,7 @@ TEST_F(RestaurantSolver, CooksTheWantedDishAndLeavesTheOthersSeated) {
 TEST_F(RestaurantSolver, SendsAwayOrdersWhoseFirstStepIsNotBuilt) {
     GameHarness h;
     const int dish = 6;
-    scenes::overrideScene(SceneRestaurant::firstStepOf(dish), nullptr);
-    if (scenes::isBuilt(SceneRestaurant::firstStepOf(dish))) GTEST_SKIP() << "that step exists now";
+    scenes::hideScene(SceneRestaurant::firstStepOf(dish));  // the fixture's tear-down shows it again
     savedRoom({{0, 0, dish}, {1, 1, dish}, {2, 2, dish}, {3, 3, dish}});
     SceneRestaurant* room = open(h);
     EXPECT_EQ(playFor(h, 20.0f), "SceneRestaurant");

@@ -86,7 +86,7 @@ TEST_P(ChickenGrilling, ASideNeedsSeventyFiveMarksOfSmallChickenDabsOverTheGrate
     h.up({300, 250});
     EXPECT_EQ(step->coverMarks().markedCount(), 1);  // kept when the finger lifts
     brushSide();
-    EXPECT_EQ(step->coverMarks().markedCount(), Step::kMarksPerPass);
+    EXPECT_EQ(step->coverMarks().markedCount(), 75);
     EXPECT_EQ(step->phase, 2);
     EXPECT_EQ(step->brushedSides, 1);
     EXPECT_TRUE(step->sauceClip->isInverted());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
@@ -336,6 +337,23 @@ TEST(FamilyRoad, EachRecipeRunsFromItsFirstStepToPlatingOrItsOwnResult) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(scenes::stepsOf(c.recipe), c.steps) << "recipe " << c.recipe;
+}
+
+TEST(FamilyRoad, AHiddenScreenIsNotBuiltAndItsDishCannotBeCookedUntilTheOverrideGoes) {
+    const std::string later = "SceneMenu5SosisBBQStep2";
+    {
+        // The registry keeps its own copy of the name.
+        const std::string name = later;
+        scenes::hideScene(name);
+    }
+    EXPECT_FALSE(scenes::isBuilt(later));
+    EXPECT_EQ(scenes::createScene(later), nullptr);
+    EXPECT_TRUE(scenes::isBuilt("SceneMenu5SosisBBQStep1"));
+    EXPECT_FALSE(scenes::dishIsBuilt(5)) << "its second step is missing";
+    EXPECT_TRUE(scenes::dishIsBuilt(9));
+    scenes::overrideScene(later, nullptr);
+    EXPECT_TRUE(scenes::isBuilt(later));
+    EXPECT_TRUE(scenes::dishIsBuilt(5));
 }
 
 TEST(FamilyRoad, ADishIsBuiltOnlyWhenEveryScreenOfItsRoadExists) {

@@ -244,7 +244,7 @@ TEST_F(Grilling, OnlyMovesOverTheGrateCountAndAHundredPointsEndAPass) {
     EXPECT_FALSE(sausagetest::loopStillPlaying(h, "sfx/selai.ogg"));
     brushPass();
     EXPECT_EQ(step->brushedSides, 1);
-    EXPECT_EQ(step->brushing().grid().markedCount(), Step::kMarksPerPass);
+    EXPECT_EQ(step->brushing().grid().markedCount(), 100);
     EXPECT_TRUE(step->sauceClip->isInverted());
     EXPECT_FALSE(step->strokeLayer->isVisible());
     EXPECT_EQ(step->phase, Step::kPlacing);
@@ -355,7 +355,9 @@ TEST_F(Grilling, GroupsGoToTheirOwnPlacesOnThePlateAndOffItTheyComeBack) {
 TEST_F(Grilling, ThePlateHintRunsUntilTheCornIsDroppedEvenOffThePlate) {
     toPlating();
     h.drag(piece(Step::kPepper, 0).grilled->position(), step->plate->position(), 0.2f);
-    EXPECT_TRUE(step->plateHint->isVisible() || step->plateHint->hasRunningAction());
+    // Still pointing: it runs, and it is hidden only 0.1 s of each 1.1 s sweep.
+    EXPECT_TRUE(step->plateHint->hasRunningAction());
+    EXPECT_TRUE(h.runUntil([&] { return step->plateHint->isVisible(); }, 0.15f));
     h.drag(piece(Step::kCorn, 0).grilled->position(), {560, 560}, 0.2f);
     EXPECT_FALSE(step->plateHint->isVisible());
     EXPECT_FALSE(step->plateHint->hasRunningAction());

@@ -94,6 +94,11 @@ TEST_F(DragMove, ATouchThatBeganOnNothingMovesAndDropsNothing) {
     EXPECT_EQ(step->drag.release(), -1);
     EXPECT_EQ(step->drag.dropOn(*step->plate), -1);
     step->drag.sendBack(5);  // no such item: nothing happens
+    h.advance(0.5f);
+    EXPECT_EQ(step->items[0]->position(), kFirstAt);
+    EXPECT_EQ(step->items[1]->position(), kSecondAt);
+    EXPECT_FALSE(step->items[0]->hasRunningAction());
+    EXPECT_FALSE(step->items[1]->hasRunningAction());
 }
 
 TEST_F(DragMove, AMissGoesWhereTheMissReturnSays) {

@@ -151,23 +151,30 @@ TEST_F(PanMoves, EveryPourCarriesTipsHoldsTipsBackGoesHomeAndLeaves) {
     EXPECT_FLOAT_EQ(bottle.homeAt(), 3.0f);
 }
 
-TEST_F(PanMoves, AStreamShowsForASecondAfterASecondDrawnInFrontOfTheItemsOrAboveThem) {
-    for (bool above : {false, true}) {
-        SCOPED_TRACE(above ? "above" : "in front of z 0");
+TEST_F(PanMoves, AStreamShowsForASecondAfterASecondInFrontOfTheItemsAboveThemOrInItsPlace) {
+    struct Case {
+        const char* what;
+        scenes::PourStream how;
+        int z;
+        bool inFront;  // drawn after the container added after it
+    };
+    for (const Case& c : {Case{"in front of z 0", {}, 0, true}, Case{"above", {.aboveItems = true}, 1, true},
+                          Case{"in its place", {.inPlace = true}, 0, false}}) {
+        SCOPED_TRACE(c.what);
         auto s = engine::Sprite::create("gfx/AnimKecapTuang.png");
         s->setVisible(false);
         engine::Node* stream = step->addChild(std::move(s));
         // Added before the items, it would draw under them without the re-sort.
         step->container->setLocalZOrder(0);
         t0 = h.time();
-        scenes::runPourStream(*stream, {.aboveItems = above});
-        EXPECT_EQ(stream->localZOrder(), above ? 1 : 0);
+        scenes::runPourStream(*stream, c.how);
+        EXPECT_EQ(stream->localZOrder(), c.z);
         const auto& kids = step->children();
         const auto at = [&kids](const engine::Node* n) {
             return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; }) -
                    kids.begin();
         };
-        EXPECT_GT(at(stream), at(step->container));
+        EXPECT_EQ(at(stream) > at(step->container), c.inFront);
         runFor(0.95f);
         EXPECT_FALSE(stream->isVisible());
         runFor(0.1f);

@@ -103,7 +103,7 @@ TEST_P(ThreadingMove, PieceFliesToTheTopThenSlotAndHoleSlideDownTogether) {
     ASSERT_EQ(stencil->childCount(), 1u);
     EXPECT_EQ(stencil->children()[0].get(), hole);
     EXPECT_EQ(hole->texture(), step->holeSource->texture());
-    EXPECT_FLOAT_EQ(hole->scaleX(), Threading::kHoleScale);
+    EXPECT_FLOAT_EQ(hole->scaleX(), 0.9f);
     EXPECT_FALSE(hole->isVisible());
     EXPECT_EQ(hole->position(), (Vec2{c.slotX, entry.y - c.holeDrop}));
     EXPECT_EQ(slot->position(), (Vec2{c.slotX, entry.y}));

@@ -126,7 +126,14 @@ TEST_F(TurnOverMove, APieceWithoutACookedSideStillRunsItsMirrorStepAndTurnsBack)
     EXPECT_FALSE(step->raw->isFlippedX());
     EXPECT_FALSE(step->riders[1]->isFlippedX());
     // Nothing to turn: nothing happens.
+    h.advance(1.0f);
+    h.clearEvents();
     scenes::turnOverItem(TurnItem{}, true);
+    EXPECT_FALSE(step->raw->hasRunningAction());
+    h.advance(1.0f);
+    EXPECT_EQ(mirrored, 1);
+    EXPECT_FALSE(step->raw->isFlippedX());
+    EXPECT_TRUE(h.soundsPlayed().empty());
 }
 
 TEST_F(TurnOverMove, TheCookedSideTakesOverByACrossFade) {

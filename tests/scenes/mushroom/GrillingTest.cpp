@@ -95,6 +95,10 @@ TEST_F(MushroomGrill, ThreeSkewersStandOnTheGrillWithTheirRingsRunningAndTheResu
         EXPECT_EQ(g->dialogOverlay->localZOrder(), 3);
         EXPECT_EQ(g->menuHolder->localZOrder(), 2);
         EXPECT_EQ(g->dialogHolder->localZOrder(), 3);
+        // The menu holds OK first, then the menu button.
+        ASSERT_EQ(g->menuHolder->childCount(), 2u);
+        EXPECT_EQ(g->menuHolder->children()[0].get(), g->buttonOk);
+        EXPECT_EQ(g->menuHolder->children()[1].get(), g->buttonMenu);
 
         h.advance(0.5f);
         EXPECT_NEAR(g->hintRings[0]->percentage(), 50, 3);

@@ -219,8 +219,9 @@ TEST(PlatingScene, DrawOrderPutsTheResultUnderTheDialogAndTheOkButtonWithThePane
     EXPECT_EQ(std::vector<engine::Node*>(order.end() - static_cast<long>(upper.size()), order.end()), upper);
     EXPECT_EQ(p->menuHolder->localZOrder(), 2);
     EXPECT_EQ(p->dialogHolder->localZOrder(), 3);
-    EXPECT_EQ(p->buttonOk->parent(), p->menuHolder);
-    EXPECT_EQ(p->buttonMenu->parent(), p->menuHolder);
+    ASSERT_EQ(p->menuHolder->childCount(), 2u);
+    EXPECT_EQ(p->menuHolder->children()[0].get(), p->buttonOk);
+    EXPECT_EQ(p->menuHolder->children()[1].get(), p->buttonMenu);
     for (const engine::Node* n :
          {static_cast<const engine::Node*>(p->resultOverlay),
           static_cast<const engine::Node*>(p->resultLight), static_cast<const engine::Node*>(p->resultPanel),

@@ -235,8 +235,7 @@ TEST_F(OrderDialog, OtherKeysDoNothing) {
 // A dish whose first step is not built yet must not leave the room stuck.
 TEST_F(OrderDialog, CookForADishNotBuiltYetClosesTheDialogAndKeepsTheCustomer) {
     GameHarness h;
-    scenes::overrideScene("SceneMenu6ShripBBQwithBlackPaperStep1", nullptr);
-    if (scenes::isBuilt("SceneMenu6ShripBBQwithBlackPaperStep1")) GTEST_SKIP() << "that step exists now";
+    scenes::hideScene("SceneMenu6ShripBBQwithBlackPaperStep1");  // the fixture's tear-down shows it again
     savedRoom({{1, 2, 6}});
     SceneRestaurant* room = open(h);
     openOrder(h, *room, 1);

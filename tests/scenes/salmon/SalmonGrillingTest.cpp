@@ -103,7 +103,7 @@ TEST_F(SalmonGrilling, OnlyMovesOverTheFilletCountAndFiftyDistinctPointsDoASide)
     EXPECT_FALSE(step->salmon->hasRunningAction());
     brushSide();
     EXPECT_EQ(step->brushedSides, 1);
-    EXPECT_EQ(step->brushing().grid().markedCount(), Step::kMarksPerSide);
+    EXPECT_EQ(step->brushing().grid().markedCount(), 50);
     EXPECT_EQ(step->phase, Step::kTurning);
     EXPECT_TRUE(step->sauceClip->isInverted());
     EXPECT_FALSE(step->strokeLayer->isVisible());

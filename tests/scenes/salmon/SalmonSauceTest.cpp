@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/MenuItem.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep2.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
@@ -94,6 +96,28 @@ TEST_F(SalmonSauce, TheJugPoursItsLevelsDownAndLeaves) {
     h.advance(2.1f);
     EXPECT_GT(step->lemonJug->positionX(), 1136) << "gone, it cannot be used again";
     EXPECT_EQ(step->lemonJug->rotation(), 0);
+}
+
+TEST_F(SalmonSauce, TheSauceStreamPoursFromItsPlaceBehindTheBottleAndTheLemonStreamOverAll) {
+    const auto at = [this](const engine::Node* n) {
+        const auto& kids = step->children();
+        return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; }) -
+               kids.begin();
+    };
+    pourSauce();
+    h.advance(1.05f);
+    ASSERT_TRUE(step->sauceStream->isVisible());
+    EXPECT_EQ(step->sauceStream->localZOrder(), 0);
+    // Added after the bowl and before the bottle and jug, and drawn there.
+    EXPECT_LT(at(step->bowlFront), at(step->sauceStream));
+    EXPECT_LT(at(step->sauceStream), at(step->sauceShadow));
+    EXPECT_LT(at(step->sauceStream), at(step->sauceBottle));
+    EXPECT_LT(at(step->sauceStream), at(step->lemonJug));
+    pourLemon();
+    h.advance(1.05f);
+    ASSERT_TRUE(step->lemonStream->isVisible());
+    EXPECT_EQ(step->lemonStream->localZOrder(), 1);
+    EXPECT_GT(at(step->lemonStream), at(step->lemonJug));
 }
 
 TEST_F(SalmonSauce, TheSauceRisesAndGrowsByPourOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/CustomVar.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/ClippingNode.h"
@@ -14,6 +16,8 @@ using testsupport::GameHarness;
 namespace {
 
 constexpr const char* kSelai = "sfx/selai.ogg";
+// Where the two sausages lie on the grill (no offsetY).
+constexpr std::array<Vec2, 2> kSausageAt = {Vec2{235, 176}, Vec2{482, 176}};
 
 class Grilling : public ::testing::Test {
 protected:
@@ -27,7 +31,7 @@ protected:
     engine::Sprite* brush() const { return step->stage == 3 ? step->sauceBrush : step->butterBrush; }
     void brushPass() { sausagetest::brushPass(h, *step); }
     void turn(int c) {
-        h.tap(Step::sausagePos[static_cast<std::size_t>(c)] + Vec2{0, 80});
+        h.tap(kSausageAt[static_cast<std::size_t>(c)] + Vec2{0, 80});
         h.advance(scenes::TurnOver::kSeconds + 0.05f);
     }
     void turnBoth() {
@@ -69,11 +73,11 @@ TEST_P(GrillingLayout, CookingElementsStayAtTheBottomWhileTheFrameMovesUp) {
     EXPECT_EQ(step->grillTop->position(), (Vec2{327, 204}));
     EXPECT_EQ(step->plate->position(), (Vec2{1802, 250}));
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(step->sideA[i]->position(), Step::sausagePos[i]);
-        EXPECT_EQ(step->sideB[i]->position(), Step::sausagePos[i]);
+        EXPECT_EQ(step->sideA[i]->position(), kSausageAt[i]);
+        EXPECT_EQ(step->sideB[i]->position(), kSausageAt[i]);
         EXPECT_FALSE(step->sideB[i]->isVisible());
         EXPECT_EQ(step->sideB[i]->opacity(), 100);
-        EXPECT_EQ(step->butterLayer[i]->position(), (Step::sausagePos[i] + Vec2{0, 80}));
+        EXPECT_EQ(step->butterLayer[i]->position(), (kSausageAt[i] + Vec2{0, 80}));
         EXPECT_TRUE(step->butterLayer[i]->isVisible());
         EXPECT_FALSE(step->sauceLayer[i]->isVisible());
         EXPECT_EQ(step->butterLayer[i]->parent(), step->sauceClip);
@@ -171,14 +175,15 @@ TEST_F(Grilling, SeventyFiveMarksEndAPassAndAskForATurn) {
     const Vec2 rest = step->butterBrush->position();
     h.down(rest);
     std::size_t i = 0;
-    for (; step->coverGrid.markedCount() < Step::kMarksPerPass - 1; ++i) {
+    for (; step->coverGrid.markedCount() < 74 && i < scenes::CoverageGrid::kPoints; ++i) {
         const Vec2 p = scenes::CoverageGrid::point(i);
         if (p.x <= 650 && p.y <= 450) h.move(p);
     }
     EXPECT_EQ(step->stage, 1);
     EXPECT_TRUE(step->holdingButter);
     h.clearEvents();
-    for (; step->coverGrid.markedCount() < Step::kMarksPerPass; ++i) {
+    EXPECT_EQ(step->coverGrid.markedCount(), 74);
+    for (; step->coverGrid.markedCount() < 75 && i < scenes::CoverageGrid::kPoints; ++i) {
         const Vec2 p = scenes::CoverageGrid::point(i);
         if (p.x <= 650 && p.y <= 450) h.move(p);
     }
@@ -210,13 +215,13 @@ TEST_F(Grilling, SeventyFiveMarksEndAPassAndAskForATurn) {
 TEST_F(Grilling, TouchesAreIgnoredWhileASausageTurns) {
     brushPass();
     h.clearEvents();
-    h.tap(Step::sausagePos[0] + Vec2{0, 80});
+    h.tap(kSausageAt[0] + Vec2{0, 80});
     EXPECT_TRUE(step->frozen);
     EXPECT_EQ(step->turnsDone, 1);
     EXPECT_FALSE(step->turnHintRing->isVisible());
     EXPECT_FALSE(step->turnHintArrow->isVisible());
     h.advance(0.3f);
-    h.tap(Step::sausagePos[1] + Vec2{0, 80});
+    h.tap(kSausageAt[1] + Vec2{0, 80});
     EXPECT_EQ(step->turnsDone, 1);
     EXPECT_EQ(step->sideA[1]->tag(), -1);
     h.advance(scenes::TurnOver::kSeconds - 0.3f);
@@ -229,7 +234,7 @@ TEST_F(Grilling, TouchesAreIgnoredWhileASausageTurns) {
     EXPECT_EQ(step->turnIndex, -1);
     EXPECT_EQ(h.soundsPlayed(), (std::vector<std::string>{"sfx/pindah.ogg"}));
     // A turned sausage is not turned twice in a pass.
-    h.tap(Step::sausagePos[0] + Vec2{0, 80});
+    h.tap(kSausageAt[0] + Vec2{0, 80});
     EXPECT_EQ(step->turnsDone, 1);
     EXPECT_FALSE(step->frozen);
 
@@ -252,12 +257,12 @@ TEST_F(Grilling, ATurnThawedByTheDialogStillDarkensItsOwnSausage) {
     brushPass();
     turnBoth();
     brushPass();
-    h.tap(Step::sausagePos[0] + Vec2{0, 80});
+    h.tap(kSausageAt[0] + Vec2{0, 80});
     h.advance(0.2f);
     step->ButtonMenuCallback(step->buttonMenu);
     step->ButtonNoCallback(step->buttonNo);
     ASSERT_FALSE(step->frozen);
-    h.tap(Step::sausagePos[1] + Vec2{0, 80});  // starts the second turn mid-way through the first
+    h.tap(kSausageAt[1] + Vec2{0, 80});  // starts the second turn mid-way through the first
     h.advance(scenes::TurnOver::kSeconds + 0.05f);
     EXPECT_EQ(step->sideB[0]->opacity(), 150);
     EXPECT_EQ(step->sideB[1]->opacity(), 150);
@@ -314,10 +319,12 @@ TEST_F(Grilling, ASausageDroppedOffThePlateJumpsBackAndOnTheHalfOfItsSide) {
     ASSERT_EQ(step->stage, 4);
     h.clearEvents();
     h.drag(step->sideB[1]->position(), {700, 500}, 0.3f);
-    EXPECT_EQ(step->sideB[1]->position(), Step::sausagePos[1]);
+    EXPECT_EQ(step->sideB[1]->position(), kSausageAt[1]);
     EXPECT_EQ(step->dragIndex, -1);
     EXPECT_NE(step->sideB[1]->tag(), Step::kDone);
-    EXPECT_TRUE(step->plateHint->isVisible() || step->plateHint->hasRunningAction());
+    // Still pointing: it runs, and it is hidden only 0.1 s of each 1.1 s sweep.
+    EXPECT_TRUE(step->plateHint->hasRunningAction());
+    EXPECT_TRUE(h.runUntil([&] { return step->plateHint->isVisible(); }, 0.15f));
 
     h.drag(step->sideB[1]->position(), {900, 300}, 0.3f);
     EXPECT_EQ(step->sideB[1]->tag(), Step::kDone);

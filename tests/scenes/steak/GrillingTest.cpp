@@ -131,7 +131,7 @@ TEST_P(Grilling, FiftyMarksFinishASideAndTheTapTurnsTheSteakToAFreshSide) {
     brushSide();
     EXPECT_EQ(step->turn, 1);
     EXPECT_EQ(step->phase, 2);
-    EXPECT_EQ(step->coverMarks().markedCount(), Step::kMarksPerSide);
+    EXPECT_EQ(step->coverMarks().markedCount(), 50);
     EXPECT_TRUE(step->sauceClip->isInverted()) << "the whole side shows sauced";
     EXPECT_FALSE(step->strokeLayer->isVisible());
     EXPECT_FALSE(step->draggingSauceBrush());

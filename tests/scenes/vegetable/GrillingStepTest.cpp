@@ -180,7 +180,7 @@ TEST_F(Grilling, SeventyFiveMarksEndThePassAndAskForTheTurn) {
     brushPass();
     EXPECT_EQ(step->phase, 2);
     EXPECT_EQ(step->turn, 1);
-    EXPECT_EQ(step->coverMarks().markedCount(), Step::kMarksPerPass);
+    EXPECT_EQ(step->coverMarks().markedCount(), 75);
     EXPECT_TRUE(step->sauceClip->isInverted()) << "the whole coat shows";
     EXPECT_TRUE(step->hintRing->isVisible());
     EXPECT_TRUE(step->hintMarker->isVisible());
@@ -192,7 +192,7 @@ TEST_F(Grilling, SeventyFiveMarksEndThePassAndAskForTheTurn) {
     h.down(step->butterBrush->position());
     h.move({300, 300});
     h.up({300, 300});
-    EXPECT_EQ(step->coverMarks().markedCount(), Step::kMarksPerPass);
+    EXPECT_EQ(step->coverMarks().markedCount(), 75);
 }
 
 // --- turning -----------------------------------------------------------------------------
@@ -267,7 +267,9 @@ TEST_F(Grilling, TheGrilledLookDarkensAtEveryTurnAndTheBrushesComeAndGo) {
     EXPECT_TRUE(step->saucePass);
     EXPECT_GT(step->sauceBrush->positionX(), 1136);
     EXPECT_EQ(step->plate->position(), (Vec2{952, 246}));
-    EXPECT_TRUE(step->plateHint->isVisible() || step->plateHint->hasRunningAction());
+    // Still pointing: it runs, and it is hidden only 0.1 s of each 1.1 s sweep.
+    EXPECT_TRUE(step->plateHint->hasRunningAction());
+    EXPECT_TRUE(h.runUntil([&] { return step->plateHint->isVisible(); }, 0.15f));
 }
 
 // --- the plate ---------------------------------------------------------------------------
