@@ -112,8 +112,12 @@ TEST(Font, OpensOncePerPathAndSize) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Font::open(Font::defaultPath(), 24), a);
     EXPECT_NE(Font::open({}, 25), a);
-    // Invalid UTF-8 must not break rendering or the process.
-    ImageData image;
-    EXPECT_TRUE(a->render("ok \xff\xfe bytes", image) || image.rgba.empty());
+    // Invalid UTF-8 must not break rendering or the process: the valid text still draws,
+    // at least as wide as without the bad bytes.
+    ImageData image, clean;
+    ASSERT_TRUE(a->render("ok  bytes", clean));
+    EXPECT_TRUE(a->render("ok \xff\xfe bytes", image));
+    EXPECT_GE(image.width, clean.width);
+    EXPECT_EQ(image.height, clean.height);
     EXPECT_EQ(image.rgba.size(), static_cast<std::size_t>(image.width * image.height * 4));
 }

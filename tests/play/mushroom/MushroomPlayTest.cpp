@@ -75,7 +75,7 @@ TEST_P(MushroomLoop, OrderTwoIsCookedServedAndEatenBackInTheRestaurant) {
               (std::vector<std::string>{"SceneRestaurant", "SceneMenu2SpicyMushro0mBBQStep1",
                                         "SceneMenu2SpicyMushro0mBBQStep2", "SceneMenu2SpicyMushro0mBBQStep3",
                                         "SceneRestaurant"}));
-    testsupport::expectEatingAt(h, 0);
+    testsupport::expectEatingAt(h, 0, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MushroomLoop, ::testing::Values(1u, 5u));

@@ -99,7 +99,7 @@ TEST_P(VegetablePlay, AChosenOrderIsThreadedGrilledPlatedAsThreadedAndEatenInThe
     }
 
     // The customer eats the dish, then leaves.
-    testsupport::expectEatingAt(h, 1);
+    testsupport::expectEatingAt(h, 1, 2);
 
     const auto sounds = h.soundsPlayed();
     const auto count = [&](const std::string& n) { return std::count(sounds.begin(), sounds.end(), n); };

@@ -43,13 +43,15 @@ inline bool serveOneOrder(GameHarness& h, int seat, int customer, int dish, floa
     return done;
 }
 
-// Back in the restaurant after serving: the customer at `seat` eats the dish on the table.
-inline void expectEatingAt(GameHarness& h, int seat) {
+// Back in the restaurant after serving: the customer at `seat` (look `customer`, 0 to 3)
+// eats the dish on the table.
+inline void expectEatingAt(GameHarness& h, int seat, int customer) {
     h.step();
     auto* room = static_cast<SceneRestaurant*>(h.scene()->childByTag(1));
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->eatingSeat, seat);
-    EXPECT_EQ(room->seatedCustomer[static_cast<std::size_t>(seat)]->currentAnimation(0), "Buyer3Makan");
+    EXPECT_EQ(room->seatedCustomer[static_cast<std::size_t>(seat)]->currentAnimation(0),
+              "Buyer" + std::to_string(customer + 1) + "Makan");
     EXPECT_TRUE(room->tableDish[static_cast<std::size_t>(seat)]->isVisible());
 }
 
