@@ -125,14 +125,17 @@ TEST_F(TurnOverMove, APieceWithoutACookedSideStillRunsItsMirrorStepAndTurnsBack)
     EXPECT_EQ(mirrored, 1);
     EXPECT_FALSE(step->raw->isFlippedX());
     EXPECT_FALSE(step->riders[1]->isFlippedX());
-    // Nothing to turn: nothing happens.
+    // Without a raw side there is nothing to turn: its cooked side, coat and calls stay still.
     h.advance(1.0f);
     h.clearEvents();
-    scenes::turnOverItem(TurnItem{}, true);
-    EXPECT_FALSE(step->raw->hasRunningAction());
+    TurnItem noRaw = step->item();
+    noRaw.raw = nullptr;
+    noRaw.endSound = "sfx/pindah";
+    scenes::turnOverItem(noRaw, true);
+    EXPECT_FALSE(step->cooked->hasRunningAction());
+    EXPECT_FALSE(step->coat->hasRunningAction());
     h.advance(1.0f);
-    EXPECT_EQ(mirrored, 1);
-    EXPECT_FALSE(step->raw->isFlippedX());
+    EXPECT_TRUE(step->calls.empty());
     EXPECT_TRUE(h.soundsPlayed().empty());
 }
 
