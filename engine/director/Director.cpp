@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@ Director::Director(int windowWidth, int windowHeight)
     : windowW_(windowWidth > 0 ? windowWidth : 1), windowH_(windowHeight > 0 ? windowHeight : 1) {
     previous_ = gCurrent;
     gCurrent = this;
+    tuneHeapForFrames();
 }
 
 Director::~Director() {
@@ -117,19 +119,32 @@ void Director::applyPendingChange() {
     events_.reset();
     // Without a fade the old scene stops at once (no actions, schedules or listeners). During
     // a fade it plays on, gets no input, and stops and goes when the fade ends.
-    if (change.fade <= 0 || !old) stopScene(old);
+    const bool fading = change.fade > 0 && old;
+    if (!fading) stopScene(old);
     startScene(std::move(change.scene));
-    if (change.fade > 0 && old) {
+    if (fading) {
         fade_ = {true, std::move(old), change.fade, 0.0f};
+    } else {
+        releaseScene(std::move(old));
     }
+}
+
+void Director::releaseScene(std::shared_ptr<Scene> old) {
+    if (!old) return;
+    old.reset();
+    // What the old scene held (its images, nodes, decoding buffers) is free now: give it back
+    // here, once a scene, rather than let the frames shrink and regrow the heap.
+    trimHeap();
 }
 
 void Director::stepFade(float dt) {
     if (!fade_.active) return;
     fade_.elapsed += dt;
     if (fade_.elapsed + 1e-4f >= fade_.duration) {
-        stopScene(fade_.outgoing);
+        std::shared_ptr<Scene> old = std::move(fade_.outgoing);
+        stopScene(old);
         fade_ = {};
+        releaseScene(std::move(old));
     }
 }
 

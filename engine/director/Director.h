@@ -114,6 +114,7 @@ private:
     void stepFade(float dt);
     void startScene(std::shared_ptr<Scene> scene);
     static void stopScene(const std::shared_ptr<Scene>& scene);
+    static void releaseScene(std::shared_ptr<Scene> old);
     void notifySceneObservers(Scene& scene);
 
     Size design_{1136, 640};

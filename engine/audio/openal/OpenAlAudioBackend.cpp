@@ -30,6 +30,8 @@ ALuint decodeToBuffer(const std::string& file) {
     return buffer;
 }
 
+void deleteBuffer(unsigned buffer) { alDeleteBuffers(1, &buffer); }
+
 ALint stateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -66,9 +68,7 @@ void OpenAlAudioBackend::shutdown() {
     releaseMusic();
     alDeleteSources(1, &musicSource_);
     musicSource_ = 0;
-    for (auto& [file, buffer] : buffers_)
-        alDeleteBuffers(1, &buffer);
-    buffers_.clear();
+    buffers_.clear(&deleteBuffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
     alcCloseDevice(static_cast<ALCdevice*>(device_));
@@ -124,15 +124,29 @@ bool OpenAlAudioBackend::isMusicPlaying() const { return context_ && stateOf(mus
 
 unsigned OpenAlAudioBackend::bufferFor(const std::string& file) {
     if (!context_) return 0;
-    if (auto it = buffers_.find(file); it != buffers_.end()) return it->second;
+    if (const unsigned* kept = buffers_.find(file)) return *kept;
     if (reportIfMissing(file)) return 0;
     const ALuint buffer = decodeToBuffer(file);
     if (!buffer) {
         logOnce("audio-decode:" + file, LogLevel::Warning, "audio", "cannot decode sound " + file);
         return 0;
     }
-    buffers_.emplace(file, buffer);
+    ALint bytes = 0;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    buffers_.add(file, buffer, static_cast<std::size_t>(std::max(bytes, 0)));
+    forgetFinishedEffects();
+    buffers_.trim(
+        file, [this](unsigned b) { return isSounding(b); }, &deleteBuffer);
     return buffer;
+}
+
+bool OpenAlAudioBackend::isSounding(unsigned buffer) const {
+    for (const auto& [handle, effect] : effects_) {
+        ALint held = 0;
+        alGetSourcei(effect.source, AL_BUFFER, &held);
+        if (static_cast<unsigned>(held) == buffer) return true;
+    }
+    return false;
 }
 
 void OpenAlAudioBackend::forgetFinishedEffects() {
@@ -206,8 +220,7 @@ void OpenAlAudioBackend::resumeAllEffects() {
 }
 
 void OpenAlAudioBackend::unloadEffect(const std::string& file) {
-    auto it = buffers_.find(file);
-    if (it == buffers_.end()) return;
+    if (!buffers_.contains(file)) return;
     // A buffer cannot go while a source still holds it: stop the effects that play it.
     for (auto e = effects_.begin(); e != effects_.end();) {
         if (e->second.file == file) {
@@ -219,8 +232,7 @@ void OpenAlAudioBackend::unloadEffect(const std::string& file) {
             ++e;
         }
     }
-    alDeleteBuffers(1, &it->second);
-    buffers_.erase(it);
+    buffers_.remove(file, &deleteBuffer);
 }
 
 int OpenAlAudioBackend::activeEffectCount() const {

@@ -6,11 +6,13 @@
 #include <unordered_set>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/DecodedSounds.h"
 
 namespace engine {
 
 // OpenAL (in the browser: Web Audio underneath). Every sound is decoded once per path into a
-// buffer; each effect plays on a source of its own, reclaimed when it has finished.
+// buffer (kept under a byte budget); each effect plays on a source of its own, reclaimed when
+// it has finished.
 class OpenAlAudioBackend final : public AudioBackend {
 public:
     // Null when no device or context can be opened.
@@ -42,10 +44,11 @@ private:
     unsigned bufferFor(const std::string& file);
     void forgetFinishedEffects();
     void releaseMusic();
+    bool isSounding(unsigned buffer) const;
 
     void* device_ = nullptr;
     void* context_ = nullptr;
-    std::unordered_map<std::string, unsigned> buffers_;
+    DecodedSounds<unsigned> buffers_;
     struct Effect {
         unsigned source;
         std::string file;

@@ -78,9 +78,7 @@ void SdlAudioBackend::shutdown() {
     open_ = false;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [file, chunk] : chunks_)
-        Mix_FreeChunk(chunk);
-    chunks_.clear();
+    chunks_.clear(&Mix_FreeChunk);
     effects_.clear();
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
@@ -141,7 +139,7 @@ bool SdlAudioBackend::isMusicPlaying() const {
 
 Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& file) {
     if (!open_) return nullptr;
-    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    if (Mix_Chunk* const* kept = chunks_.find(file)) return *kept;
     if (reportIfMissing(file)) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
@@ -149,8 +147,17 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& file) {
                 "cannot decode sound " + file + ": " + Mix_GetError());
         return nullptr;
     }
-    chunks_.emplace(file, chunk);
+    chunks_.add(file, chunk, chunk->alen);
+    forgetFinishedEffects();
+    chunks_.trim(
+        file, [this](const Mix_Chunk* c) { return isSounding(c); }, &Mix_FreeChunk);
     return chunk;
+}
+
+bool SdlAudioBackend::isSounding(const Mix_Chunk* chunk) const {
+    for (const auto& [handle, channel] : effects_)
+        if (gChannelHandle[channel].load() == handle && Mix_GetChunk(channel) == chunk) return true;
+    return false;
 }
 
 int SdlAudioBackend::channelCount() const { return open_ ? Mix_AllocateChannels(-1) : 0; }
@@ -221,11 +228,8 @@ void SdlAudioBackend::resumeAllEffects() {
 }
 
 void SdlAudioBackend::unloadEffect(const std::string& file) {
-    auto it = chunks_.find(file);
-    if (it == chunks_.end()) return;
-    Mix_FreeChunk(it->second);  // halts the channels still playing it
-    chunks_.erase(it);
-    forgetFinishedEffects();
+    // Freeing a chunk halts the channels still playing it.
+    if (chunks_.remove(file, &Mix_FreeChunk)) forgetFinishedEffects();
 }
 
 int SdlAudioBackend::activeEffectCount() const { return open_ ? Mix_Playing(-1) : 0; }

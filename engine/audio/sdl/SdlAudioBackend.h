@@ -5,14 +5,15 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/DecodedSounds.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace engine {
 
-// SDL2_mixer: music streamed from its file, effects decoded once per path and mixed on
-// channels that grow on demand rather than drop a cue.
+// SDL2_mixer: music streamed from its file, effects decoded once per path (kept under a byte
+// budget) and mixed on channels that grow on demand rather than drop a cue.
 class SdlAudioBackend final : public AudioBackend {
 public:
     // Channels opened with the device: the busiest scene has a looping timer, a loop sound
@@ -46,17 +47,22 @@ public:
 
     int channelCount() const;
     int pausedEffectCount() const;
+    // The decoded effects kept, and their budget.
+    std::size_t decodedBytes() const { return chunks_.bytes(); }
+    std::size_t decodedCount() const { return chunks_.size(); }
+    void setDecodedBudget(std::size_t bytes) { chunks_.setBudget(bytes); }
 
 private:
     SdlAudioBackend() = default;
     Mix_Chunk* chunkFor(const std::string& file);
     int freeChannel();
     void forgetFinishedEffects();
+    bool isSounding(const Mix_Chunk* chunk) const;
 
     bool open_ = false;
     _Mix_Music* music_ = nullptr;
     std::string musicFile_;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    DecodedSounds<Mix_Chunk*> chunks_;
     // Handle -> channel it was started on; the channel may since have moved on.
     std::unordered_map<unsigned, int> effects_;
 };

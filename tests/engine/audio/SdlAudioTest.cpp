@@ -200,6 +200,24 @@ TEST_F(SdlBackend, ChannelsGrowWhenAllAreBusyInsteadOfDroppingACue) {
     EXPECT_EQ(backend_->activeEffectCount(), SdlAudioBackend::kInitialChannels + 1);
 }
 
+TEST_F(SdlBackend, DecodedEffectsOverTheBudgetGoLeastRecentlyPlayedFirstButNeverWhileSounding) {
+    // Decoded for the device (44.1 kHz stereo, 16 bit), the 1 s tone takes 176,400 bytes and
+    // the 0.2 s and 0.05 s ones 35,280 and 8,820: room for the long tone and one short one.
+    backend_->setDecodedBudget(200000);
+    ASSERT_TRUE(backend_->playEffect(1, file("long.ogg"), true, 1, 0, 1));
+    ASSERT_TRUE(backend_->playEffect(2, file("tune.ogg"), false, 1, 0, 1));
+    EXPECT_EQ(backend_->decodedCount(), 2u) << "the looping tone is heard, so it stays over the budget";
+    backend_->stopEffect(1);
+    ASSERT_TRUE(backend_->playEffect(3, file("short.ogg"), false, 1, 0, 1));
+    EXPECT_LE(backend_->decodedBytes(), 200000u);
+    // Without their files, only what is still kept can play.
+    std::filesystem::remove(file("long.ogg"));
+    std::filesystem::remove(file("tune.ogg"));
+    EXPECT_FALSE(backend_->playEffect(4, file("long.ogg"), false, 1, 0, 1))
+        << "the least recently played went";
+    EXPECT_TRUE(backend_->playEffect(5, file("tune.ogg"), false, 1, 0, 1)) << "the more recent one stayed";
+}
+
 TEST(AudioInit, FallsBackToNullWhenTheMixerCannotOpenAndSaysSo) {
     LogCapture log;
     const char* before = std::getenv("SDL_AUDIODRIVER");

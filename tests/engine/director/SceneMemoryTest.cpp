@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+long residentMb() {
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return -1;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? resident * sysconf(_SC_PAGESIZE) / (1 << 20) : -1;
+}
+
+// A scene holding 16 MB in blocks of 1 MB, as its decoded images would.
+std::shared_ptr<Scene> heavyScene() {
+    auto scene = Scene::create();
+    auto blocks = std::make_shared<std::vector<std::vector<char>>>();
+    for (int i = 0; i < 16; ++i)
+        blocks->emplace_back(1 << 20, static_cast<char>(i + 1));
+    scene->schedule([blocks] {}, 1000.0f, "hold");
+    return scene;
+}
+
+struct SceneChange {
+    const char* name;
+    float fade;
+};
+
+class MemoryAfterSceneChange : public ::testing::TestWithParam<SceneChange> {};
+
+}  // namespace
+
+TEST_P(MemoryAfterSceneChange, TheOldScenesMemoryGoesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizers' allocator and other C libraries keep a heap of their own";
+#endif
+    testsupport::Harness h;
+    h.run(heavyScene());
+    h.step();
+    const long holding = residentMb();
+    if (GetParam().fade > 0)
+        h.director().replaceSceneWithFade(Scene::create(), GetParam().fade);
+    else
+        h.director().replaceScene(Scene::create());
+    h.advance(1.0f);
+    EXPECT_LT(residentMb(), holding - 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MemoryAfterSceneChange,
+                         ::testing::Values(SceneChange{"AtOnce", 0.0f}, SceneChange{"ThroughAFade", 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
