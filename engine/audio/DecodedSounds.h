@@ -15,9 +15,9 @@ namespace engine {
 template <typename Data>
 class DecodedSounds {
 public:
-    // What a session of several dishes keeps: a scene's cues and effects with room to spare,
-    // while a dish's voice lines give way to the next dish's.
-    static constexpr std::size_t kDefaultBudgetBytes = 8u << 20;
+    // About 24 s of decoded stereo: a scene's loops and touch sounds stay, while the voice
+    // lines of a dish, heard once, give way to the next dish's.
+    static constexpr std::size_t kDefaultBudgetBytes = 4u << 20;
 
     explicit DecodedSounds(std::size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
 
