@@ -1,0 +1,71 @@
+// The WebAssembly heap of the browser build while the bot serves every dish once
+// (`?autoplay&seed=1&trace=1` in headless Chromium): its size when the busiest scenes open
+// and after the last dish, so that a heap which keeps growing shows. Not a test: figures only.
+//   node bench/web/heap.mjs [PAGE_DIR]      (default build/web; `make web` first)
+import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { delimiter, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = resolve(fileURLToPath(import.meta.url), "../../..");
+let chromium;
+try {
+  ({ chromium } = await import(join(root, "tests/web/node_modules/playwright-core/index.mjs")));
+} catch {
+  console.log("heap: skipped, the browser checks' node packages are not installed (scripts/setup.sh)");
+  process.exit(0);
+}
+const { serve } = await import(join(root, "web/serve.mjs"));
+
+function findChromium() {
+  if (process.env.EMBERFEAST_CHROMIUM) return process.env.EMBERFEAST_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(delimiter))
+    for (const name of ["chromium", "chromium-browser"]) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch {}
+    }
+  throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
+}
+
+// Scenes where the most is decoded at once.
+const busiest = new Set(["SceneMenu3TenderloinSteakBBQSauceStep4", "SceneMenu8GardenBBQStep2", "SceneMenu10SpecialRibsBBQStep1"]);
+const mb = (bytes) => (bytes / (1 << 20)).toFixed(1);
+
+const pageDir = resolve(process.argv[2] || join(root, "build/web"));
+const { server, url } = await serve(pageDir, 0);
+const home = mkdtempSync(join(tmpdir(), "emberfeast-heap-"));
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config"), XDG_CACHE_HOME: join(home, ".cache") },
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+});
+try {
+  const page = await browser.newPage({ viewport: { width: 1136, height: 640 } });
+  const heap = () => page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
+  const samples = [];
+  let dishes = 0;
+  page.on("console", async (m) => {
+    const text = m.text();
+    if (!text.startsWith('{"t":')) return;
+    const line = JSON.parse(text);
+    if (line.ev !== "scene") return;
+    if (line.name === "SceneRestaurant") ++dishes;
+    if (busiest.has(line.name)) samples.push({ at: `${line.name} (dish ${dishes})`, bytes: await heap() });
+  });
+  await page.goto(`${url}index.html?autoplay&seed=1&trace=1`);
+  await page.waitForFunction(() => window.Module && Module.emberfeastExit !== undefined, null, {
+    timeout: 20 * 60000,
+    polling: 500,
+  });
+  // Let the console handlers read their last samples.
+  await page.waitForTimeout(500);
+  for (const s of samples) console.log(`heap ${mb(s.bytes)} MB at ${s.at}`);
+  console.log(`heap ${mb(await heap())} MB after every dish`);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(home, { recursive: true, force: true });
+}
