@@ -40,13 +40,15 @@ TEST(DecodedSounds, NeitherTheSoundAboutToPlayNorOneStillSoundingIsDropped) {
     sounds.add("cue", 2, 100);
     sounds.add("big", 3, 500);
     // Over budget with nothing else to drop: what is heard stays, and so does the new one.
-    sounds.trim("big", [](int id) { return id == 1; }, std::ref(released));
+    sounds.trim(
+        "big", [](int id) { return id == 1; }, std::ref(released));
     EXPECT_EQ(released.ids, std::vector<int>{2});
     EXPECT_TRUE(sounds.contains("loop"));
     EXPECT_TRUE(sounds.contains("big"));
     EXPECT_EQ(sounds.bytes(), 600u);
     // Once the loop has stopped, the next trim brings the kept bytes back down.
-    sounds.trim("big", [](int) { return false; }, std::ref(released));
+    sounds.trim(
+        "big", [](int) { return false; }, std::ref(released));
     EXPECT_EQ(released.ids, (std::vector<int>{2, 1}));
     EXPECT_EQ(sounds.bytes(), 500u);
 }
