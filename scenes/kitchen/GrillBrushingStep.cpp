@@ -142,13 +142,10 @@ bool GrillBrushingStep::onTouchBegan(const engine::Touch& touch) {
             // A brush still sliding in or home is not taken, and the touch is left alone.
             return !brushing_.touchesMovingBrush(p);
         case 2:
-            for (int c = 0; c < 2; ++c) {
+            turnTap_.choose(2, [&](int c) {
                 const engine::Sprite* s = sideA[c];
-                if (s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone) {
-                    turnIndex = c;
-                    break;
-                }
-            }
+                return s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone;
+            });
             return true;
         case 4: {
             const int c = drag_.pickUp(p, [this](int i) { return sideB[i]->tag() != kDone; });
@@ -174,8 +171,8 @@ void GrillBrushingStep::onTouchEnded(const engine::Touch&) {
         holdingButter = holdingSauce = false;
         return;
     }
-    if (stage == 2 && turnIndex != -1) {
-        turn(turnIndex);
+    if (stage == 2) {
+        if (const int c = turnTap_.take(); c >= 0) turn(c);
     } else if (stage == 4) {
         const int c = drag_.dropOn(*plate);
         dragIndex = -1;
@@ -219,8 +216,6 @@ void GrillBrushingStep::turn(int c) {
     item.coats = {butterLayer[c], sauceLayer[c]};
     item.endSound = "sfx/pindah";
     item.atEnd = [this] { unfreeze(); };
-    // The turn in progress is this one, whatever touch arrived meanwhile (the dialog's no
-    // button can thaw the step mid-turn).
     item.atMirror = [this, c, f, nextPass = std::move(nextPass)] {
         // The coats mirror and hide at this same moment on their own; settle them here so
         // that the next pass, laid out right after, never sees a coat still turning.
@@ -229,8 +224,7 @@ void GrillBrushingStep::turn(int c) {
             coat->setFlippedX(f);
             coat->setVisible(false);
         }
-        turnIndex = c;
-        setOpacitySide();
+        setOpacitySide(c);
         if (nextPass) nextPass();
     };
     turnOverItem(item, f);
@@ -245,12 +239,10 @@ void GrillBrushingStep::turn(int c) {
     }
 }
 
-void GrillBrushingStep::setOpacitySide() {
-    if (turnIndex >= 0 && turnIndex < 2) {
-        if (!saucePhase && passesDone == 2) sideB[turnIndex]->setOpacity(kSideBSecond);
-        if (saucePhase && passesDone == 1) sideB[turnIndex]->setOpacity(kSideBThird);
-    }
-    turnIndex = -1;
+void GrillBrushingStep::setOpacitySide(int c) {
+    if (c < 0 || c >= 2) return;
+    if (!saucePhase && passesDone == 2) sideB[c]->setOpacity(kSideBSecond);
+    if (saucePhase && passesDone == 1) sideB[c]->setOpacity(kSideBThird);
 }
 
 void GrillBrushingStep::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }

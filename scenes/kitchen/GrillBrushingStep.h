@@ -9,6 +9,7 @@
 #include "scenes/kitchen/Drag.h"
 #include "scenes/kitchen/PlateSlide.h"
 #include "scenes/kitchen/TurnHint.h"
+#include "scenes/kitchen/TurnOver.h"
 
 namespace engine {
 class ClippingNode;
@@ -111,9 +112,9 @@ protected:
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;
-    // Side B darkens as the food cooks: 150 after the second butter pass, 200 after the
-    // first sauce pass.
-    void setOpacitySide();
+    // Side B of sausage c darkens as the food cooks: 150 after the second butter pass, 200
+    // after the first sauce pass.
+    void setOpacitySide(int c);
 
 private:
     engine::Vec2 at(engine::Vec2 design) const {
@@ -129,6 +130,7 @@ private:
     Drag drag_;
     PlateSlide plateSlide_;
     TurnHint turnHint_;
+    TapToTurn turnTap_{turnIndex};
 };
 
 }  // namespace scenes

@@ -92,13 +92,10 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
             }
             break;
         case 2:
-            for (int i = 0; i < pieceCount(); ++i) {
-                Sprite* r = raw[static_cast<std::size_t>(i)];
-                if (r->boundingBox().containsPoint(p) && !r->hasRunningAction() && r->tag() != kTurned) {
-                    tappedPiece = i;
-                    break;
-                }
-            }
+            turnTap_.choose(pieceCount(), [&](int i) {
+                const Sprite* r = raw[static_cast<std::size_t>(i)];
+                return r->boundingBox().containsPoint(p) && !r->hasRunningAction() && r->tag() != kTurned;
+            });
             break;
         case 3: {
             const int i = pieceDrag_.pickUp(
@@ -130,8 +127,8 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
             spoon->setPosition(dragStart);
         else
             season(i);
-    } else if (phase == 2 && tappedPiece >= 0) {
-        turn(tappedPiece);
+    } else if (phase == 2) {
+        if (const int i = turnTap_.take(); i >= 0) turn(i);
     } else if (phase == 3 && heldPiece >= 0) {
         const int i = heldPiece;
         heldPiece = -1;
@@ -163,7 +160,6 @@ void SpoonGrillStep::season(int i) {
 void SpoonGrillStep::turn(int i) {
     const auto k = static_cast<std::size_t>(i);
     hint.stop();
-    tappedPiece = -1;
     frozen = true;
     ++piecesDone;
     raw[k]->setTag(kTurned);

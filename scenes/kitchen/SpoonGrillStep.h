@@ -8,6 +8,7 @@
 #include "scenes/kitchen/Drag.h"
 #include "scenes/kitchen/PlateSlide.h"
 #include "scenes/kitchen/TurnHint.h"
+#include "scenes/kitchen/TurnOver.h"
 
 namespace scenes {
 
@@ -90,6 +91,7 @@ private:
     Drag spoonDrag_;
     Drag pieceDrag_;
     PlateSlide plating_;
+    TapToTurn turnTap_{tappedPiece};
 };
 
 }  // namespace scenes

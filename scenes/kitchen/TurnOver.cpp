@@ -1,5 +1,7 @@
 #include "scenes/kitchen/TurnOver.h"
 
+#include <utility>
+
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 
@@ -51,5 +53,14 @@ void turnOverItem(const TurnItem& item, bool flipped) {
     for (Node* coat : item.coats)
         if (coat) coat->runAction(turnOver(flipped, {hide()}, item.coatsScaleBack));
 }
+
+int TapToTurn::choose(int count, const std::function<bool(int)>& mayTurn) {
+    chosen_ = -1;
+    for (int i = 0; i < count && chosen_ < 0; ++i)
+        if (mayTurn(i)) chosen_ = i;
+    return chosen_;
+}
+
+int TapToTurn::take() { return std::exchange(chosen_, -1); }
 
 }  // namespace scenes

@@ -170,8 +170,10 @@ bool SceneMenu1MixVegetableBBQStep2::onTouchBegan(const engine::Touch& touch) {
             }
             break;
         case 2: {
-            const int s = skewerUnder(p);
-            if (s >= 0 && !stick[s]->hasRunningAction() && stick[s]->tag() != kTurned) selectedSkewer = s;
+            const int under = skewerUnder(p);
+            turnTap_.choose(2, [&](int s) {
+                return s == under && !stick[s]->hasRunningAction() && stick[s]->tag() != kTurned;
+            });
             break;
         }
         case 4:
@@ -197,8 +199,8 @@ void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
     // Lets the brush go (back where it was picked up) and stops the brushing loop.
     brushing_.release();
     draggingButterBrush = draggingSauceBrush = false;
-    if (phase == 2 && selectedSkewer != -1) {
-        turnSkewer(selectedSkewer);
+    if (phase == 2) {
+        if (const int s = turnTap_.take(); s >= 0) turnSkewer(s);
     } else if (phase == 4 && draggedSkewer != -1) {
         dropOnPlate();
     }
@@ -244,7 +246,6 @@ void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
     scenes::turnOverItem({.raw = stick[s],
                           .coats = {butterSmear[s], sauceSmear[s]},
                           .flipChildren = true,
-                          // The turn in progress is this one, whatever was tapped meanwhile.
                           .atMirror =
                               [this, s, f, next] {
                                   // The coats mirror and hide at this same moment on their own;
@@ -255,8 +256,7 @@ void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
                                       coat->setFlippedX(f);
                                       coat->setVisible(false);
                                   }
-                                  selectedSkewer = s;
-                                  setOpacitySate();
+                                  setOpacitySate(s);
                                   for (Sprite* g : grilledPiece[s])
                                       g->setVisible(true);
                                   if (next) next();
@@ -274,16 +274,14 @@ void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
     }
 }
 
-void SceneMenu1MixVegetableBBQStep2::setOpacitySate() {
-    if (selectedSkewer == 0 || selectedSkewer == 1) {
-        std::uint8_t to = 0;
-        if (saucePass && turn == 1) to = kGrilledThird;
-        if (!saucePass && turn == 2) to = kGrilledSecond;
-        if (to != 0)
-            for (Sprite* g : grilledPiece[selectedSkewer])
-                g->setOpacity(to);
-    }
-    selectedSkewer = -1;
+void SceneMenu1MixVegetableBBQStep2::setOpacitySate(int s) {
+    if (s != 0 && s != 1) return;
+    std::uint8_t to = 0;
+    if (saucePass && turn == 1) to = kGrilledThird;
+    if (!saucePass && turn == 2) to = kGrilledSecond;
+    if (to != 0)
+        for (Sprite* g : grilledPiece[s])
+            g->setOpacity(to);
 }
 
 void SceneMenu1MixVegetableBBQStep2::resetNode() {

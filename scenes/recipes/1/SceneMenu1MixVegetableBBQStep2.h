@@ -9,6 +9,7 @@
 #include "scenes/kitchen/Drag.h"
 #include "scenes/kitchen/PlateSlide.h"
 #include "scenes/kitchen/TurnHint.h"
+#include "scenes/kitchen/TurnOver.h"
 
 namespace engine {
 class Scene;
@@ -36,7 +37,8 @@ public:
     void showPetunjuk();
     void step3Masuk();
     void resetNode();
-    void setOpacitySate();
+    // The grilled look of skewer s darkens with each side done.
+    void setOpacitySate(int s);
     void soundEffect();
 
     // The skewer (0, 1) whose pieces are under the touch, -1 for none.
@@ -89,4 +91,5 @@ private:
     scenes::Drag skewerDrag_;
     scenes::PlateSlide plateSlide_;
     scenes::TurnHint turnHint_;
+    scenes::TapToTurn turnTap_{selectedSkewer};
 };

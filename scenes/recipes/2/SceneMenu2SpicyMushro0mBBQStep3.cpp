@@ -1,5 +1,7 @@
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 
+#include <algorithm>
+
 #include "core/CustomVar.h"
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
@@ -103,21 +105,18 @@ void SceneMenu2SpicyMushro0mBBQStep3::playVoiceCues() {
 // --- turning -----------------------------------------------------------------------------
 
 bool SceneMenu2SpicyMushro0mBBQStep3::onTouchBegan(const engine::Touch& touch) {
-    // Only this touch chooses: one that hits nothing must not turn a skewer chosen before.
-    selectedSkewer = -1;
-    for (int k = 0; k < 3; ++k) {
+    turnTap_.choose(3, [&](int k) {
         const Sprite* stick = skewers[k];
-        if (stick->hasRunningAction() || !hintRings[k]->isVisible()) continue;
+        if (stick->hasRunningAction() || !hintRings[k]->isVisible()) return false;
         const Vec2 local = stick->convertToNodeSpace(touch.location);
-        for (const Sprite* m : mushrooms[k])
-            if (m->boundingBox().containsPoint(local)) selectedSkewer = k;
-    }
+        return std::any_of(mushrooms[k].begin(), mushrooms[k].end(),
+                           [&](const Sprite* m) { return m->boundingBox().containsPoint(local); });
+    });
     return true;
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::onTouchEnded(const engine::Touch&) {
-    if (selectedSkewer == -1) return;
-    turn(selectedSkewer);
+    if (const int k = turnTap_.take(); k >= 0) turn(k);
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
@@ -135,13 +134,8 @@ void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
         hints_[k].stop();
     }
 
-    // The skewer browns at the mirror, whatever touch arrived meanwhile (the dialog's no
-    // button can thaw the step mid-turn).
-    skewers[k]->runAction(scenes::turnOver(flipped, {call([this, k] {
-                                               selectedSkewer = k;
-                                               setBakaran();
-                                           })},
-                                           true,
+    // The skewer browns at the mirror.
+    skewers[k]->runAction(scenes::turnOver(flipped, {call([this, k] { setBakaran(k); })}, true,
                                            {call([this] { soundEffect(); }), call([this] { unfreeze(); })}));
     // The pieces mirror with the stick, when it is edge-on.
     for (const auto& child : skewers[k]->children())
@@ -153,15 +147,12 @@ void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
     }
 }
 
-void SceneMenu2SpicyMushro0mBBQStep3::setBakaran() {
-    if (selectedSkewer >= 0 && selectedSkewer < 3) {
-        const int k = selectedSkewer;
-        const std::uint8_t opacity = flipCount[k] == 1 ? kHalfDone : kDone;
-        pepperOverlays[k]->setOpacity(opacity);
-        for (Sprite* o : mushroomOverlays[k])
-            o->setOpacity(opacity);
-    }
-    selectedSkewer = -1;
+void SceneMenu2SpicyMushro0mBBQStep3::setBakaran(int k) {
+    if (k < 0 || k >= 3) return;
+    const std::uint8_t opacity = flipCount[k] == 1 ? kHalfDone : kDone;
+    pepperOverlays[k]->setOpacity(opacity);
+    for (Sprite* o : mushroomOverlays[k])
+        o->setOpacity(opacity);
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }

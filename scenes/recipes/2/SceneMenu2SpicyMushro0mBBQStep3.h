@@ -7,6 +7,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "scenes/kitchen/DishFinish.h"
 #include "scenes/kitchen/TurnHint.h"
+#include "scenes/kitchen/TurnOver.h"
 
 namespace engine {
 class Scene;
@@ -23,7 +24,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
-    void setBakaran();
+    // Browns skewer k by its turns so far.
+    void setBakaran(int k);
     void soundEffect();
     void finish() override;
 
@@ -61,4 +63,5 @@ private:
     void turn(int k);
 
     std::array<scenes::TurnHint, 3> hints_{};
+    scenes::TapToTurn turnTap_{selectedSkewer};
 };

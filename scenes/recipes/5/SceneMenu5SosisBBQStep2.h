@@ -17,7 +17,7 @@ public:
     SceneMenu5SosisBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
 
-    void setOpacitySosis() { setOpacitySide(); }
+    void setOpacitySosis(int c) { setOpacitySide(c); }
 
     static constexpr std::array<engine::Vec2, 2> sausagePos = {engine::Vec2{235, 176},
                                                                engine::Vec2{482, 176}};

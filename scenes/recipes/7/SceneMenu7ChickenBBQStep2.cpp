@@ -108,13 +108,10 @@ bool SceneMenu7ChickenBBQStep2::onTouchBegan(const engine::Touch& touch) {
             dragStart = brushing_.brushStart();
         }
     } else if (phase == kTurning) {
-        for (int c = 0; c < kPieces; ++c) {
+        turnTap_.choose(kPieces, [&](int c) {
             const engine::Sprite* s = rawSide[c];
-            if (s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone) {
-                tappedChicken = c;
-                break;
-            }
-        }
+            return s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone;
+        });
     } else if (phase == kPlating) {
         const int c = drag_.pickUp(p, [this](int i) { return grilledSide[i]->tag() != kDone; });
         if (c >= 0) heldChicken = c;
@@ -133,8 +130,8 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
     // Lifting the finger silences the brushing and puts a brush in hand back.
     brushing_.release();
     draggingBrush = false;
-    if (phase == kTurning && tappedChicken != -1) {
-        turn(tappedChicken);
+    if (phase == kTurning) {
+        if (const int c = turnTap_.take(); c >= 0) turn(c);
     } else if (phase == kPlating) {
         const int c = drag_.dropOn(*plate);
         heldChicken = -1;
@@ -155,7 +152,6 @@ void SceneMenu7ChickenBBQStep2::showPetunjuk() {
 void SceneMenu7ChickenBBQStep2::turn(int c) {
     using namespace engine;
     hint_.stop();
-    tappedChicken = -1;
     frozen = true;
     ++chickensTurned;
     rawSide[c]->setTag(kDone);

@@ -9,6 +9,7 @@
 #include "scenes/kitchen/Drag.h"
 #include "scenes/kitchen/PlateSlide.h"
 #include "scenes/kitchen/TurnHint.h"
+#include "scenes/kitchen/TurnOver.h"
 
 namespace engine {
 class Scene;
@@ -81,4 +82,5 @@ private:
     scenes::Drag drag_;
     scenes::PlateSlide plateSlide_;
     scenes::TurnHint hint_;
+    scenes::TapToTurn turnTap_{tappedChicken};
 };

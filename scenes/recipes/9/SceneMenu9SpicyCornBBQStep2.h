@@ -16,7 +16,7 @@ public:
     SceneMenu9SpicyCornBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
 
-    void setOpacityJagung() { setOpacitySide(); }
+    void setOpacityJagung(int c) { setOpacitySide(c); }
 
     // Where the cobs lie, offsetY included; they return there when dropped off the plate.
     const std::array<engine::Vec2, 2>& cornPos = itemPos;
