@@ -26,9 +26,15 @@ void BrushStrokes::showWhole() {
 }
 
 void BrushStrokes::reset() {
+    clipAgain();
+    clearDabs();
+}
+
+void BrushStrokes::clearDabs() { strokes_->removeAllChildren(); }
+
+void BrushStrokes::clipAgain() {
     clip_->setInverted(false);
     strokes_->setVisible(true);
-    strokes_->removeAllChildren();
 }
 
 }  // namespace scenes

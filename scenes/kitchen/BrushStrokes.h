@@ -28,6 +28,10 @@ public:
     void showWhole();
     // No dabs, coat clipped again: a new pass.
     void reset();
+    // The halves of reset, for a pass that starts counting while the last coat still shows:
+    // the dabs go, and the coat shows only where dabbed again.
+    void clearDabs();
+    void clipAgain();
     std::size_t dabCount() const { return strokes_->childCount(); }
 
 private:

@@ -78,4 +78,9 @@ void Brushing::reset() {
     grid_.clear();
 }
 
+void Brushing::clearMarks() {
+    strokes_.clearDabs();
+    grid_.clear();
+}
+
 }  // namespace scenes

@@ -62,6 +62,9 @@ public:
     void release();
     // A new pass: no dabs, no marks, the coat clipped again.
     void reset();
+    // A new pass counts from no marks and no dabs, while the coat of the last one may still
+    // show whole (until `strokes().clipAgain()`).
+    void clearMarks();
     // The opening of a brushing step: the brush and its bowl are moved `distance` to the
     // right, out of sight, and come back in `seconds`.
     void bringIn(float distance = 850.0f, float seconds = 1.0f) const;

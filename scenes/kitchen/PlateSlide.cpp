@@ -18,9 +18,12 @@ void PlateSlide::park() const {
     if (plate) plate->setPositionX(plate->positionX() + kSlide);
 }
 
-void PlateSlide::bringIn() const {
+void PlateSlide::bringIn() {
     using namespace engine;
-    if (plate) plate->runAction(moveBy(kSlideSeconds, {-kSlide, 0}));
+    if (plate) {
+        rest_ = plate->position() - Vec2{kSlide, 0};
+        plate->runAction(moveBy(kSlideSeconds, {-kSlide, 0}));
+    }
     if (hint)
         hint->runAction(sequence(delay(kSlideSeconds), show(),
                                  repeatForever(sequence(moveBy(kPointSeconds, {kPointBy, 0}), hide(),
@@ -33,11 +36,16 @@ void PlateSlide::stopHint() const {
     hint->setVisible(false);
 }
 
+engine::Vec2 PlateSlide::plateRest() const {
+    if (!plate) return {};
+    return rest_.value_or(plate->position());
+}
+
 engine::Vec2 PlateSlide::slotOf(int i) const {
     if (!plate) return {};
-    if (slots.empty()) return plate->position();
+    if (slots.empty()) return plateRest();
     const auto k = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(i, 0)), 0, slots.size() - 1);
-    return plate->position() + slots[k];
+    return plateRest() + slots[k];
 }
 
 bool PlateSlide::land(CookingStepScene& step, int i, const std::vector<engine::Node*>& pieces) const {

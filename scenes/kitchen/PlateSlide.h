@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -36,15 +37,21 @@ struct PlateSlide {
     void park() const;
     // The plate slides in by 850 to the left over 1 s; after 1 s the hand shows and points
     // forever: 200 to the right in 1 s, hidden, back in 0.1 s, shown.
-    void bringIn() const;
+    void bringIn();
     // Stops and hides the hand.
     void stopHint() const;
     // Piece i (one of `pieces`) was dropped on the plate: the hand stops, the piece glides to
     // its slot in 0.5 s then the land sound plays, and it is tagged done. When every piece is
     // done: goNext = 1 and the step closes after the closing delay. True when this was the last.
     bool land(CookingStepScene& step, int i, const std::vector<engine::Node*>& pieces) const;
-    // Where piece i comes to rest now.
+    // Where piece i comes to rest: its slot on the plate where the plate stops, so a piece
+    // dropped while the plate still slides in lands where the others do.
     engine::Vec2 slotOf(int i) const;
+    // Where the plate stops: the end of its slide once it was brought in, else where it is.
+    engine::Vec2 plateRest() const;
+
+private:
+    std::optional<engine::Vec2> rest_;
 };
 
 }  // namespace scenes

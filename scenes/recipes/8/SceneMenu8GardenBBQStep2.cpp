@@ -461,9 +461,12 @@ void SceneMenu8GardenBBQStep2::afterPieces() {
     using namespace engine;
     if (flippedCount != kPieces) return;
     if (brushedSides == 1) {
-        flippedCount = 0;  // counted again by the next pass; resetNode clears it as well
+        // The second brushing counts from now on, from nothing; the coats come back once the
+        // last piece is round.
+        flippedCount = 0;
         phase = kBrushing;
-        runAction(sequence(delay(0.6f), call([this] { resetNode(); })));
+        brushing_.clearMarks();
+        runAction(sequence(delay(scenes::TurnOver::kMirrorAt), call([this] { resetNode(); })));
     } else if (brushedSides == 2) {
         phase = kPlating;
         plateSlide_.bringIn();
@@ -488,15 +491,22 @@ void SceneMenu8GardenBBQStep2::showPetunjuk() {
 }
 
 void SceneMenu8GardenBBQStep2::resetNode() {
-    flippedCount = 0;
+    // The marks and dabs were cleared when the turning ended, and turns counted since then
+    // belong to the next pass: both stay.
     for (const auto& group : pieces)
         for (const Piece& p : group) {
-            // The last turn's butter hides at this same moment: it must not hide afterwards.
+            // A piece already turning again (the brushing fitted in the last turn) takes its
+            // coat along as usual.
+            if (brushedSides == 2 && p.raw->tag() == kTurned) continue;
+            // The last turn's butter hides at this same moment: it must not hide afterwards,
+            // and it lies mirrored like every piece the first turning left.
             p.butter->stopAllActions();
+            p.butter->setFlippedX(true);
             p.butter->setVisible(true);
             p.butter->setScale(1);
         }
-    brushing_.reset();
+    // Brushed already (the whole pass fitted in the last turn): the coat stays whole.
+    if (brushedSides == 1) brushing_.strokes().clipAgain();
 }
 
 void SceneMenu8GardenBBQStep2::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }

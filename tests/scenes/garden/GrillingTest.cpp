@@ -76,11 +76,19 @@ protected:
         h.up(points.back());
         h.advance(0.55f);
     }
-    void turnAll() {
+    // Every piece tapped, one after the other, in the pieces' order.
+    void tapAll() {
         for (const auto& group : step->pieces)
             for (const auto& p : group)
                 h.tap(p.spot->position());
+    }
+    void turnAll() {
+        tapAll();
         h.advance(scenes::TurnOver::kSeconds + 0.05f);
+    }
+    // Distinct grid points over the grate, row after row.
+    static Vec2 pointOnGrate(std::size_t i) {
+        return {87 + 35 * static_cast<float>(i % 17), 127 + 35 * static_cast<float>(i / 17)};
     }
     void toPlating() {
         layAll();
@@ -283,6 +291,88 @@ TEST_F(Grilling, FourteenTurnsEndAPassWithoutFreezingAndTheMarksStartAgain) {
     EXPECT_EQ(step->brushing().strokes().dabCount(), 0u);
 }
 
+// The bot takes the brush the moment the last piece of the first turning is tapped, while
+// that piece still turns: the second brushing starts then, from nothing.
+TEST_F(Grilling, ASecondBrushingStartedAsTheLastPieceTurnsNeedsAHundredFreshPointsAndKeepsItsCoat) {
+    layAll();
+    brushPass();
+    tapAll();
+    ASSERT_EQ(step->phase, Step::kBrushing);
+    const double lastTurn = h.time();
+    h.clearEvents();
+    h.down(step->brush->position());
+    std::size_t moved = 0;
+    const auto brushTo = [&](std::size_t n) {
+        for (; moved < n; ++moved)
+            h.move(pointOnGrate(moved));
+    };
+    brushTo(1);
+    EXPECT_EQ(step->brushedSides, 1) << "the first brushing's marks do not count again";
+    EXPECT_EQ(step->brushing().grid().markedCount(), 1);
+    EXPECT_TRUE(sausagetest::loopStillPlaying(h, "sfx/selai.ogg"));
+    // Past the moment the coats come back: what was brushed so far stays.
+    brushTo(50);
+    ASSERT_GT(h.time() - lastTurn, 0.6);
+    EXPECT_EQ(step->brushing().grid().markedCount(), 50);
+    EXPECT_EQ(step->brushing().strokes().dabCount(), 50u);
+    EXPECT_FALSE(step->sauceClip->isInverted());
+    EXPECT_TRUE(step->strokeLayer->isVisible());
+    EXPECT_TRUE(sausagetest::loopStillPlaying(h, "sfx/selai.ogg"));
+    for (const auto& group : step->pieces)
+        for (const auto& p : group)
+            EXPECT_TRUE(p.butter->isVisible());
+    brushTo(99);
+    EXPECT_EQ(step->brushedSides, 1);
+    brushTo(100);
+    EXPECT_EQ(step->brushedSides, 2) << "a hundred points end the pass";
+    h.up(pointOnGrate(99));
+    h.advance(1.0f);
+    // The second turning starts with the whole coat on every piece.
+    EXPECT_EQ(step->phase, Step::kPlacing);
+    EXPECT_TRUE(step->sauceClip->isInverted());
+    EXPECT_FALSE(step->strokeLayer->isVisible());
+    for (const auto& group : step->pieces)
+        for (const auto& p : group) {
+            EXPECT_TRUE(p.butter->isVisible());
+            EXPECT_EQ(p.butter->scale(), 1);
+        }
+}
+
+// Even a second brushing done within the last turn of the first (a hundred moves in one
+// frame) keeps every turn counted after it: fourteen turns bring the plate.
+TEST_F(Grilling, TurnsCountedRightAfterTheSecondBrushingAreKept) {
+    layAll();
+    brushPass();
+    for (const auto& group : step->pieces)
+        for (const auto& p : group) {
+            h.tap(p.spot->position());
+            h.advance(0.3f);
+        }
+    h.down(step->brush->position());
+    for (std::size_t i = 0; i < 120; ++i)
+        h.director().events().touchMove(pointOnGrate(i));
+    h.step();
+    h.up(step->brush->position());
+    ASSERT_EQ(step->brushedSides, 2);
+    // Every piece that is still tapped now, while the last ones still turn.
+    const auto tapStill = [&] {
+        for (const auto& group : step->pieces)
+            for (const auto& p : group)
+                if (!p.raw->hasRunningAction()) h.tap(p.spot->position());
+    };
+    tapStill();
+    const int early = step->flippedCount;
+    EXPECT_GE(early, 10);
+    ASSERT_LT(early, 14);
+    h.advance(1.0f);
+    EXPECT_EQ(step->flippedCount, early);
+    tapStill();
+    EXPECT_EQ(step->flippedCount, 14);
+    EXPECT_EQ(step->phase, Step::kPlating);
+    h.advance(1.0f);
+    EXPECT_EQ(step->plate->position(), (Vec2{939, 277}));
+}
+
 TEST_F(Grilling, TheSecondTurningSwapsRawForGrilledAfterTheMirror) {
     layAll();
     brushPass();
@@ -350,6 +440,27 @@ TEST_F(Grilling, GroupsGoToTheirOwnPlacesOnThePlateAndOffItTheyComeBack) {
     EXPECT_TRUE(h.runUntil(
         [&] { return h.scenesOpened().back() == "StandIn:SceneMenu3TenderloinSteakBBQSauceStep4"; }, 0.2f));
     EXPECT_EQ(CustomVar::callerScene, 8);
+}
+
+TEST_F(Grilling, AGroupDroppedOnThePlateAsItSlidesInLandsOnItsOwnPlace) {
+    layAll();
+    brushPass();
+    turnAll();
+    h.advance(0.6f);
+    brushPass();
+    tapAll();
+    ASSERT_EQ(step->phase, Step::kPlating);
+    const double slideStart = h.time();
+    h.advance(0.75f);
+    const Vec2 corn = piece(Step::kCorn, 0).grilled->position();
+    h.down(corn);
+    ASSERT_EQ(step->heldGroup, 1);
+    h.move(step->plate->position());
+    h.up(step->plate->position());
+    ASSERT_LT(h.time() - slideStart, 1.0) << "dropped while the plate still moves";
+    ASSERT_EQ(step->mix[Step::kCorn]->tag(), Step::kOnPlate);
+    h.advance(1.0f);
+    EXPECT_EQ(step->mix[Step::kCorn]->position(), (Vec2{964, 352}));
 }
 
 TEST_F(Grilling, ThePlateHintRunsUntilTheCornIsDroppedEvenOffThePlate) {

@@ -126,3 +126,13 @@ TEST_F(PlateSlideMove, ALandingStopsTheHandUnlessTheStepKeepsItForItself) {
         EXPECT_EQ(step->slide.hint->hasRunningAction(), !stops);
     }
 }
+
+TEST_F(PlateSlideMove, APieceDroppedWhileThePlateSlidesInLandsWhereThePlateStops) {
+    step->slide.slots = {{-75, 0}, {75, 0}};
+    step->slide.bringIn();
+    h.advance(0.5f);
+    ASSERT_GT(step->slide.plate->positionX(), kPlateRest.x + 300) << "still on its way";
+    step->slide.land(*step, 1, step->pieces);
+    h.advance(1.0f);
+    EXPECT_EQ(step->pieces[1]->position(), (Vec2{952 + 75, 250}));
+}
