@@ -37,6 +37,9 @@ bool Brushing::brushTo(engine::Vec2 touch) {
     if (!holding()) return false;
     drag_.follow(touch);
     if (!target_ || !Drag::lands(*brush_, *target_)) return false;
+    // The brush can be back in hand before the step has set up the next pass (the dialog can
+    // thaw the turn in between): the next pass still counts from nothing.
+    if (!passOpen_) clearMarks();
     step_.startLoopSound(setup_.loopSound);
     if (dabTexture_) strokes_.dab(dabTexture_, touch - setup_.dabOffset, dabScale_);
     grid_.markNear(touch);
@@ -48,6 +51,7 @@ bool Brushing::brushTo(engine::Vec2 touch) {
 void Brushing::endPass() {
     using namespace engine;
     ++passes_;
+    passOpen_ = false;
     step_.stopLoopSound();
     drag_.release();
     strokes_.showWhole();
@@ -76,11 +80,13 @@ void Brushing::bringIn(float distance, float seconds) const {
 void Brushing::reset() {
     strokes_.reset();
     grid_.clear();
+    passOpen_ = true;
 }
 
 void Brushing::clearMarks() {
     strokes_.clearDabs();
     grid_.clear();
+    passOpen_ = true;
 }
 
 }  // namespace scenes

@@ -33,7 +33,8 @@ struct BrushingSetup {
 // grate, or the food itself), every move dabs the stencil, marks at most one grid point and
 // plays the brushing loop. When the pass has enough marks the coat shows whole, the brush
 // glides home, `onPassDone` runs, and after the last pass of a brush it leaves with its bowl.
-// Lifting the finger puts the brush back at once and keeps the marks.
+// Lifting the finger puts the brush back at once and keeps the marks. The marks of a pass
+// that ended never count for the next one.
 //
 //   bool onTouchBegan(t) { brushing.pickUp(t.location); return true; }
 //   void onTouchMoved(t) { brushing.brushTo(t.location); }
@@ -93,6 +94,8 @@ private:
     engine::TexturePtr dabTexture_;
     float dabScale_;
     int passes_ = 0;
+    // False from the end of a pass until the next one starts from no marks.
+    bool passOpen_ = true;
     CoverageGrid grid_;
     BrushStrokes strokes_;
 };

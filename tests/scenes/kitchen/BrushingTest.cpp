@@ -160,6 +160,24 @@ TEST_F(BrushingMove, AfterItsLastPassTheBrushLeavesWithItsBowlAndIsStillWhileItM
     EXPECT_EQ(step->brushing.passesDone(), 0);
 }
 
+TEST_F(BrushingMove, TheNextPassCountsFromNoMarksEvenBeforeTheStepStartsIt) {
+    step->brushing.setup().marksPerPass = 10;
+    h.down(kBrushAt);
+    sweep(10);
+    h.up({300, 300});
+    h.advance(0.55f);
+    ASSERT_EQ(step->passes, std::vector<int>{1});
+    // The brush is taken again before any reset.
+    h.down(kBrushAt);
+    h.move({300, 250});
+    EXPECT_EQ(step->passes, std::vector<int>{1});
+    EXPECT_EQ(step->brushing.grid().markedCount(), 1);
+    EXPECT_EQ(step->brushing.strokes().dabCount(), 1u);
+    EXPECT_TRUE(step->brushing.holding());
+    sweep(10);
+    EXPECT_EQ(step->passes, (std::vector<int>{1, 2}));
+}
+
 TEST_F(BrushingMove, AFixedHomeTakesTheBrushThereAfterAPass) {
     step->brushing.setup().marksPerPass = 5;
     step->brushing.setup().homeAfterPass = Vec2{1018, 345};

@@ -270,6 +270,23 @@ TEST_F(Grilling, ATurnThawedByTheDialogStillDarkensItsOwnSausage) {
     EXPECT_EQ(step->stage, 3);
 }
 
+TEST_F(Grilling, ABrushTakenWhileTheDialogThawsTheLastTurnStartsFromNoMarks) {
+    brushPass();
+    turn(0);
+    h.tap(kSausageAt[1] + Vec2{0, 80});
+    h.advance(0.2f);
+    h.back();
+    step->ButtonNoCallback(step->buttonNo);
+    ASSERT_FALSE(step->frozen);
+    ASSERT_EQ(step->stage, 1);
+    h.down(step->butterBrush->position());
+    h.move({300, 200});
+    EXPECT_EQ(step->passesDone, 1) << "the first pass's marks do not end the second";
+    EXPECT_EQ(step->stage, 1);
+    EXPECT_LE(step->coverGrid.markedCount(), 1);
+    h.up({300, 200});
+}
+
 TEST_F(Grilling, SidesDarkenPassByPassAndTheBrushesTakeTurns) {
     brushPass();
     turnBoth();
