@@ -15,6 +15,7 @@ namespace {
 using corntest::ScreenCase;
 
 constexpr const char* kTear = "sfx/jatuh.ogg";
+constexpr int kLeavesPerCob = 8;
 
 class CornPeeling : public ::testing::TestWithParam<ScreenCase> {
 protected:
@@ -66,7 +67,7 @@ TEST_P(CornPeeling, TheBoardTrayCobsAndLeavesStandWhereTheyBelongInTheirOrder) {
     }
     const Vec2 leafAt[8] = {{250, 59}, {212, 57}, {250, 56}, {210, 56},
                             {251, 57}, {207, 57}, {251, 58}, {208, 57}};
-    for (int i = 0; i < Step::kLeaves; ++i) {
+    for (int i = 0; i < kLeavesPerCob; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(step->leaf[i]->position(), at(leafAt[i].x, leafAt[i].y));
         // Left halves hang from their lower-right corner, right halves from their lower-left.
@@ -184,7 +185,7 @@ TEST_P(CornPeeling, TheHintPointsForTheFirstCobOnlyUntilItsFirstLeafFalls) {
     tearNext();
     EXPECT_FALSE(step->leftHint->isVisible());
     EXPECT_FALSE(step->leftHint->hasRunningAction());
-    for (int i = 1; i < Step::kLeaves; ++i)
+    for (int i = 1; i < kLeavesPerCob; ++i)
         tearNext();
     h.advance(1.6f);
     bring(1);
@@ -195,10 +196,10 @@ TEST_P(CornPeeling, TheHintPointsForTheFirstCobOnlyUntilItsFirstLeafFalls) {
 
 TEST_P(CornPeeling, AfterTheEighthLeafNothingIsTornUntilTheCobIsPutAside) {
     bring(0);
-    for (int i = 0; i < Step::kLeaves - 1; ++i)
+    for (int i = 0; i < kLeavesPerCob - 1; ++i)
         tearNext();
     swipe({100, -100});
-    EXPECT_EQ(step->peelCount, Step::kLeaves);
+    EXPECT_EQ(step->peelCount, kLeavesPerCob);
     EXPECT_TRUE(step->frozen);
     // The dialog's No thaws the step early; a swipe over the bare cob then finds no ninth
     // leaf and does nothing.
@@ -208,7 +209,7 @@ TEST_P(CornPeeling, AfterTheEighthLeafNothingIsTornUntilTheCobIsPutAside) {
     h.clearEvents();
     for (Vec2 by : {Vec2{-100, -100}, Vec2{100, -100}})
         h.drag(at(229, 223), at(229, 223) + by, 0.2f);
-    EXPECT_EQ(step->peelCount, Step::kLeaves);
+    EXPECT_EQ(step->peelCount, kLeavesPerCob);
     EXPECT_FALSE(step->swipeArmed);
     EXPECT_EQ(tears(), 0);
 
@@ -230,7 +231,7 @@ TEST_P(CornPeeling, AfterTheEighthLeafNothingIsTornUntilTheCobIsPutAside) {
 TEST_P(CornPeeling, TheSecondCobRestsBesideTheFirstAndTheStepGoesOnToTheGrill) {
     for (int c = 0; c < 2; ++c) {
         bring(c);
-        for (int i = 0; i < Step::kLeaves - 1; ++i)
+        for (int i = 0; i < kLeavesPerCob - 1; ++i)
             tearNext();
         swipe({100, -100});
         // Touches are refused for the second after the last leaf.
@@ -251,7 +252,7 @@ TEST_P(CornPeeling, TheSecondCobRestsBesideTheFirstAndTheStepGoesOnToTheGrill) {
     EXPECT_EQ(step->peeledCob[1]->position(), step->restPos[1]);
     EXPECT_EQ(step->peeledCob[0]->position(), step->restPos[0]);
     EXPECT_EQ(h.scenesOpened(), std::vector<std::string>{"StandIn:SceneMenu9SpicyCornBBQStep2"});
-    EXPECT_EQ(tears(), Step::kLeaves);  // those of the second cob
+    EXPECT_EQ(tears(), kLeavesPerCob);  // those of the second cob
     // The game theme plays on into the grill.
     for (const auto& m : h.eventsOf("music"))
         EXPECT_NE(m["op"], "stop") << m.dump();

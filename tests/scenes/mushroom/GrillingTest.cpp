@@ -19,6 +19,8 @@ namespace {
 
 // A timed call may come a frame early when input started it.
 constexpr double kFrame = 1.5 / 60;
+// Where the three skewers stand on the grill.
+constexpr float kGrillSkewerX[3] = {358, 568, 793};
 
 Vec2 mushroomAt(const Grill& g, int k, int j) { return onScreen(*g.mushrooms[k][j]); }
 
@@ -67,8 +69,8 @@ TEST_F(MushroomGrill, ThreeSkewersStandOnTheGrillWithTheirRingsRunningAndTheResu
         const float mushroomY[3] = {328, 237, 146};
         const float hintX[3] = {363, 578, 788};
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(g->skewers[k]->position(), (Vec2{Grill::skewerX[k], 223 + oy}));
-            EXPECT_EQ(onScreen(*g->skewerTips[k]), (Vec2{Grill::skewerX[k], 41 + oy}));
+            EXPECT_EQ(g->skewers[k]->position(), (Vec2{kGrillSkewerX[k], 223 + oy}));
+            EXPECT_EQ(onScreen(*g->skewerTips[k]), (Vec2{kGrillSkewerX[k], 41 + oy}));
             EXPECT_EQ(onScreen(*g->pepperOverlays[k]), onScreen(*g->peppers[k]));
             for (int j = 0; j < 3; ++j) {
                 EXPECT_EQ(mushroomAt(*g, k, j), (Vec2{mushroomX[k], mushroomY[j] + oy}));
@@ -87,7 +89,7 @@ TEST_F(MushroomGrill, ThreeSkewersStandOnTheGrillWithTheirRingsRunningAndTheResu
         }
         // Neighbouring mushrooms must not overlap, or a tap could take the wrong skewer.
         EXPECT_LT(g->mushrooms[0][0]->boundingBox().maxX() - g->skewers[0]->positionX(),
-                  mushroomAt(*g, 1, 0).x - g->mushrooms[1][0]->contentSize().width / 2 - Grill::skewerX[0]);
+                  mushroomAt(*g, 1, 0).x - g->mushrooms[1][0]->contentSize().width / 2 - kGrillSkewerX[0]);
         EXPECT_LT(g->mushrooms[0][0]->contentSize().width, 213);
         // The dialog comes over the result, and the result over the grill.
         EXPECT_EQ(g->resultPanel->localZOrder(), 2);
@@ -113,7 +115,7 @@ TEST_F(MushroomGrill, TapsOffAMushroomOnAHiddenRingOrDuringATurnTurnNothing) {
     GameHarness h;
     Grill* g = mushroomtest::open<Grill>(h);
     h.advance(0.1f);
-    const Vec2 stickBetween{Grill::skewerX[0], (328 + 237) / 2.0f};
+    const Vec2 stickBetween{kGrillSkewerX[0], (328 + 237) / 2.0f};
     for (Vec2 p : {onScreen(*g->peppers[0]), stickBetween, onScreen(*g->skewerTips[1]), Vec2{1000, 500}}) {
         h.tap(p);
         EXPECT_EQ(g->flipCount, (std::array<int, 3>{0, 0, 0})) << p.x << "," << p.y;

@@ -13,6 +13,8 @@ using Threading = SceneMenu2SpicyMushro0mBBQStep2;
 namespace {
 
 constexpr double kFrame = 1.5 / 60;
+// Where the three sticks stand.
+constexpr float kThreadingSkewerX[3] = {138, 293, 448};
 
 class MushroomThreading : public ::testing::Test {
 protected:
@@ -21,7 +23,7 @@ protected:
 
     // Where a piece is dropped to meet stick j alone.
     static Vec2 onStick(const Threading& t, int j) {
-        return {Threading::skewerX[j], t.skewers[j]->positionY()};
+        return {kThreadingSkewerX[j], t.skewers[j]->positionY()};
     }
 
     static void dragTo(GameHarness& h, engine::Sprite* piece, Vec2 to) {
@@ -54,10 +56,10 @@ TEST_F(MushroomThreading, TheMushroomsSlideInBesideThreeEmptySticksAndThePeppers
         EXPECT_EQ(t->pepperPlate->position(), (Vec2{851 + 850, 202 + oy}));
         EXPECT_EQ(t->peppers[1]->position(), (Vec2{792 + 850, 234 + oy}));
         for (int j = 0; j < 3; ++j) {
-            EXPECT_EQ(t->skewers[j]->position(), (Vec2{Threading::skewerX[j], 204 + oy}));
-            EXPECT_EQ(t->skewerTips[j]->position(), (Vec2{Threading::skewerX[j], 71 + oy}));
-            EXPECT_EQ(t->slotHome[j][0], (Vec2{Threading::skewerX[j], 147 + oy}));
-            EXPECT_EQ(t->slotHome[j][2], (Vec2{Threading::skewerX[j], 281 + oy}));
+            EXPECT_EQ(t->skewers[j]->position(), (Vec2{kThreadingSkewerX[j], 204 + oy}));
+            EXPECT_EQ(t->skewerTips[j]->position(), (Vec2{kThreadingSkewerX[j], 71 + oy}));
+            EXPECT_EQ(t->slotHome[j][0], (Vec2{kThreadingSkewerX[j], 147 + oy}));
+            EXPECT_EQ(t->slotHome[j][2], (Vec2{kThreadingSkewerX[j], 281 + oy}));
             EXPECT_FALSE(t->threadedPeppers[j]->isVisible());
             EXPECT_EQ(imageOf(*t->threadedPeppers[j]),
                       "gfx/SceneMenu2SpicyMushro0mBBQStep2/Paprika" + std::to_string(j + 1) + "A.png");
@@ -128,7 +130,7 @@ TEST_F(MushroomThreading, AFullStickPassesAMushroomOnToTheNextItMeetsOrSendsItBa
     EXPECT_FALSE(t->mushrooms[3]->hasRunningAction());
     EXPECT_EQ(t->skewerCount, (std::array<int, 3>{3, 0, 0}));
     // Held between sticks 0 and 1, meeting both: stick 1 takes it.
-    const Vec2 between{(Threading::skewerX[0] + Threading::skewerX[1]) / 2, 250};
+    const Vec2 between{(kThreadingSkewerX[0] + kThreadingSkewerX[1]) / 2, 250};
     dragTo(h, t->mushrooms[3], between);
     EXPECT_EQ(t->skewerCount, (std::array<int, 3>{3, 1, 0}));
     // Dropped beside every stick.

@@ -33,7 +33,7 @@ protected:
     }
 
     float oy() const { return static_cast<float>(step->offsetY); }
-    Vec2 steakAt() const { return Step::kSteakAt + Vec2{0, oy()}; }
+    Vec2 steakAt() const { return Vec2{335, 240 + oy()}; }
     // Strokes rows over the steak, bristles on it, until the side is done (or the rows run out).
     void brushSide() {
         const int turn = step->turn;
