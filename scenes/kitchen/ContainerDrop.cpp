@@ -34,7 +34,7 @@ engine::ActionPtr ContainerDrop::dropOnto(engine::Vec2 spot, float lift, float f
 engine::Vec2 DropOrder::next() {
     if (spots_.empty()) return {};
     if (!full()) ++count_;
-    return spots_[static_cast<std::size_t>(count_ - 1)];
+    return spots_[count_ - 1];
 }
 
 }  // namespace scenes

@@ -21,8 +21,7 @@ void Drag::setItems(std::vector<engine::Node*> items) {
 }
 
 engine::Node* Drag::item(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < items_.size() ? items_[static_cast<std::size_t>(i)]
-                                                                 : nullptr;
+    return i >= 0 && i < static_cast<int>(items_.size()) ? items_[i] : nullptr;
 }
 
 int Drag::pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed) {
@@ -52,7 +51,7 @@ int Drag::release() {
 int Drag::dropOn(const engine::Node& target) {
     const int i = release();
     if (i < 0) return -1;
-    if (lands(*items_[static_cast<std::size_t>(i)], target)) return i;
+    if (lands(*item(i), target)) return i;
     sendBack(i);
     return -1;
 }

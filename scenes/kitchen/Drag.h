@@ -65,7 +65,7 @@ public:
 
     bool holding() const { return held_ >= 0; }
     int heldIndex() const { return held_; }
-    engine::Node* held() const { return holding() ? items_[static_cast<std::size_t>(held_)] : nullptr; }
+    engine::Node* held() const { return item(held_); }
     engine::Node* item(int i) const;
     engine::Vec2 dragStart() const { return dragStart_; }
 

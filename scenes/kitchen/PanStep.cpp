@@ -49,7 +49,7 @@ bool PanStep::onTouchBegan(const engine::Touch& touch) {
     if (i < 0) return true;
     dragStart = drag.dragStart();
     drag.held()->setLocalZOrder(1);
-    if (engine::Node* shadow = shadows_[static_cast<std::size_t>(i)]) shadow->setVisible(false);
+    if (engine::Node* shadow = shadows_[i]) shadow->setVisible(false);
     if (i == plateItem_) {
         std::vector<engine::Node*> group{drag.held()};
         for (engine::Node* piece : platePieces_) {
@@ -91,7 +91,7 @@ void PanStep::onTouchEnded(const engine::Touch&) {
     if (drag.dropOn(*pan) < 0) {
         // A plate's pieces go back with it, as they lay on it.
         if (plate) carried_.placeAt(dragStart);
-        if (engine::Node* shadow = shadows_[static_cast<std::size_t>(i)]) shadow->setVisible(true);
+        if (engine::Node* shadow = shadows_[i]) shadow->setVisible(true);
         return;
     }
     ++addedCount;
