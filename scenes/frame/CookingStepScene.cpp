@@ -20,6 +20,7 @@ namespace {
 // Tags the dialog's slides so a new slide replaces one still under way.
 constexpr int kDialogSlideTag = 0x5D1A;
 constexpr float kSceneFade = 0.5f;
+constexpr std::string_view kImageFolder = "gfx/";
 
 }  // namespace
 
@@ -227,6 +228,13 @@ void CookingStepScene::openNextScene() {
 }
 
 // --- building ----------------------------------------------------------------------------
+
+std::string CookingStepScene::image(std::string_view name) const {
+    // Every step's own images sit in a folder named after its class.
+    std::string path(kImageFolder);
+    path.append(family_.className).append("/").append(name);
+    return path;
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -117,6 +118,9 @@ protected:
     engine::Sprite* placeSprite(const Image& image, engine::Vec2 design, int z = 0);
     // The same, carried by `parent`: attached so that it keeps that place on screen.
     engine::Sprite* placeSprite(engine::Node* parent, const Image& image, engine::Vec2 design, int z = 0);
+
+    // An image of the step's own folder: "gfx/<class name>/<name>".
+    std::string image(std::string_view name) const;
 
     // A design y moved up by offsetY.
     float y(float designY) const { return designY + static_cast<float>(offsetY); }

@@ -11,10 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep1/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr float kStickX[2] = {181, 353};
 constexpr float kFirstTopY = 90;
 // A picked piece draws over everything on the table, the stick handles included.

@@ -13,10 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu1MixVegetableBBQStep2/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr float kSlide = 850.0f;
 constexpr float kStickX[2] = {239, 485};
 constexpr float kPieceScale = 1.25f;

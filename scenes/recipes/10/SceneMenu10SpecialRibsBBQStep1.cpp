@@ -18,9 +18,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu10SpecialRibsBBQStep1/";
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr scenes::ChosenSound kSounds[] = {
     {1, "sfx/pindah"}, {2, "sfx/margarin"},        {3, "sfx/tuang_merica"},
     {4, "sfx/kluk2"},  {5, "sfx/tuang_air", true},

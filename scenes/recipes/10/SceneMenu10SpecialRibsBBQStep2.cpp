@@ -13,9 +13,6 @@ using scenes::SpoonSeasoning;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu10SpecialRibsBBQStep2/";
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr float kSpoonHold = 0.25f;
 constexpr float kClockParked = 900.0f;
 

@@ -14,10 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu2SpicyMushro0mBBQStep1/";
-
-std::string image(const std::string& name) { return kFolder + name; }
-
 constexpr float kSlide = 850.0f;
 constexpr std::array<Vec2, SceneMenu2SpicyMushro0mBBQStep1::kChiliPieces> kChiliAt = {
     Vec2{658, 180}, Vec2{658, 180}, Vec2{696, 182}, Vec2{633, 167}, Vec2{645, 145}, Vec2{689, 161},

@@ -11,10 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu2SpicyMushro0mBBQStep2/";
-
-std::string image(const std::string& name) { return kFolder + name; }
-
 constexpr float kSlide = 850.0f;
 constexpr std::array<Vec2, 9> kMushroomAt = {Vec2{770, 265}, Vec2{914, 295}, Vec2{946, 168},
                                              Vec2{989, 241}, Vec2{845, 271}, Vec2{886, 229},

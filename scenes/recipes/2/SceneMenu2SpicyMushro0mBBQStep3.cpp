@@ -14,10 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu2SpicyMushro0mBBQStep3/";
-
-std::string image(const std::string& name) { return kFolder + name; }
-
 constexpr std::array<float, 3> kMushroomX = {352, 565, 786};
 constexpr std::array<float, 3> kMushroomY = {328, 237, 146};
 constexpr std::array<Vec2, 3> kPepperAt = {Vec2{349, 379}, Vec2{566, 379}, Vec2{783, 382}};

@@ -11,10 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep1/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr float kShakerSlide = 850.0f;
 constexpr float kClockParked = 900.0f;
 // The container slides right to make room for the lid.

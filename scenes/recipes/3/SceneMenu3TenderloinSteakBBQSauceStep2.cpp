@@ -15,9 +15,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep2/";
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr scenes::ChosenSound kSounds[] = {
     {1, "sfx/pindah"}, {2, "sfx/tuang_merica"}, {3, "sfx/kluk2"}, {4, "sfx/gula"}, {5, "sfx/tuang_air", true},
 };

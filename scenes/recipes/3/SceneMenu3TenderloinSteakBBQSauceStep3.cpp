@@ -11,10 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep3/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 // The sauced side starts faint and comes up to full once the steak is done.
 constexpr std::uint8_t kSaucedOpacity = 150;
 

@@ -10,11 +10,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/";
 constexpr const char* kSkewerFolder = "gfx/SceneMenu1MixVegetableBBQStep2/";
 constexpr float kSlide = 850.0f;
-
-std::string image(const std::string& name) { return kFolder + name; }
 
 bool isServed(int dish) { return dish == 1 || (dish >= 3 && dish <= 10); }
 

@@ -47,33 +47,32 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::buildStep() {
         lemonTargets[i] = at(targets[i]);
     sliceOrder_ = scenes::DropOrder({lemonTargets.begin(), lemonTargets.end()});
 
-    const std::string folder = "gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/";
-    containerBack = placeSprite(folder + "WadahBelakang.png", {383, 125});
-    salmon = placeSprite(containerBack, folder + "Salmon.png", {387, 125});
-    wineMarinade = placeSprite(containerBack, folder + "Bumbu1.png", {387, 150});
+    containerBack = placeSprite(image("WadahBelakang.png"), {383, 125});
+    salmon = placeSprite(containerBack, image("Salmon.png"), {387, 125});
+    wineMarinade = placeSprite(containerBack, image("Bumbu1.png"), {387, 150});
     wineMarinade->setVisible(false);
-    soyOnFish = placeSprite(containerBack, folder + "KejapTuang.png", {387, 150});
+    soyOnFish = placeSprite(containerBack, image("KejapTuang.png"), {387, 150});
     soyOnFish->setVisible(false);
     wineStream = placeSprite({"gfx/AnimWine.png", {0, 0, 72, 180}}, {350, 185}, 2);
     wineStream->setVisible(false);
     scenes::FrameLoop::start(*wineStream, "gfx/AnimWine.png", scenes::FrameLoop::row({72, 180}, 4));
-    containerFront = placeSprite(folder + "WadahDepan.png", {383, 14});
+    containerFront = placeSprite(image("WadahDepan.png"), {383, 14});
 
-    lid = placeSprite(folder + "WadahTutup.png", {569, 240}, 1);
+    lid = placeSprite(image("WadahTutup.png"), {569, 240}, 1);
     auto parts =
         KitchenClock::make(KitchenClock::Look::OnLid, at({570, 271}), at({570, 271}), at({570, 270}), lid);
 
-    soyShadow = placeSprite(folder + "KecapBayangan.png", {793, 117});
-    soyBottle = placeSprite(folder + "Kecap.png", {798, 263});
-    lemonBowlBack = placeSprite(folder + "JerukWadahBelakang.png", {985, 304});
+    soyShadow = placeSprite(image("KecapBayangan.png"), {793, 117});
+    soyBottle = placeSprite(image("Kecap.png"), {798, 263});
+    lemonBowlBack = placeSprite(image("JerukWadahBelakang.png"), {985, 304});
     const Vec2 sliceAt[kSlices] = {{917, 343}, {985, 343}, {1056, 347}, {1019, 299}, {951, 306}};
     for (std::size_t i = 0; i < kSlices; ++i)
-        slices[i] = placeSprite(folder + "JerukPotong.png", sliceAt[i]);
-    lemonBowlFront = placeSprite(folder + "JerukWadahDepan.png", {985, 272});
-    wineShadow = placeSprite(folder + "WineBayangan.png", {972, 65});
-    wineGlass = placeSprite(folder + "WineWadahBelakang.png", {973, 129}, 1);
-    wine = placeSprite(wineGlass, folder + "Wine1.png", {973, 125});
-    glassFront = placeSprite(wineGlass, folder + "WineWadahDepan.png", {973, 98});
+        slices[i] = placeSprite(image("JerukPotong.png"), sliceAt[i]);
+    lemonBowlFront = placeSprite(image("JerukWadahDepan.png"), {985, 272});
+    wineShadow = placeSprite(image("WineBayangan.png"), {972, 65});
+    wineGlass = placeSprite(image("WineWadahBelakang.png"), {973, 129}, 1);
+    wine = placeSprite(wineGlass, image("Wine1.png"), {973, 125});
+    glassFront = placeSprite(wineGlass, image("WineWadahDepan.png"), {973, 98});
 
     clockFace = parts.face.get();
     clockHand = parts.hand.get();

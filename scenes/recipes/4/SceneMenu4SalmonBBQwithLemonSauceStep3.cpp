@@ -44,8 +44,8 @@ void SceneMenu4SalmonBBQwithLemonSauceStep3::buildStep() {
     coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
     grate = placeSprite("gfx/PangganganAtas.png", {327, 204});
     plate = placeSprite("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/Piring4.png", {941, 252});
-    salmon = placeSprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Salmon1.png", kSalmonAt);
-    grilledSalmon = placeSprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Salmon2.png", kSalmonAt);
+    salmon = placeSprite(image("Salmon1.png"), kSalmonAt);
+    grilledSalmon = placeSprite(image("Salmon2.png"), kSalmonAt);
     grilledSalmon->setOpacity(kGrilledFaint);
     grilledSalmon->setScale(kGrilledScale);
     grilledSalmon->setVisible(false);
@@ -53,10 +53,10 @@ void SceneMenu4SalmonBBQwithLemonSauceStep3::buildStep() {
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    sauce = placeSprite(sauceClip, "gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/BumbuSalmon.png", {333, 250});
+    sauce = placeSprite(sauceClip, image("BumbuSalmon.png"), {333, 250});
     addChild(std::move(clip));
 
-    sauceBowl = placeSprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep3/Bumbu.png", {970, 256});
+    sauceBowl = placeSprite(image("Bumbu.png"), {970, 256});
     brush = placeSprite("gfx/KuasBumbu.png", {1011, 326});
     hint_ = scenes::TurnHint::addTo(*this, at({340, 98}));
     hintRing = hint_.ring;

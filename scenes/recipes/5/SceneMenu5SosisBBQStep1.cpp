@@ -10,10 +10,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu5SosisBBQStep1/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 // The bar runs from full at x 548 to empty at x 182: 3.66 units of touch per percent.
 constexpr double kBarLeft = 182.0;
 constexpr double kUnitsPerPercent = 3.66;

@@ -15,9 +15,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu6ShripBBQwithBlackPaperStep1/";
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr scenes::ChosenSound kSounds[] = {{1, "sfx/pindah"}, {2, "sfx/tuang_merica"}, {3, "sfx/kluk2"}};
 
 constexpr Vec2 kIn{-850, 0};

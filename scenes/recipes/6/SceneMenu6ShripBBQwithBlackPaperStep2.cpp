@@ -13,9 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu6ShripBBQwithBlackPaperStep2/";
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr Vec2 kLemonsAt[5] = {{1034, 346}, {956, 348}, {881, 348}, {1008, 303}, {921, 308}};
 constexpr Vec2 kShrimpsAt[6] = {{226, 267}, {324, 243}, {431, 266}, {222, 183}, {319, 160}, {433, 181}};
 // Until the lid, the shrimp bowl sits this far below its place.

@@ -12,10 +12,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu7ChickenBBQStep1/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 constexpr float kSlide = 850.0f;
 constexpr float kLidParked = 1100.0f;
 constexpr Vec2 kLidBeside{-500, -100};

@@ -11,10 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu7ChickenBBQStep2/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 scenes::BrushingSetup chickenBrushing() {
     scenes::BrushingSetup setup;
     setup.marksPerPass = SceneMenu7ChickenBBQStep2::kMarksPerPass;

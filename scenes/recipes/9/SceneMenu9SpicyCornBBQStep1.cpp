@@ -8,10 +8,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu9SpicyCornBBQStep1/";
-
-std::string image(const char* name) { return std::string(kFolder) + name; }
-
 struct LeafSpec {
     const char* image;
     Vec2 at;
