@@ -12,22 +12,18 @@ DishFinishScene::DishFinishScene(const scenes::StepFamily& family, bool confetti
     : CookingStepScene(family), confettiWithOffset_(confettiWithOffset) {}
 
 void DishFinishScene::buildResult() {
-    const auto placed = [this](const char* path, float x, float designY) {
-        auto s = Sprite::create(path);
-        s->setPosition(x, y(designY));
+    resultOverlay = placeSprite("gfx/BGTransparan.png", {568, 320}, 2);
+    resultLight = placeSprite("gfx/SceneFinish/ResultsCahaya.png", {561, 216}, 2);
+    resultPanel = placeSprite("gfx/SceneFinish/Panel.png", {568, 289}, 2);
+    resultText = placeSprite("gfx/SceneFinish/ResultsText1.png", {568, 320}, 2);
+    for (Sprite* s : {resultOverlay, resultLight, resultPanel, resultText})
         s->setVisible(false);
-        return addChild(std::move(s), 2);
-    };
-    resultOverlay = placed("gfx/BGTransparan.png", 568, 320);
-    resultLight = placed("gfx/SceneFinish/ResultsCahaya.png", 561, 216);
-    resultPanel = placed("gfx/SceneFinish/Panel.png", 568, 289);
-    resultText = placed("gfx/SceneFinish/ResultsText1.png", 568, 320);
 }
 
 void DishFinishScene::addOkButton() {
     auto ok = engine::MenuItemImage::create("gfx/Button/ButtonOk1.png", "gfx/Button/ButtonOk2.png",
                                             [this](engine::MenuItem* s) { ButtonOkCallback(s); });
-    ok->setPosition(568, y(158));
+    ok->setPosition(at({568, 158}));
     ok->setVisible(false);
     buttonOk = menuHolder->addChild(std::move(ok));
     // OK comes first in the menu: re-setting the menu button's z puts it after OK.

@@ -30,47 +30,27 @@ std::shared_ptr<engine::Scene> SceneMenu4SalmonBBQwithLemonSauceStep2::scene() {
 }
 
 void SceneMenu4SalmonBBQwithLemonSauceStep2::buildStep() {
-    using engine::Sprite;
     addedCount = 0;
     draggingLemon = draggingSauce = false;
     lemonLevel = 1;
     pourSoundId = -1;
 
-    auto sprite = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
-
-    bowlBack = addChild(
-        sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/AdonanBumbuWadahBelakang.png", {336, 93}));
-    auto sauceSprite = sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/AdonanBumbu.png", {336, 0});
-    sauceSprite->setScale(0);
-    sauce = addChild(std::move(sauceSprite));
-    bowlFront =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/AdonanBumbuWadahDepan.png", {336, 55}));
-    auto stream = [&](const char* sheet, engine::Rect firstFrame, Vec2 at) {
-        auto s = Sprite::create(sheet, firstFrame);
-        s->setPosition(at.x, y(at.y));
-        s->setVisible(false);
-        return addChild(std::move(s));
-    };
-    sauceStream = stream("gfx/AnimBBQSaus.png", {0, 0, 50, 150}, {336, 193});
-    lemonStream = stream("gfx/AnimLemonTuang.png", {0, 0, 72, 180}, {336, 193});
+    bowlBack = placeSprite(image("AdonanBumbuWadahBelakang.png"), {336, 93});
+    sauce = placeSprite(image("AdonanBumbu.png"), {336, 0});
+    sauce->setScale(0);
+    bowlFront = placeSprite(image("AdonanBumbuWadahDepan.png"), {336, 55});
+    sauceStream = placeSprite({"gfx/AnimBBQSaus.png", {0, 0, 50, 150}}, {336, 193});
+    lemonStream = placeSprite({"gfx/AnimLemonTuang.png", {0, 0, 72, 180}}, {336, 193});
+    sauceStream->setVisible(false);
+    lemonStream->setVisible(false);
     scenes::FrameLoop::start(*sauceStream, "gfx/AnimBBQSaus.png", scenes::FrameLoop::row({50, 150}, 2));
     scenes::FrameLoop::start(*lemonStream, "gfx/AnimLemonTuang.png", scenes::FrameLoop::row({72, 180}, 4));
-    sauceShadow =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/BBQSausBayangan.png", {777, 144}));
-    sauceBottle = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/BBQSaus.png", {777, 264}));
-    lemonShadow = addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/LemonBayangan.png", {960, 72}));
-    lemonJug =
-        addChild(sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/LemonWadahBelakang.png", {953, 297}));
-    auto lemonSprite = sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/Lemon1.png", {961, 175});
-    auto frontSprite = sprite("gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/LemonWadahDepan.png", {980, 180});
-    lemon = lemonSprite.get();
-    jugFront = frontSprite.get();
-    CustomVar::addChildToParent(lemonJug, lemon);
-    CustomVar::addChildToParent(lemonJug, jugFront);
+    sauceShadow = placeSprite(image("BBQSausBayangan.png"), {777, 144});
+    sauceBottle = placeSprite(image("BBQSaus.png"), {777, 264});
+    lemonShadow = placeSprite(image("LemonBayangan.png"), {960, 72});
+    lemonJug = placeSprite(image("LemonWadahBelakang.png"), {953, 297});
+    lemon = placeSprite(lemonJug, image("Lemon1.png"), {961, 175});
+    jugFront = placeSprite(lemonJug, image("LemonWadahDepan.png"), {980, 180});
 }
 
 void SceneMenu4SalmonBBQwithLemonSauceStep2::playIntro() {
