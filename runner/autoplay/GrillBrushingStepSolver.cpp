@@ -15,11 +15,11 @@ public:
         auto* step = dynamic_cast<GrillBrushingStep*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
         switch (step->stage) {
-            case 1:
-            case 3:
+            case GrillBrushingStep::kButterBrushing:
+            case GrillBrushingStep::kSauceBrushing:
                 brush(*step, input);
                 break;
-            case 2:
+            case GrillBrushingStep::kTurning:
                 for (int c = 0; c < 2; ++c) {
                     const engine::Sprite* s = step->sideA[c];
                     if (s->tag() == GrillBrushingStep::kDone || s->hasRunningAction()) continue;
@@ -28,7 +28,7 @@ public:
                     return;
                 }
                 break;
-            case 4:
+            case GrillBrushingStep::kPlating:
                 if (step->plate->hasRunningAction()) return;
                 for (int c = 0; c < 2; ++c) {
                     const engine::Sprite* s = step->sideB[c];
@@ -46,7 +46,8 @@ public:
 
 private:
     static void brush(GrillBrushingStep& step, InputPlan& input) {
-        engine::Sprite* brush = step.stage == 3 ? step.sauceBrush : step.butterBrush;
+        engine::Sprite* brush =
+            step.stage == GrillBrushingStep::kSauceBrushing ? step.sauceBrush : step.butterBrush;
         if (brush->hasRunningAction()) return;
         input.drag(grateSweep(brush->position()), 5.0f);
     }

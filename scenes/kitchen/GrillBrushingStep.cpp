@@ -36,65 +36,52 @@ GrillBrushingStep::GrillBrushingStep(const StepFamily& family, const GrillLayout
       layout_(layout) {}
 
 void GrillBrushingStep::buildStep() {
-    stage = 1;
+    stage = kButterBrushing;
     saucePhase = holdingButter = holdingSauce = false;
     passesDone = turnsDone = 0;
     turnIndex = dragIndex = -1;
     coverGrid.clear();
     for (std::size_t i = 0; i < 2; ++i)
-        itemPos[i] = at(layout_.items[i]);
+        itemPos[i] = onScreen(layout_.items[i]);
 
-    grillBase = addChild(engine::Sprite::createAt("gfx/PangganganBawah.png", at({474, 326})));
-    coals = addChild(engine::Sprite::createAt("gfx/PangganganBaraApi.png", at({327, 204})));
-    grillTop = addChild(engine::Sprite::createAt("gfx/PangganganAtas.png", at({327, 204})));
-    plate = addChild(engine::Sprite::createAt(image("Piring.png"), at(layout_.plate)));
+    grillBase = placeSprite("gfx/PangganganBawah.png", placed({474, 326}));
+    coals = placeSprite("gfx/PangganganBaraApi.png", placed({327, 204}));
+    grillTop = placeSprite("gfx/PangganganAtas.png", placed({327, 204}));
+    plate = placeSprite(image("Piring.png"), placed(layout_.plate));
     for (std::size_t i = 0; i < 2; ++i) {
-        sideA[i] = addChild(engine::Sprite::createAt(image(layout_.sideAImage), itemPos[i]));
-        auto b = engine::Sprite::createAt(image(layout_.sideBImage), itemPos[i]);
-        b->setVisible(false);
-        b->setOpacity(kSideBFirst);
-        sideB[i] = addChild(std::move(b));
+        sideA[i] = placeSprite(image(layout_.sideAImage), placed(layout_.items[i]));
+        sideB[i] = placeSprite(image(layout_.sideBImage), placed(layout_.items[i]));
+        sideB[i]->setVisible(false);
+        sideB[i]->setOpacity(kSideBFirst);
     }
 
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
     for (std::size_t i = 0; i < 2; ++i) {
-        const Vec2 coatAt = itemPos[i] + layout_.coatOffset;
-        butterLayer[i] =
-            sauceClip->addChild(engine::Sprite::createAt(image(layout_.butterCoatImage), coatAt));
-        auto s = engine::Sprite::createAt(image(layout_.sauceCoatImage), coatAt);
-        s->setVisible(false);
-        sauceLayer[i] = sauceClip->addChild(std::move(s));
+        const Vec2 coatAt = placed(layout_.items[i] + layout_.coatOffset);
+        butterLayer[i] = placeSprite(sauceClip, image(layout_.butterCoatImage), coatAt);
+        sauceLayer[i] = placeSprite(sauceClip, image(layout_.sauceCoatImage), coatAt);
+        sauceLayer[i]->setVisible(false);
     }
     addChild(std::move(clip));
 
-    turnHint_ = TurnHint::addTo(*this, at({340, 98}));
+    turnHint_ = TurnHint::addTo(*this, onScreen({340, 98}));
     turnHintRing = turnHint_.ring;
     turnHintArrow = turnHint_.arrow;
     // The hand always moves up with the frame.
-    auto hand = engine::Sprite::createAt("gfx/Petunjuk3.png", {652, y(246)});
-    hand->setVisible(false);
-    plateHint = addChild(std::move(hand));
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
+    plateHint->setVisible(false);
 
-    butterBowl = addChild(engine::Sprite::createAt(image("MetegaWadahBelakang.png"), at(layout_.butterBowl)));
-    auto butterSprite = engine::Sprite::createAt(image("Metega.png"), at(layout_.butter));
-    auto butterFront = engine::Sprite::createAt(image("MetegaWadahDepan.png"), at(layout_.butterBowlFront));
-    butter = butterSprite.get();
-    butterBowlFront = butterFront.get();
-    // Held by the bowl once added; the local shared pointers keep them alive until then.
-    CustomVar::addChildToParent(butterBowl, butter);
-    CustomVar::addChildToParent(butterBowl, butterBowlFront);
-    butterBrush = addChild(engine::Sprite::createAt("gfx/KuasMetega.png", at(layout_.butterBrush)));
+    butterBowl = placeSprite(image("MetegaWadahBelakang.png"), placed(layout_.butterBowl));
+    butter = placeSprite(butterBowl, image("Metega.png"), placed(layout_.butter));
+    butterBowlFront = placeSprite(butterBowl, image("MetegaWadahDepan.png"), placed(layout_.butterBowlFront));
+    butterBrush = placeSprite("gfx/KuasMetega.png", placed(layout_.butterBrush));
 
-    sauceBowl = addChild(engine::Sprite::createAt("gfx/BBQSausWadahBelakang.png", at(layout_.sauceBowl)));
-    auto sauceSprite = engine::Sprite::createAt(image("BBQSaus.png"), at(layout_.sauce));
-    auto sauceFront = engine::Sprite::createAt("gfx/BBQSausWadahDepan.png", at(layout_.sauceBowlFront));
-    sauce = sauceSprite.get();
-    sauceBowlFront = sauceFront.get();
-    CustomVar::addChildToParent(sauceBowl, sauce);
-    CustomVar::addChildToParent(sauceBowl, sauceBowlFront);
-    sauceBrush = addChild(engine::Sprite::createAt("gfx/KuasSaus.png", at(layout_.sauceBrush)));
+    sauceBowl = placeSprite("gfx/BBQSausWadahBelakang.png", placed(layout_.sauceBowl));
+    sauce = placeSprite(sauceBowl, image("BBQSaus.png"), placed(layout_.sauce));
+    sauceBowlFront = placeSprite(sauceBowl, "gfx/BBQSausWadahDepan.png", placed(layout_.sauceBowlFront));
+    sauceBrush = placeSprite("gfx/KuasSaus.png", placed(layout_.sauceBrush));
 
     brushing_.setBrush(butterBrush, butterBowl);
     brushing_.setTarget(grillTop);
@@ -132,8 +119,8 @@ void GrillBrushingStep::playVoiceCues() {
 bool GrillBrushingStep::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     switch (stage) {
-        case 1:
-        case 3:
+        case kButterBrushing:
+        case kSauceBrushing:
             if (brushing_.pickUp(p)) {
                 holdingInPlay() = true;
                 brushStart = brushing_.brushStart();
@@ -141,13 +128,13 @@ bool GrillBrushingStep::onTouchBegan(const engine::Touch& touch) {
             }
             // A brush still sliding in or home is not taken, and the touch is left alone.
             return !brushing_.touchesMovingBrush(p);
-        case 2:
+        case kTurning:
             turnTap_.choose(2, [&](int c) {
                 const engine::Sprite* s = sideA[c];
                 return s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone;
             });
             return true;
-        case 4: {
+        case kPlating: {
             const int c = drag_.pickUp(p, [this](int i) { return sideB[i]->tag() != kDone; });
             if (c >= 0) dragIndex = c;
             return true;
@@ -158,9 +145,9 @@ bool GrillBrushingStep::onTouchBegan(const engine::Touch& touch) {
 }
 
 void GrillBrushingStep::onTouchMoved(const engine::Touch& touch) {
-    if (stage == 1 || stage == 3)
+    if (stage == kButterBrushing || stage == kSauceBrushing)
         brushing_.brushTo(touch.location);
-    else if (stage == 4)
+    else if (stage == kPlating)
         drag_.follow(touch.location);
 }
 
@@ -171,9 +158,9 @@ void GrillBrushingStep::onTouchEnded(const engine::Touch&) {
         holdingButter = holdingSauce = false;
         return;
     }
-    if (stage == 2) {
+    if (stage == kTurning) {
         if (const int c = turnTap_.take(); c >= 0) turn(c);
-    } else if (stage == 4) {
+    } else if (stage == kPlating) {
         const int c = drag_.dropOn(*plate);
         dragIndex = -1;
         if (c >= 0) plateSlide_.land(*this, c, {sideB[0], sideB[1]});
@@ -183,7 +170,7 @@ void GrillBrushingStep::onTouchEnded(const engine::Touch&) {
 // --- brushing ----------------------------------------------------------------------------
 
 void GrillBrushingStep::showPetunjuk() {
-    stage = 2;
+    stage = kTurning;
     turnHint_.start(TurnHint::kCue);
 }
 
@@ -200,10 +187,10 @@ void GrillBrushingStep::turn(int c) {
     // that it still sees the pass that is ending.
     std::function<void()> nextPass;
     if (turnsDone == 2 && passesDone == 1) {
-        stage = saucePhase ? 3 : 1;
+        stage = saucePhase ? kSauceBrushing : kButterBrushing;
         nextPass = [this] { resetNode(); };
     } else if (turnsDone == 2 && passesDone == 2 && !saucePhase) {
-        stage = 3;
+        stage = kSauceBrushing;
         nextPass = [this] {
             step3Masuk();
             resetNode();
@@ -233,7 +220,7 @@ void GrillBrushingStep::turn(int c) {
         // The cooked side takes over as the piece comes round.
         crossFade(*sideB[c], *sideA[c]);
         if (turnsDone == 2) {
-            stage = 4;
+            stage = kPlating;
             plateSlide_.bringIn();
         }
     }
@@ -265,7 +252,7 @@ void GrillBrushingStep::resetNode() {
 
 void GrillBrushingStep::step3Masuk() {
     using namespace engine;
-    stage = 3;
+    stage = kSauceBrushing;
     passesDone = 0;
     turnsDone = 0;
     saucePhase = true;

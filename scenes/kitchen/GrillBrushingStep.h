@@ -20,9 +20,7 @@ namespace scenes {
 // What one grill-brushing step looks like: its images, its places and its few rules of its
 // own. Places are design points without offsetY; `withOffsetY` moves the cooking elements up.
 struct GrillLayout {
-    // Folder of the step's own images, e.g. "gfx/SceneMenu5SosisBBQStep2/".
-    const char* folder;
-    // In that folder: the two sides of the food and its two coats.
+    // In the step's own folder: the two sides of the food and its two coats.
     const char* sideAImage;
     const char* sideBImage;
     const char* butterCoatImage;
@@ -88,7 +86,8 @@ public:
     engine::Sprite* sauceBowlFront = nullptr;
     engine::Sprite* sauceBrush = nullptr;
 
-    int stage = 1;
+    static constexpr int kButterBrushing = 1, kTurning = 2, kSauceBrushing = 3, kPlating = 4;
+    int stage = kButterBrushing;
     bool saucePhase = false;
     bool holdingButter = false;
     bool holdingSauce = false;
@@ -117,12 +116,14 @@ protected:
     void setOpacitySide(int c);
 
 private:
-    engine::Vec2 at(engine::Vec2 design) const {
-        return layout_.withOffsetY ? engine::Vec2{design.x, y(design.y)} : design;
+    // Where a layout point stands on screen, and the design point placeSprite takes for it: a
+    // layout without offsetY keeps its cooking elements where they are.
+    engine::Vec2 onScreen(engine::Vec2 point) const { return layout_.withOffsetY ? at(point) : point; }
+    engine::Vec2 placed(engine::Vec2 point) const {
+        return layout_.withOffsetY ? point : engine::Vec2{point.x, point.y - static_cast<float>(offsetY)};
     }
-    std::string image(const char* name) const { return std::string(layout_.folder) + name; }
-    engine::Sprite* brushInPlay() const { return stage == 3 ? sauceBrush : butterBrush; }
-    bool& holdingInPlay() { return stage == 3 ? holdingSauce : holdingButter; }
+    engine::Sprite* brushInPlay() const { return stage == kSauceBrushing ? sauceBrush : butterBrush; }
+    bool& holdingInPlay() { return stage == kSauceBrushing ? holdingSauce : holdingButter; }
     void passDone();
     void turn(int c);
 

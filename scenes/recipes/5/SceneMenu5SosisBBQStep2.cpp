@@ -5,7 +5,6 @@
 namespace {
 
 const scenes::GrillLayout kSausage{
-    .folder = "gfx/SceneMenu5SosisBBQStep2/",
     .sideAImage = "Sosis1.png",
     .sideBImage = "Sosis2.png",
     .butterCoatImage = "MetegaSosis.png",

@@ -5,7 +5,6 @@
 namespace {
 
 const scenes::GrillLayout kCorn{
-    .folder = "gfx/SceneMenu9SpicyCornBBQStep2/",
     .sideAImage = "Jangung1.png",
     .sideBImage = "Jagung2.png",
     .butterCoatImage = "MetegaJagung.png",
