@@ -17,16 +17,16 @@ public:
             const engine::Sprite* raw = step->raw[k];
             const engine::Sprite* grilled = step->grilled[k];
             switch (step->phase) {
-                case 1:
+                case scenes::SpoonGrillStep::kSeasoning:
                     if (step->spoon->hasRunningAction()) return;
                     if (raw->tag() == scenes::SpoonSeasoning::kSeasoned) continue;
                     input.drag(step->spoon->position(), step->spot(i), 0.5f);
                     return;
-                case 2:
+                case scenes::SpoonGrillStep::kTurning:
                     if (raw->tag() == scenes::SpoonGrillStep::kTurned || raw->hasRunningAction()) continue;
                     input.tap(raw->position());
                     return;
-                case 3:
+                case scenes::SpoonGrillStep::kPlating:
                     if (step->plate->hasRunningAction()) return;
                     if (grilled->tag() == 100 || grilled->hasRunningAction()) continue;
                     input.drag(grilled->position(), step->plate->position(), 0.5f);

@@ -29,7 +29,7 @@ SpoonGrillStep::SpoonGrillStep(const StepFamily& family, SpoonGrillLayout layout
 void SpoonGrillStep::buildStep() {
     spots_.clear();
     for (Vec2 s : layout_.spots)
-        spots_.push_back({s.x, y(s.y)});
+        spots_.push_back(at(s));
 
     grillBody = placeSprite("gfx/PangganganBawah.png", {474, 326});
     coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
@@ -46,7 +46,7 @@ void SpoonGrillStep::buildStep() {
     }
     bowl = placeSprite(layout_.bowlImage, layout_.bowlAt);
     spoon = placeSprite(layout_.spoonImage, layout_.spoonAt);
-    hint = TurnHint::addTo(*this, {340, y(98)});
+    hint = TurnHint::addTo(*this, at({340, 98}));
     plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
     plateHint->setVisible(false);
 
@@ -76,7 +76,7 @@ void SpoonGrillStep::playVoiceCues() {
 void SpoonGrillStep::sKluk() { GlobalVar::playEffect("sfx/kluk2"); }
 
 void SpoonGrillStep::showPetunjuk() {
-    phase = 2;
+    phase = kTurning;
     hint.start(TurnHint::kCue);
 }
 
@@ -85,24 +85,24 @@ void SpoonGrillStep::showPetunjuk() {
 bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     switch (phase) {
-        case 1:
+        case kSeasoning:
             if (spoonDrag_.pickUp(p) >= 0) {
                 draggingSpoon = true;
                 dragStart = spoonDrag_.dragStart();
             }
             break;
-        case 2:
+        case kTurning:
             turnTap_.choose(pieceCount(), [&](int i) {
-                const Sprite* r = raw[static_cast<std::size_t>(i)];
+                const Sprite* r = raw[i];
                 return r->boundingBox().containsPoint(p) && !r->hasRunningAction() && r->tag() != kTurned;
             });
             break;
-        case 3: {
-            const int i = pieceDrag_.pickUp(
-                p, [this](int k) { return grilled[static_cast<std::size_t>(k)]->tag() != plating_.doneTag; });
+        case kPlating: {
+            const int i =
+                pieceDrag_.pickUp(p, [this](int k) { return grilled[k]->tag() != plating_.doneTag; });
             if (i >= 0) {
                 heldPiece = i;
-                grilled[static_cast<std::size_t>(i)]->setLocalZOrder(1);
+                grilled[i]->setLocalZOrder(1);
             }
             break;
         }
@@ -114,12 +114,12 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
 
 void SpoonGrillStep::onTouchMoved(const engine::Touch& touch) {
     // With nothing in hand the drags move nothing.
-    if (phase == 1 && draggingSpoon) spoonDrag_.follow(touch.location);
-    if (phase == 3 && heldPiece >= 0) pieceDrag_.follow(touch.location);
+    if (phase == kSeasoning && draggingSpoon) spoonDrag_.follow(touch.location);
+    if (phase == kPlating && heldPiece >= 0) pieceDrag_.follow(touch.location);
 }
 
 void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
-    if (phase == 1 && draggingSpoon) {
+    if (phase == kSeasoning && draggingSpoon) {
         draggingSpoon = false;
         spoonDrag_.release();
         const int i = SpoonSeasoning::target(rawNodes(), *spoon);
@@ -127,9 +127,9 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
             spoon->setPosition(dragStart);
         else
             season(i);
-    } else if (phase == 2) {
+    } else if (phase == kTurning) {
         if (const int i = turnTap_.take(); i >= 0) turn(i);
-    } else if (phase == 3 && heldPiece >= 0) {
+    } else if (phase == kPlating && heldPiece >= 0) {
         const int i = heldPiece;
         heldPiece = -1;
         if (pieceDrag_.dropOn(*plate) >= 0) {
@@ -143,11 +143,10 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
 
 void SpoonGrillStep::season(int i) {
     using namespace engine;
-    const auto k = static_cast<std::size_t>(i);
-    raw[k]->setTag(SpoonSeasoning::kSeasoned);
+    raw[i]->setTag(SpoonSeasoning::kSeasoned);
     spoon->runAction(
         SpoonSeasoning::trip(spot(i) + Vec2{100, 50}, dragStart, kSpoonHold, [this] { sKluk(); }));
-    seasoning[k]->runAction(sequence(delay(kSeasoningShows), show()));
+    seasoning[i]->runAction(sequence(delay(kSeasoningShows), show()));
     if (!SpoonSeasoning::allSeasoned(rawNodes())) return;
     ++seasonedSides;
     runAction(sequence(delay(kSeasonedWait), call([this] { showPetunjuk(); })));
@@ -158,16 +157,15 @@ void SpoonGrillStep::season(int i) {
 }
 
 void SpoonGrillStep::turn(int i) {
-    const auto k = static_cast<std::size_t>(i);
     hint.stop();
     frozen = true;
     ++piecesDone;
-    raw[k]->setTag(kTurned);
+    raw[i]->setTag(kTurned);
 
     TurnItem item;
-    item.raw = raw[k];
-    item.cooked = grilled[k];
-    item.coats = {seasoning[k]};
+    item.raw = raw[i];
+    item.cooked = grilled[i];
+    item.coats = {seasoning[i]};
     item.coatsScaleBack = true;
     item.atEnd = [this] { unfreeze(); };
     // The first turn shows the underside mirrored; the second turns it back.
@@ -175,15 +173,15 @@ void SpoonGrillStep::turn(int i) {
 
     if (seasonedSides == 1) {
         if (piecesDone == pieceCount()) {
-            phase = 1;
+            phase = kSeasoning;
             piecesDone = 0;
         }
         return;
     }
-    crossFade(*grilled[k], *raw[k], {0.6f, 0.1f, 0.1f});
+    crossFade(*grilled[i], *raw[i], {0.6f, 0.1f, 0.1f});
     if (piecesDone == pieceCount()) {
         piecesDone = 0;
-        phase = 3;
+        phase = kPlating;
         plating_.bringIn();
     }
 }

@@ -52,9 +52,10 @@ public:
 
     int pieceCount() const { return static_cast<int>(raw.size()); }
     // A piece's place on the grill (offsetY included).
-    engine::Vec2 spot(int i) const { return spots_[static_cast<std::size_t>(i)]; }
+    engine::Vec2 spot(int i) const { return spots_[i]; }
 
-    int phase = 1;
+    static constexpr int kSeasoning = 1, kTurning = 2, kPlating = 3;
+    int phase = kSeasoning;
     bool draggingSpoon = false;
     int seasonedSides = 0;
     // Pieces turned in this turning phase, or laid on the plate.
