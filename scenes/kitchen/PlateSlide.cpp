@@ -44,15 +44,13 @@ engine::Vec2 PlateSlide::plateRest() const {
 engine::Vec2 PlateSlide::slotOf(int i) const {
     if (!plate) return {};
     if (slots.empty()) return plateRest();
-    const auto k = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(i, 0)), 0, slots.size() - 1);
-    return plateRest() + slots[k];
+    return plateRest() + slots[std::clamp(i, 0, static_cast<int>(slots.size()) - 1)];
 }
 
 bool PlateSlide::land(CookingStepScene& step, int i, const std::vector<engine::Node*>& pieces) const {
     using namespace engine;
-    if (i < 0 || static_cast<std::size_t>(i) >= pieces.size() || !pieces[static_cast<std::size_t>(i)])
-        return false;
-    Node* piece = pieces[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(pieces.size()) || !pieces[i]) return false;
+    Node* piece = pieces[i];
     if (landingStopsHint) stopHint();
     std::vector<ActionPtr> steps{moveTo(kLandSeconds, slotOf(i))};
     if (landSound) steps.push_back(call([name = landSound] { GlobalVar::playEffect(name); }));

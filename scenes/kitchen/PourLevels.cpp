@@ -20,8 +20,9 @@ void PourLevels::advance(engine::Sprite& liquid, int& level, engine::Vec2 home) 
         ++level;
     }
     liquid.setImage(imageFor(level));
-    const auto index = static_cast<std::size_t>(level - 2);
-    if (level < 2 || index >= places.size()) return;
+    // Level 1 is the full look at home; the places start at level 2.
+    const int index = level - 2;
+    if (index < 0 || index >= static_cast<int>(places.size())) return;
     const Place& p = places[index];
     liquid.setPosition(home + p.offset);
     if (p.turns) liquid.setRotation(p.rotation);
