@@ -17,11 +17,11 @@ public:
         auto* step = dynamic_cast<Step*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
         switch (step->phase) {
-            case 1:
-            case 3:
+            case Step::kButterBrushing:
+            case Step::kSauceBrushing:
                 brush(*step, input);
                 break;
-            case 2:
+            case Step::kTurning:
                 for (int s = 0; s < 2; ++s) {
                     const engine::Sprite* st = step->stick[s];
                     if (st->tag() == Step::kTurned || st->hasRunningAction()) continue;
@@ -29,7 +29,7 @@ public:
                     return;
                 }
                 break;
-            case 4:
+            case Step::kPlating:
                 if (step->plate->hasRunningAction()) return;
                 for (int s = 0; s < 2; ++s) {
                     const engine::Sprite* st = step->stick[s];
@@ -55,7 +55,7 @@ private:
     }
 
     static void brush(Step& step, InputPlan& input) {
-        engine::Sprite* brush = step.phase == 3 ? step.sauceBrush : step.butterBrush;
+        engine::Sprite* brush = step.phase == Step::kSauceBrushing ? step.sauceBrush : step.butterBrush;
         if (brush->hasRunningAction()) return;
         input.drag(grateSweep(brush->position()), 5.0f);
     }

@@ -41,77 +41,52 @@ std::shared_ptr<engine::Scene> SceneMenu1MixVegetableBBQStep2::scene() {
 }
 
 void SceneMenu1MixVegetableBBQStep2::buildStep() {
-    phase = 1;
+    phase = kButterBrushing;
     saucePass = draggingButterBrush = draggingSauceBrush = false;
     turn = flippedCount = 0;
     selectedSkewer = draggedSkewer = -1;
 
-    auto base = engine::Sprite::createAt("gfx/PangganganBawah.png", {473, y(317)});
-    auto coalSprite = engine::Sprite::createAt("gfx/PangganganBaraApi.png", {325, y(219)});
-    auto grate = engine::Sprite::createAt("gfx/PangganganAtas.png", {327, y(203)});
-    auto butterBowlSprite = engine::Sprite::createAt(image("Metega.png"), {962, y(326)});
-    auto butterBrushSprite = engine::Sprite::createAt("gfx/KuasMetega.png", {1017, y(396)});
-    auto sauceBowlSprite = engine::Sprite::createAt(image("Suas.png"), {979, y(180)});
-    auto sauceBrushSprite = engine::Sprite::createAt("gfx/KuasSaus.png", {1049, y(257)});
-    auto ring = scenes::TurnHint::makeRing({340, y(98)});
-    auto marker = scenes::TurnHint::makeArrow({340, y(98)});
-    auto hand = engine::Sprite::createAt("gfx/Petunjuk3.png", {652, y(246)});
-    hand->setVisible(false);
-    auto plateSprite = engine::Sprite::createAt(image("Piring.png"), {952, y(246)});
-
-    std::shared_ptr<Sprite> sticks[2];
+    grillBase = placeSprite("gfx/PangganganBawah.png", {473, 317});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {325, 219});
+    grillGrate = placeSprite("gfx/PangganganAtas.png", {327, 203});
+    plate = placeSprite(image("Piring.png"), {952, 246});
     for (int s = 0; s < 2; ++s) {
-        sticks[s] = engine::Sprite::createAt(image("TusukSate1.png"), {kStickX[s], y(250)});
-        std::array<std::shared_ptr<Sprite>, kPieces> raw, grilled;
-        for (int j = 0; j < kPieces; ++j) {
-            const int code = CustomVar::urutanSate[kPieces * s + j];
-            const Vec2 at{kStickX[s], y(160 + 40.0f * static_cast<float>(j))};
-            raw[j] = engine::Sprite::createAt(
-                "gfx/SceneMenu1MixVegetableBBQStep1/Item" + vegetableName(code) + ".png", at);
-            raw[j]->setScale(kPieceScale);
-            grilled[j] = engine::Sprite::createAt(image("ItemBakar") + std::to_string(code) + ".png", at);
-            grilled[j]->setScale(kPieceScale);
-            grilled[j]->setOpacity(kGrilledFirst);
-            grilled[j]->setVisible(false);
-            rawPiece[s][j] = raw[j].get();
-            grilledPiece[s][j] = grilled[j].get();
-        }
+        stick[s] = placeSprite(image("TusukSate1.png"), {kStickX[s], 250});
         // Top piece first, so each lower piece overlaps the one above it.
         for (int j = kPieces - 1; j >= 0; --j) {
-            CustomVar::addChildToParent(sticks[s].get(), raw[j].get());
-            CustomVar::addChildToParent(sticks[s].get(), grilled[j].get());
+            const int code = CustomVar::urutanSate[kPieces * s + j];
+            const Vec2 at{kStickX[s], 160 + 40.0f * static_cast<float>(j)};
+            rawPiece[s][j] = placeSprite(
+                stick[s], "gfx/SceneMenu1MixVegetableBBQStep1/Item" + vegetableName(code) + ".png", at);
+            rawPiece[s][j]->setScale(kPieceScale);
+            grilledPiece[s][j] =
+                placeSprite(stick[s], image("ItemBakar" + std::to_string(code) + ".png"), at);
+            grilledPiece[s][j]->setScale(kPieceScale);
+            grilledPiece[s][j]->setOpacity(kGrilledFirst);
+            grilledPiece[s][j]->setVisible(false);
         }
-        auto front = engine::Sprite::createAt(image("TusukSate2.png"), {kStickX[s], y(84)});
-        stickFront[s] = front.get();
-        CustomVar::addChildToParent(sticks[s].get(), front.get());
+        stickFront[s] = placeSprite(stick[s], image("TusukSate2.png"), {kStickX[s], 84});
     }
 
     scenes::BrushStrokes& strokes = brushing_.strokes();
     sauceClip = strokes.sauceClip();
     strokeLayer = strokes.strokeLayer();
     for (int s = 0; s < 2; ++s) {
-        const Vec2 smearAt{kStickX[s], y(275)};
-        butterSmear[s] = sauceClip->addChild(
-            engine::Sprite::createAt("gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", smearAt));
-        auto sauce = engine::Sprite::createAt("gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", smearAt);
-        sauce->setVisible(false);
-        sauceSmear[s] = sauceClip->addChild(std::move(sauce));
+        butterSmear[s] =
+            placeSprite(sauceClip, "gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", {kStickX[s], 275});
+        sauceSmear[s] =
+            placeSprite(sauceClip, "gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", {kStickX[s], 275});
+        sauceSmear[s]->setVisible(false);
     }
-
-    grillBase = addChild(std::move(base));
-    coals = addChild(std::move(coalSprite));
-    grillGrate = addChild(std::move(grate));
-    plate = addChild(std::move(plateSprite));
-    for (int s = 0; s < 2; ++s)
-        stick[s] = addChild(std::move(sticks[s]));
     addChild(strokes.clipNode());
-    hintRing = addChild(std::move(ring));
-    hintMarker = addChild(std::move(marker));
-    butterBowl = addChild(std::move(butterBowlSprite));
-    butterBrush = addChild(std::move(butterBrushSprite));
-    sauceBowl = addChild(std::move(sauceBowlSprite));
-    sauceBrush = addChild(std::move(sauceBrushSprite));
-    plateHint = addChild(std::move(hand));
+    hintRing = addChild(scenes::TurnHint::makeRing(at({340, 98})));
+    hintMarker = addChild(scenes::TurnHint::makeArrow(at({340, 98})));
+    butterBowl = placeSprite(image("Metega.png"), {962, 326});
+    butterBrush = placeSprite("gfx/KuasMetega.png", {1017, 396});
+    sauceBowl = placeSprite(image("Suas.png"), {979, 180});
+    sauceBrush = placeSprite("gfx/KuasSaus.png", {1049, 257});
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246});
+    plateHint->setVisible(false);
 
     turnHint_ = {hintRing, hintMarker};
     brushing_.setBrush(butterBrush, butterBowl);
@@ -158,21 +133,21 @@ int SceneMenu1MixVegetableBBQStep2::skewerUnder(Vec2 touch) const {
 bool SceneMenu1MixVegetableBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     switch (phase) {
-        case 1:
-        case 3:
+        case kButterBrushing:
+        case kSauceBrushing:
             if (brushing_.pickUp(p)) {
-                (phase == 1 ? draggingButterBrush : draggingSauceBrush) = true;
+                (phase == kButterBrushing ? draggingButterBrush : draggingSauceBrush) = true;
                 dragStart = brushing_.brushStart();
             }
             break;
-        case 2: {
+        case kTurning: {
             const int under = skewerUnder(p);
             turnTap_.choose(2, [&](int s) {
                 return s == under && !stick[s]->hasRunningAction() && stick[s]->tag() != kTurned;
             });
             break;
         }
-        case 4:
+        case kPlating:
             draggedSkewer = skewerDrag_.pickUp(p, [this](int s) { return stick[s]->tag() != kOnPlate; });
             if (draggedSkewer >= 0) dragStart = skewerDrag_.dragStart();
             break;
@@ -183,10 +158,10 @@ bool SceneMenu1MixVegetableBBQStep2::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SceneMenu1MixVegetableBBQStep2::onTouchMoved(const engine::Touch& touch) {
-    if (phase == 4) {
+    if (phase == kPlating) {
         // Nothing in hand, nothing moves.
         skewerDrag_.follow(touch.location);
-    } else if (phase == 1 || phase == 3) {
+    } else if (phase == kButterBrushing || phase == kSauceBrushing) {
         brushing_.brushTo(touch.location);
     }
 }
@@ -195,9 +170,9 @@ void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
     // Lets the brush go (back where it was picked up) and stops the brushing loop.
     brushing_.release();
     draggingButterBrush = draggingSauceBrush = false;
-    if (phase == 2) {
+    if (phase == kTurning) {
         if (const int s = turnTap_.take(); s >= 0) turnSkewer(s);
-    } else if (phase == 4 && draggedSkewer != -1) {
+    } else if (phase == kPlating && draggedSkewer != -1) {
         dropOnPlate();
     }
 }
@@ -211,7 +186,7 @@ void SceneMenu1MixVegetableBBQStep2::passDone(int passes) {
 }
 
 void SceneMenu1MixVegetableBBQStep2::showPetunjuk() {
-    phase = 2;
+    phase = kTurning;
     turnHint_.start(scenes::TurnHint::kCue);
 }
 
@@ -230,10 +205,10 @@ void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
     // it still sees the pass that is ending, then the next side's set-up.
     std::function<void()> next;
     if (lastOfPhase && turn == 1) {
-        phase = saucePass ? 3 : 1;
+        phase = saucePass ? kSauceBrushing : kButterBrushing;
         next = [this] { resetNode(); };
     } else if (lastOfPhase && turn == 2 && !saucePass) {
-        phase = 3;
+        phase = kSauceBrushing;
         next = [this] {
             step3Masuk();
             resetNode();
@@ -264,7 +239,7 @@ void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
         for (Sprite* g : grilledPiece[s])
             g->runAction(sequence(delay(scenes::TurnOver::kMirrorAt), fadeIn(0.1f)));
         if (lastOfPhase) {
-            phase = 4;
+            phase = kPlating;
             plateSlide_.bringIn();
         }
     }
@@ -293,7 +268,7 @@ void SceneMenu1MixVegetableBBQStep2::resetNode() {
 
 void SceneMenu1MixVegetableBBQStep2::step3Masuk() {
     using namespace engine;
-    phase = 3;
+    phase = kSauceBrushing;
     turn = 0;
     flippedCount = 0;
     saucePass = true;

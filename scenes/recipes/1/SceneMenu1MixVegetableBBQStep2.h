@@ -64,7 +64,8 @@ public:
     engine::ClippingNode* sauceClip = nullptr;
     engine::Node* strokeLayer = nullptr;
 
-    int phase = 1;
+    static constexpr int kButterBrushing = 1, kTurning = 2, kSauceBrushing = 3, kPlating = 4;
+    int phase = kButterBrushing;
     bool saucePass = false;
     int turn = 0;
     int flippedCount = 0;
