@@ -39,42 +39,32 @@ void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
     selectedSkewer = -1;
     flipCount = {};
 
-    grillBase = addChild(engine::Sprite::createAt(image("PangganganBawah.png"), {568, y(320)}));
-    coals = addChild(engine::Sprite::createAt("gfx/PangganganBaraApi.png", {568, y(210)}));
-    grillTop = addChild(engine::Sprite::createAt("gfx/PangganganAtas.png", {568, y(200)}));
-    auto plate =
-        engine::Sprite::createAt("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png", {568, y(183)});
-    plate->setVisible(false);
-    servingPlate = addChild(std::move(plate));
+    grillBase = placeSprite(image("PangganganBawah.png"), {568, 320});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {568, 210});
+    grillTop = placeSprite("gfx/PangganganAtas.png", {568, 200});
+    servingPlate = placeSprite("gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png", {568, 183});
+    servingPlate->setVisible(false);
 
     for (int k = 0; k < 3; ++k) {
-        auto skewer = engine::Sprite::createAt(image("TusukSate1.png"), {skewerX[k], y(223)});
-        Sprite* stick = skewer.get();
+        skewers[k] = placeSprite(image("TusukSate1.png"), {skewerX[k], 223});
         // Each grilled look lies over its piece, fully clear until the first turn.
         const auto withOverlay = [&](const std::string& base, const std::string& grilled, Vec2 at,
                                      Sprite*& piece, Sprite*& overlay) {
-            auto p = engine::Sprite::createAt(base, at);
-            auto o = engine::Sprite::createAt(grilled, at);
-            o->setOpacity(0);
-            piece = p.get();
-            overlay = o.get();
-            CustomVar::addChildToParent(stick, piece);
-            CustomVar::addChildToParent(stick, overlay);
+            piece = placeSprite(skewers[k], base, at);
+            overlay = placeSprite(skewers[k], grilled, at);
+            overlay->setOpacity(0);
         };
         const std::string n = std::to_string(k + 1);
-        withOverlay(image("Paprika" + n + ".png"), image("Paprika" + n + "b.png"),
-                    {kPepperAt[k].x, y(kPepperAt[k].y)}, peppers[k], pepperOverlays[k]);
+        withOverlay(image("Paprika" + n + ".png"), image("Paprika" + n + "b.png"), kPepperAt[k], peppers[k],
+                    pepperOverlays[k]);
         for (int j = 0; j < 3; ++j)
-            withOverlay(image("Jamur1.png"), image("Jamur2.png"), {kMushroomX[k], y(kMushroomY[j])},
+            withOverlay(image("Jamur1.png"), image("Jamur2.png"), {kMushroomX[k], kMushroomY[j]},
                         mushrooms[k][j], mushroomOverlays[k][j]);
-        auto tip = engine::Sprite::createAt(image("TusukSate2.png"), {skewerX[k], y(41)});
-        skewerTips[k] = tip.get();
-        CustomVar::addChildToParent(stick, skewerTips[k]);
-        skewers[k] = addChild(std::move(skewer));
+        skewerTips[k] = placeSprite(skewers[k], image("TusukSate2.png"), {skewerX[k], 41});
     }
     for (int k = 0; k < 3; ++k) {
-        hintRings[k] = addChild(scenes::TurnHint::makeRing({kHintX[k], y(63)}));
-        hintMarkers[k] = addChild(scenes::TurnHint::makeArrow({kHintX[k], y(63)}));
+        hintRings[k] = addChild(scenes::TurnHint::makeRing(at({kHintX[k], 63})));
+        hintMarkers[k] = addChild(scenes::TurnHint::makeArrow(at({kHintX[k], 63})));
         hints_[k] = {hintRings[k], hintMarkers[k]};
     }
     buildResult();
