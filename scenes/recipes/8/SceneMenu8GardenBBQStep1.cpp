@@ -13,13 +13,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kFolder = "gfx/SceneMenu8GardenBBQStep1/";
 constexpr float kSlide = 700.0f;
 constexpr float kKnifeDrop = 300.0f;
 // Pieces arc this high over the container's rim before they drop in.
 constexpr float kRimLift = 100.0f;
-
-std::string own(const std::string& name) { return std::string(kFolder) + name; }
 
 struct StageRow {
     Vec2 board, shadow, plate, dropShift;
@@ -71,7 +68,7 @@ Vec2 SceneMenu8GardenBBQStep1::getPosBahanPiring(int s) const { return at(rowOf(
 Vec2 SceneMenu8GardenBBQStep1::getPosBahanTelenan(int s) const { return at(rowOf(s).board); }
 Vec2 SceneMenu8GardenBBQStep1::getPosBayangan(int s) const { return at(rowOf(s).shadow); }
 
-std::string SceneMenu8GardenBBQStep1::image(const char* pattern) const {
+std::string SceneMenu8GardenBBQStep1::ingredientImage(const char* pattern) const {
     char path[128];
     std::snprintf(path, sizeof path, pattern, ingredientNames[std::clamp(stage, 0, 4)]);
     return path;
@@ -82,10 +79,10 @@ void SceneMenu8GardenBBQStep1::buildStep() {
     stage = 0;
     draggingItem = draggingKnife = false;
 
-    board = placeSprite(own("Telenan.png"), {570, 190});
-    containerBack = placeSprite(own("JagungWadahBelakang.png"), {144, 224});
-    containerFront = placeSprite(own("JagungWadahDepan.png"), {144, 194});
-    shadow = placeSprite(own("Jagung1Bayangan.png"), {564, 188});
+    board = placeSprite(image("Telenan.png"), {570, 190});
+    containerBack = placeSprite(image("JagungWadahBelakang.png"), {144, 224});
+    containerFront = placeSprite(image("JagungWadahDepan.png"), {144, 194});
+    shadow = placeSprite(image("Jagung1Bayangan.png"), {564, 188});
     shadow->setVisible(false);
 
     // The window shows the ingredient everywhere except under the cut marks in its stencil.
@@ -94,17 +91,17 @@ void SceneMenu8GardenBBQStep1::buildStep() {
     auto window = engine::ClippingNode::create(std::move(stencil));
     window->setInverted(true);
     window->setPosition(0, 0);
-    boardIngredient = placeSprite(window.get(), own("Jagung1.png"), {566, 203});
+    boardIngredient = placeSprite(window.get(), image("Jagung1.png"), {566, 203});
     boardIngredient->setVisible(false);
     cutWindow = addChild(std::move(window));
 
     for (int i = 0; i < kLines; ++i) {
-        cutLines[i] = placeSprite(own("GarisPetunjuk.png"), {kLineX[i], 190});
+        cutLines[i] = placeSprite(image("GarisPetunjuk.png"), {kLineX[i], 190});
         cutLines[i]->setVisible(false);
     }
-    plate = placeSprite(own("Piring.png"), {1000, 186});
-    plateIngredient = placeSprite(own("Jagung2.png"), {986, 205});
-    knife = placeSprite(own("Pisau1.png"), {170, 29});
+    plate = placeSprite(image("Piring.png"), {1000, 186});
+    plateIngredient = placeSprite(image("Jagung2.png"), {986, 205});
+    knife = placeSprite(image("Pisau1.png"), {170, 29});
 
     const auto piece = [&](int group, const std::string& path, PieceRest rest) {
         engine::Sprite* s = placeSprite(path, rest.at);
@@ -114,11 +111,11 @@ void SceneMenu8GardenBBQStep1::buildStep() {
     };
     for (std::size_t k = 0; k < 4; ++k) {
         piece(kCorn, "gfx/SceneMenu8GardenBBQStep2/Jagung1.png", kCornRest[k]);
-        piece(kPepper, own("paprikaPotong.png"), kCornRest[k]);
+        piece(kPepper, image("paprikaPotong.png"), kCornRest[k]);
         if (k < 3) piece(kSausage, "gfx/SceneMenu8GardenBBQStep2/Sosis1.png", kSausageRest[k]);
-        if (k < 2) piece(kTomato, own("TomatPotong.png"), kTomatoRest[k]);
+        if (k < 2) piece(kTomato, image("TomatPotong.png"), kTomatoRest[k]);
     }
-    piece(kMushroom, own("Jamur2.png"), {board->position() - Vec2{0, static_cast<float>(offsetY)}, 0});
+    piece(kMushroom, image("Jamur2.png"), {board->position() - Vec2{0, static_cast<float>(offsetY)}, 0});
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -151,21 +148,21 @@ void SceneMenu8GardenBBQStep1::bahanMasuk() {
     using namespace engine;
     phase = kToBoard;
     if (stage == kMushroom) {
-        plateIngredient->setImage(image("gfx/SceneMenu8GardenBBQStep1/%s1.png"));
+        plateIngredient->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%s1.png"));
     } else {
-        shadow->setImage(image("gfx/SceneMenu8GardenBBQStep1/%s1Bayangan.png"));
+        shadow->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%s1Bayangan.png"));
         shadow->setPosition(getPosBayangan(stage));
-        plateIngredient->setImage(image("gfx/SceneMenu8GardenBBQStep1/%s2.png"));
+        plateIngredient->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%s2.png"));
     }
-    boardIngredient->setImage(image("gfx/SceneMenu8GardenBBQStep1/%s1.png"));
+    boardIngredient->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%s1.png"));
     boardIngredient->setPosition(getPosBahanTelenan(stage));
     // The last ingredient's slide-out can still have a frame to go: it must not carry the
     // new one past its place.
     plateIngredient->stopAllActions();
     plateIngredient->setPosition(getPosBahanPiring(stage) + Vec2{kSlide, 0});
     plateIngredient->setVisible(true);
-    containerBack->setImage(image("gfx/SceneMenu8GardenBBQStep1/%sWadahBelakang.png"));
-    containerFront->setImage(image("gfx/SceneMenu8GardenBBQStep1/%sWadahDepan.png"));
+    containerBack->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%sWadahBelakang.png"));
+    containerFront->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%sWadahDepan.png"));
     GlobalVar::playEffect("sfx/bahan_masuk");
     plate->runAction(moveBy(1.0f, {-kSlide, 0}));
     plateIngredient->runAction(moveBy(1.0f, {-kSlide, 0}));
@@ -198,7 +195,7 @@ bool SceneMenu8GardenBBQStep1::onTouchBegan(const engine::Touch& touch) {
         draggingKnife = true;
         dragStart = knifeDrag_.dragStart();
         knife->setLocalZOrder(1);
-        knife->setImage(own("Pisau2.png"));
+        knife->setImage(image("Pisau2.png"));
     }
     return true;
 }
@@ -296,7 +293,7 @@ void SceneMenu8GardenBBQStep1::knifeHome() {
 
 void SceneMenu8GardenBBQStep1::resetPisau() {
     knife->setRotation(0);
-    knife->setImage(own("Pisau1.png"));
+    knife->setImage(image("Pisau1.png"));
 }
 
 // --- phase 3: into the container ------------------------------------------------------------

@@ -85,7 +85,7 @@ private:
     void pickPieces(engine::Vec2 touch);
     void dropPieces();
     void knifeHome();
-    std::string image(const char* pattern) const;
+    std::string ingredientImage(const char* pattern) const;
 
     scenes::Drag ingredientDrag_{scenes::MissReturn::glide(0.5f)};
     scenes::Drag knifeDrag_{scenes::MissReturn::stay()};

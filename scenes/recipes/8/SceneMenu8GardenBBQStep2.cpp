@@ -95,7 +95,7 @@ std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep2::scene() {
 
 SceneMenu8GardenBBQStep2::Group SceneMenu8GardenBBQStep2::groupOfNumber(int number) {
     for (int g = 0; g < kGroups; ++g)
-        if (kHeldNumber[static_cast<std::size_t>(g)] == number) return static_cast<Group>(g);
+        if (kHeldNumber[g] == number) return static_cast<Group>(g);
     return kGroups;
 }
 
@@ -126,35 +126,28 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     draggingBrush = false;
     const Vec2 targets[kGroups] = {{243, 261}, {192, 126}, {131, 171}, {360, 191}, {305, 126}};
     for (std::size_t i = 0; i < kGroups; ++i)
-        plateTargets[i] = {targets[i].x, y(targets[i].y)};
+        plateTargets[i] = at(targets[i]);
 
-    const auto placed = [this](const std::string& path, Vec2 at) {
-        auto s = Sprite::create(path);
-        s->setPosition(at.x, y(at.y));
-        return s;
-    };
-
-    grillBase = addChild(placed("gfx/PangganganBawah.png", {474, 326}));
-    coals = addChild(placed("gfx/PangganganBaraApi.png", {327, 204}));
-    grate = addChild(placed("gfx/PangganganAtas.png", {327, 204}));
+    grillBase = placeSprite("gfx/PangganganBawah.png", {474, 326});
+    coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
+    grate = placeSprite("gfx/PangganganAtas.png", {327, 204});
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
     addChild(std::move(clip), 3);
-    containerABack = addChild(placed("gfx/SceneMenu8GardenBBQStep2/SosisWadahBelakang.png", {950, 381}));
-    containerBBack = addChild(placed("gfx/SceneMenu8GardenBBQStep2/TomatWadahBelakang.png", {974, 165}));
+    containerABack = placeSprite(image("SosisWadahBelakang.png"), {950, 381});
+    containerBBack = placeSprite(image("TomatWadahBelakang.png"), {974, 165});
 
     const auto addPiece = [&](Group g, std::size_t k) {
         const GroupImages& im = kImages[g];
         const Vec2 at = spotsOf(g)[k];
         Piece p;
-        p.spot = addChild(placed(im.spot, at));
-        p.raw = addChild(placed(im.raw, at));
-        auto grilled = placed(im.grilled, at);
-        grilled->setOpacity(100);
-        grilled->setVisible(false);
-        p.grilled = addChild(std::move(grilled), 2);
-        p.butter = sauceClip->addChild(placed(im.butter, at));
+        p.spot = placeSprite(im.spot, at);
+        p.raw = placeSprite(im.raw, at);
+        p.grilled = placeSprite(im.grilled, at, 2);
+        p.grilled->setOpacity(100);
+        p.grilled->setVisible(false);
+        p.butter = placeSprite(sauceClip, im.butter, at);
         pieces[g].push_back(p);
     };
     for (std::size_t k = 0; k < 4; ++k)
@@ -168,22 +161,21 @@ void SceneMenu8GardenBBQStep2::buildStep() {
         addPiece(kMushroom, k);
     }
 
-    plate = addChild(placed("gfx/SceneMenu8GardenBBQStep2/Piring.png", kPlateAt));
+    plate = placeSprite(image("Piring.png"), kPlateAt);
     for (Group g : {kCorn, kMushroom, kPepper, kSausage, kTomato}) {
         auto m = Sprite::create(kImages[g].mix);
         m->setVisible(false);
         mix[g] = addChild(std::move(m), 1);
     }
-    butterBowl = addChild(placed("gfx/SceneMenu8GardenBBQStep2/Metega.png", {951, 275}));
-    brush = addChild(placed("gfx/SceneMenu8GardenBBQStep2/MetegaKuas.png", {1018, 345}), 1);
-    containerAFront = addChild(placed("gfx/SceneMenu8GardenBBQStep2/SosisWadhdepan.png", {950, 358}));
-    containerBFront = addChild(placed("gfx/SceneMenu8GardenBBQStep2/TomatWadahDepan.png", {974, 158}));
-    turnHint_ = scenes::TurnHint::addTo(*this, {340, y(98)}, 3);
+    butterBowl = placeSprite(image("Metega.png"), {951, 275});
+    brush = placeSprite(image("MetegaKuas.png"), {1018, 345}, 1);
+    containerAFront = placeSprite(image("SosisWadhdepan.png"), {950, 358});
+    containerBFront = placeSprite(image("TomatWadahDepan.png"), {974, 158});
+    turnHint_ = scenes::TurnHint::addTo(*this, at({340, 98}), 3);
     hintRing = turnHint_.ring;
     hintMarker = turnHint_.arrow;
-    auto hand = placed("gfx/Petunjuk3.png", {652, 246});
-    hand->setVisible(false);
-    plateHint = addChild(std::move(hand), 3);
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246}, 3);
+    plateHint->setVisible(false);
 
     brushing_.setBrush(brush, butterBowl);
     brushing_.setTarget(grate);
@@ -197,8 +189,7 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     plateSlide_.landingStopsHint = false;
     // Slots by group, from the plate's resting place.
     for (std::size_t i = 0; i < kGroups; ++i)
-        plateSlide_.slots.push_back(plateTargets[static_cast<std::size_t>(kHeldNumber[i] - 1)] + kPlateShift -
-                                    Vec2{kPlateAt.x, y(kPlateAt.y)});
+        plateSlide_.slots.push_back(plateTargets[kHeldNumber[i] - 1] + kPlateShift - at(kPlateAt));
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -301,12 +292,10 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
         const auto follows = [this](Group g) {
             const int i = heldPiece[g];
             if (i < 0) return false;
-            engine::Sprite* raw = pieces[g][static_cast<std::size_t>(i)].raw;
+            engine::Sprite* raw = pieces[g][i].raw;
             return raw->tag() != kLaid && raw->tag() != kTurned;
         };
-        const auto follow = [&](Group g) {
-            pieces[g][static_cast<std::size_t>(heldPiece[g])].raw->setPosition(p);
-        };
+        const auto follow = [&](Group g) { pieces[g][heldPiece[g]].raw->setPosition(p); };
         if (follows(kCorn))
             follow(kCorn);
         else if (follows(kPepper))
@@ -333,11 +322,9 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
         releasePiece(kSausage);
         // A piece that lost to its pair is let go too, so no later touch carries it.
         for (int g = 0; g < kGroups; ++g) {
-            if (heldPiece[static_cast<std::size_t>(g)] < 0) continue;
-            pieces[static_cast<std::size_t>(g)]
-                  [static_cast<std::size_t>(heldPiece[static_cast<std::size_t>(g)])]
-                      .raw->setLocalZOrder(0);
-            heldPiece[static_cast<std::size_t>(g)] = -1;
+            if (heldPiece[g] < 0) continue;
+            pieces[g][heldPiece[g]].raw->setLocalZOrder(0);
+            heldPiece[g] = -1;
         }
         afterPieces();
     } else if (phase == kBrushing) {
@@ -385,7 +372,7 @@ void SceneMenu8GardenBBQStep2::releasePiece(Group g) {
     const int i = heldPiece[g];
     if (i < 0) return;
     heldPiece[g] = -1;
-    engine::Sprite* raw = pieces[g][static_cast<std::size_t>(i)].raw;
+    engine::Sprite* raw = pieces[g][i].raw;
     raw->setLocalZOrder(0);
     if (raw->tag() != kLaid && raw->tag() != kTurned) {
         layPiece(g, i);
@@ -400,7 +387,7 @@ engine::Sprite* SceneMenu8GardenBBQStep2::frontOf(Group g) const {
 
 void SceneMenu8GardenBBQStep2::layPiece(Group g, int i) {
     using namespace engine;
-    engine::Sprite* raw = pieces[g][static_cast<std::size_t>(i)].raw;
+    engine::Sprite* raw = pieces[g][i].raw;
     for (const Piece& p : pieces[g]) {
         if (p.spot->tag() == kLaid || !p.spot->boundingBox().intersectsRect(raw->boundingBox())) continue;
         ++placedCount[g];
@@ -444,7 +431,7 @@ void SceneMenu8GardenBBQStep2::afterLaying(Group g) {
 }
 
 void SceneMenu8GardenBBQStep2::turnPiece(Group g, int i) {
-    const Piece& p = pieces[g][static_cast<std::size_t>(i)];
+    const Piece& p = pieces[g][i];
     p.raw->setTag(kTurned);
     turnHint_.stop();
     ++flippedCount;
