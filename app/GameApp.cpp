@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Geometry.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -28,6 +29,15 @@ GameApp::GameApp() = default;
 void GameApp::setFirstScene(std::string className) { firstSceneName() = std::move(className); }
 const std::string& GameApp::firstScene() { return firstSceneName(); }
 float GameApp::contentScaleFactor() { return gContentScale; }
+
+void GameApp::prefetchFirstScene() {
+    // The renderer that turns prefetching on only comes with the context.
+    auto& cache = engine::TextureCache::shared();
+    const bool was = cache.isPrefetching();
+    cache.setPrefetching(true);
+    scenes::prefetchOpeningImages(firstScene());
+    cache.setPrefetching(was);
+}
 
 void GameApp::initGLContextAttrs() { setGLContextAttributes({8, 8, 8, 8, 24, 8}); }
 

@@ -20,6 +20,9 @@ public:
     // The scene start-up runs; the desktop host may ask for another (--scene).
     static void setFirstScene(std::string className);
     static const std::string& firstScene();
+    // Before the GL context: starts decoding the first screen's images on the engine's
+    // worker, so they are ready by its first frame. Only for a host that will draw them.
+    static void prefetchFirstScene();
     // Content scale factor chosen at start-up (1 with every resolution at the design size).
     static float contentScaleFactor();
 

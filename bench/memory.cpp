@@ -1,14 +1,17 @@
 // Resident memory of a fresh process showing one screen with the GLES2 renderer offscreen:
-// an empty scene (the process, SDL and the GL driver alone), the menu, the full restaurant
-// and the plating finish. Each screen runs in a forked child so none inherits another's
-// images; the child draws 60 frames, then reports VmRSS and VmHWM (MB), and the CPU copies
-// of the images its sprites show (`image_mb`; a software GL driver holds a second copy).
+// an empty scene (the process, SDL and the GL driver alone), the menu, the full restaurant,
+// the plating finish and the garden grill. Each screen runs in a forked child so none
+// inherits another's images; the child draws 60 frames, then reports VmRSS and VmHWM (MB),
+// the CPU copies of the images its sprites show (`image_mb`; a software GL driver holds a
+// second copy) and the pictures the texture cache holds decoded (`decoded_mb`). The game's
+// own share of a screen is its `rss_mb` minus the empty scene's.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "bench/GameBench.h"
@@ -16,11 +19,12 @@
 
 namespace {
 
-enum class Where { Empty, Menu, Restaurant, PlatingFinish };
+enum class Where { Empty, Menu, Restaurant, PlatingFinish, GardenGrill };
 
 struct Report {
     gamebench::Memory memory;
     double imageMb = 0;
+    double decodedMb = 0;
 };
 
 void collect(const engine::Node& node, std::set<const engine::Texture*>& seen) {
@@ -47,6 +51,9 @@ Report show(Where where) {
         case Where::PlatingFinish:
             gamebench::openPlatingFinish(stage);
             break;
+        case Where::GardenGrill:
+            if (!gamebench::openGardenGrill(stage)) std::_Exit(1);
+            break;
     }
     for (int i = 0; i < 60; ++i) {
         stage.prepare();
@@ -58,6 +65,9 @@ Report show(Where where) {
     if (stage.director.runningScene()) collect(*stage.director.runningScene(), seen);
     for (const engine::Texture* t : seen)
         r.imageMb += static_cast<double>(t->pixels().size()) / (1024.0 * 1024.0);
+    auto& cache = engine::TextureCache::shared();
+    for (const std::string& path : cache.pathsInMemory())
+        r.decodedMb += static_cast<double>(cache.find(path)->pixels().size()) / (1024.0 * 1024.0);
     return r;
 }
 
@@ -86,6 +96,7 @@ void BM_ResidentMemory(benchmark::State& state, Where where) {
     state.counters["rss_mb"] = m.memory.rssMb;
     state.counters["peak_mb"] = m.memory.peakMb;
     state.counters["image_mb"] = m.imageMb;
+    state.counters["decoded_mb"] = m.decodedMb;
 }
 
 }  // namespace
@@ -96,5 +107,8 @@ BENCHMARK_CAPTURE(BM_ResidentMemory, restaurant, Where::Restaurant)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ResidentMemory, plating_finish, Where::PlatingFinish)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResidentMemory, garden_grill, Where::GardenGrill)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -77,12 +77,10 @@ struct Peer {
         for (engine::Sprite* p : f.pieces) {
             const engine::Texture* t = p->texture().get();
             if (textures.count(t)) continue;
+            // Read from the file (again, when the GL upload dropped them); kept as they were.
+            t->restorePixels();
             std::vector<std::uint8_t> px = t->pixels();
-            if (px.empty()) {
-                // The GL upload dropped them: load the same file again.
-                engine::TextureCache::shared().removeAll();
-                px = engine::TextureCache::shared().load(t->source())->pixels();
-            }
+            t->releaseUploadedPixels();
             SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                                  t->width(), t->height());
             SDL_UpdateTexture(tex, nullptr, px.data(), t->width() * 4);

@@ -4,8 +4,12 @@
 // first frame is drawn by the GLES2 renderer and written as a PNG before exit. "FirstTrace"
 // stops the clock when the first trace line (the splash opening) reaches the pipe. "Help"
 // is `--help`: loading and linking the program and its libraries, then exit. "InProcess"
-// is a forked child of this benchmark doing what the program does from main() on: SDL and
-// the GL context, the game launched, and the splash's first frame drawn and finished.
+// is a forked child of this benchmark doing what the program does from main() on: the
+// splash's images set decoding on the worker, SDL and the GL context, the game launched,
+// and the splash's first frame drawn and finished. "InProcessWindow" is the same in a
+// window (it needs a display: run under `xvfb-run`), the frame shown. "WindowRun" is the
+// whole program in a window with an empty script: start, the first frame shown, the first
+// step (where the finished script closes it), shut-down.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -116,7 +120,7 @@ struct Phases {
     double gl = -1, launched = -1, firstFrame = -1;
 };
 
-Phases firstFrameInProcess() {
+Phases firstFrameInProcess(bool window) {
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     const auto since = [&t0] { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); };
@@ -127,8 +131,9 @@ Phases firstFrameInProcess() {
     auto* app = static_cast<GameApp*>(engine::Application::instance());
     app->initGLContextAttrs();
     engine::HostOptions o;
-    o.headless = true;
+    o.headless = !window;
     o.gl = engine::Application::glContextAttributes();
+    GameApp::prefetchFirstScene();
     engine::SdlHost host(o);
     if (!host.start(director)) return p;
     p.gl = since();
@@ -140,7 +145,7 @@ Phases firstFrameInProcess() {
     return p;
 }
 
-void BM_StartupInProcess(benchmark::State& state) {
+void inProcess(benchmark::State& state, bool window) {
     Phases total;
     total.gl = total.launched = total.firstFrame = 0;
     for (auto _ : state) {
@@ -149,7 +154,7 @@ void BM_StartupInProcess(benchmark::State& state) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            const Phases p = firstFrameInProcess();
+            const Phases p = firstFrameInProcess(window);
             (void)!write(fds[1], &p, sizeof p);
             _exit(0);
         }
@@ -169,6 +174,61 @@ void BM_StartupInProcess(benchmark::State& state) {
     state.counters["first_frame_ms"] = total.firstFrame / n;
 }
 
+void BM_StartupInProcess(benchmark::State& state) { inProcess(state, false); }
+
+bool hasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+void BM_StartupInProcessWindow(benchmark::State& state) {
+    if (!hasDisplay()) return state.SkipWithError("no display (run under xvfb-run)");
+    // The forked child must open a real window, not the offscreen surface.
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    const std::string previous = saved ? saved : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    inProcess(state, true);
+    if (saved)
+        setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+}
+
+void BM_StartupWindowRun(benchmark::State& state) {
+    if (!hasDisplay()) return state.SkipWithError("no display (run under xvfb-run)");
+    const char* script = "/tmp/emberfeast-bench-empty.script";
+    if (std::FILE* f = std::fopen(script, "w")) {
+        std::fputs("# nothing: the window closes once the first step sees the script done\n", f);
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        std::vector<std::string> args = {EMBERFEAST_PROGRAM, "--script", script, "--settings",
+                                         "/tmp/emberfeast-bench-startup.json"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                        std::string("DISPLAY=") + std::getenv("DISPLAY")};
+        if (const char* home = std::getenv("HOME")) env.push_back(std::string("HOME=") + home);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (!spawned || waitFor(pid) != 0) {
+            state.SkipWithError("the game did not exit cleanly");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartupRun)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -176,3 +236,5 @@ BENCHMARK(BM_StartupShot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupFirstTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupHelp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupInProcessWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupWindowRun)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,9 +36,9 @@ namespace scenes {
 
 const std::vector<SceneEntry>& sceneTable() {
     static const std::vector<SceneEntry> table = {
-        {"SceneSplash", &SceneSplash::scene},
+        {"SceneSplash", &SceneSplash::scene, &SceneSplash::openingImages},
         {"SceneLoading", &SceneLoading::scene},
-        {"SceneMenu", &SceneMenu::scene},
+        {"SceneMenu", &SceneMenu::scene, &SceneMenu::openingImages},
         {"SceneSetting", &SceneSetting::scene},
         {"SceneRestaurant", &SceneRestaurant::scene},
         {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene},

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SceneList.h"
 #include "scenes/frame/FamilyTable.h"
@@ -58,6 +59,11 @@ bool dishIsBuilt(int recipe) {
 std::shared_ptr<engine::Scene> createScene(std::string_view name) {
     const SceneFactory factory = find(name);
     return factory ? factory() : nullptr;
+}
+
+void prefetchOpeningImages(std::string_view name) {
+    const SceneEntry* e = find(name);
+    if (e && e->openingImages) engine::TextureCache::shared().prefetch(e->openingImages());
 }
 
 bool openScene(std::string_view name, float fadeSeconds) {

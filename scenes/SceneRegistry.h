@@ -13,10 +13,13 @@ class Scene;
 namespace scenes {
 
 using SceneFactory = std::shared_ptr<engine::Scene> (*)();
+using ImageList = const std::vector<std::string_view>& (*)();
 
 struct SceneEntry {
     std::string_view name;
     SceneFactory factory;  // nullptr while the screen is not built yet
+    // The images the screen shows as it opens, where it is worth decoding them ahead.
+    ImageList openingImages = nullptr;
 };
 
 const std::vector<SceneEntry>& allScenes();
@@ -25,6 +28,9 @@ bool isBuilt(std::string_view name);
 bool dishIsBuilt(int recipe);
 // A new scene of that class, or nullptr when unknown or not built yet.
 std::shared_ptr<engine::Scene> createScene(std::string_view name);
+// Starts decoding the images that screen shows as it opens (on the engine's worker, while
+// the game goes on), so its first frames find them ready. Nothing for other screens.
+void prefetchOpeningImages(std::string_view name);
 // Replaces the running scene, through a fade of `fadeSeconds` (0: at once, at the end of the
 // frame). An unknown or unbuilt screen logs one line and keeps the current scene.
 bool openScene(std::string_view name, float fadeSeconds);

@@ -181,6 +181,15 @@ private:
 
 }  // namespace
 
+std::string rendererFor(const Options& options, const ParsedScript* script) {
+    if (!options.host.headless || !options.shots.empty() || !options.gallery.empty()) return "gles2";
+    if (script) {
+        for (const ScriptCommand& c : script->commands)
+            if (c.kind == ScriptCommand::Kind::Shot) return "gles2";
+    }
+    return "null";
+}
+
 int runGame(const std::vector<std::string>& args) {
     Options options;
     std::string error;
@@ -257,6 +266,14 @@ int runGame(const std::vector<std::string>& args) {
     options.host.gl = engine::Application::glContextAttributes();
     options.host.title = GameApp::kViewName;
 
+    options.host.renderer = rendererFor(options, script ? &*script : nullptr);
+    if (!options.scene.empty()) {
+        prepareSceneStart(options.scene);
+        GameApp::setFirstScene(options.scene);
+    }
+    // The first screen's images decode on the worker while GL starts.
+    if (options.host.renderer != "null") GameApp::prefetchFirstScene();
+
     engine::AudioEngine::init("sdl");
     int code = 0;
     {
@@ -270,10 +287,6 @@ int runGame(const std::vector<std::string>& args) {
         host.setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
                                     [app] { app->applicationWillEnterForeground(); });
 
-        if (!options.scene.empty()) {
-            prepareSceneStart(options.scene);
-            GameApp::setFirstScene(options.scene);
-        }
         if (code == 0 && !app->applicationDidFinishLaunching()) code = 1;
 
         // Nobody sees a headless frame: draw only for screenshots.

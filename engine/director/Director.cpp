@@ -5,6 +5,7 @@
 #include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -48,7 +49,11 @@ Vec2 Director::windowToDesign(float px, float py) const {
     return {px * s, (static_cast<float>(windowH_) - py) * s};
 }
 
-void Director::setRenderer(Renderer* r) { renderer_ = r; }
+void Director::setRenderer(Renderer* r) {
+    renderer_ = r;
+    // Images are decoded ahead only for a renderer that will show them.
+    TextureCache::shared().setPrefetching(r && r->drawsPixels());
+}
 
 // --- scenes ------------------------------------------------------------------------------
 
@@ -189,6 +194,7 @@ void Director::stepFrame() {
 
 void Director::buildDrawList(DrawList& out) {
     out.clear();
+    out.setVisibleArea({visibleOrigin(), visibleSize()});
     const AffineTransform identity;
     float veil = 0.0f;
     if (fade_.active) {

@@ -14,6 +14,9 @@ struct HostOptions {
     int height = 640;
     bool headless = false;
     bool vsync = true;
+    // "gles2", or "null" for a headless run that shows nothing: no GL context, no window,
+    // nothing decoded or uploaded (screenshots are then impossible).
+    std::string renderer = "gles2";
     std::string title = "window";
     GLContextAttributes gl;
 

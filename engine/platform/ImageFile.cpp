@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void prepareImageDecoding() {
+    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)ready;
+}
+
 bool decodeImageFile(const std::string& path, ImageData& out) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return false;

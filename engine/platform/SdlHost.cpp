@@ -12,6 +12,7 @@
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/gles2/Gles2Renderer.h"
+#include "engine/render/null/NullRenderer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -41,7 +42,8 @@ SdlHost::SdlHost(HostOptions options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
     [[maybe_unused]] DriverAllocations driver;
-    if (Director* d = Director::current(); d && renderer_ && d->renderer() == renderer_.get()) {
+    if (Director* d = Director::current();
+        d && ((renderer_ && d->renderer() == renderer_.get()) || (null_ && d->renderer() == null_.get()))) {
         d->setRenderer(nullptr);
     }
     if (context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
@@ -49,6 +51,7 @@ SdlHost::~SdlHost() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (ownsEvents_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 bool SdlHost::start(Director& director, std::string* error) {
@@ -60,6 +63,22 @@ bool SdlHost::start(Director& director, std::string* error) {
     if (isStarted()) return fail("host already started");
     director_ = &director;
     [[maybe_unused]] DriverAllocations driver;
+
+    if (options_.renderer == "null") {
+        if (!options_.headless) return fail("the null renderer shows nothing: it needs --headless");
+        if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+            if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return fail(sdlError("SDL events"));
+            ownsEvents_ = true;
+        }
+        null_ = std::make_unique<NullRenderer>();
+        content_ = contentRect(options_.width, options_.height);
+        director.setWindowSize(content_.w, content_.h);
+        director.setRenderer(null_.get());
+        pacer_ = FramePacer(director.animationInterval());
+        started_ = true;
+        return true;
+    }
+    if (options_.renderer != "gles2") return fail("unknown renderer '" + options_.renderer + "'");
 
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // The driver is picked at init: headless runs need the EGL offscreen one, no display.
@@ -123,6 +142,7 @@ bool SdlHost::start(Director& director, std::string* error) {
     updateWindowSize();
     director.setRenderer(renderer_.get());
     pacer_ = FramePacer(director.animationInterval());
+    started_ = true;
     return true;
 }
 
@@ -278,7 +298,7 @@ int SdlHost::runFrames(int frames) {
 }
 
 void SdlHost::run() {
-    if (!director_ || !renderer_) return;
+    if (!director_ || !started_) return;
     if (options_.headless) {
         while (pumpEvents()) {
             if (!director_->isAnimating()) {

@@ -16,9 +16,11 @@ namespace engine {
 
 class Director;
 class Gles2Renderer;
+class NullRenderer;
 
 // The desktop host: an SDL2 window (or an offscreen surface when headless) with a GLES 2.0
-// context, the GLES2 renderer, the mouse as the single touch and the frame loop.
+// context, the GLES2 renderer, the mouse as the single touch and the frame loop. A headless
+// host with the null renderer opens neither a surface nor a context: SDL's events alone.
 class SdlHost {
 public:
     explicit SdlHost(HostOptions options = {});
@@ -29,9 +31,11 @@ public:
     // Opens the window and the GL context and hands the renderer and the window size to
     // `director`. False with `error` set when any of it fails.
     bool start(Director& director, std::string* error = nullptr);
-    bool isStarted() const { return context_ != nullptr; }
+    bool isStarted() const { return started_; }
     const HostOptions& options() const { return options_; }
+    // nullptr under the null renderer.
     Gles2Renderer* renderer() const { return renderer_.get(); }
+    bool drawsPixels() const { return renderer_ != nullptr; }
 
     // Called when the window is minimised or loses focus, and when it is back. Without
     // them the host stops and restarts the director's frame loop itself.
@@ -79,7 +83,10 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Gles2Renderer> renderer_;
+    std::unique_ptr<NullRenderer> null_;
+    bool started_ = false;
     bool ownsVideo_ = false;
+    bool ownsEvents_ = false;
     bool vsyncActive_ = false;
 
     std::function<void()> enterBackground_, enterForeground_, beforeStep_, whileStopped_;

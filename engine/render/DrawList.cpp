@@ -8,10 +8,35 @@ void DrawList::clear() {
     vertices_.clear();
     commands_.clear();
     held_.clear();
+    culled_ = 0;
 }
+
+namespace {
+
+bool cannotShow(const Vertex* v, std::uint32_t n, const Rect& visible) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    bool transparent = v[0].color.a == 0;
+    for (std::uint32_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+        transparent = transparent && v[i].color.a == 0;
+    }
+    // Lying against the visible edge covers no pixel either (the filler bars of a screen of
+    // the design's height sit just above and below it).
+    return transparent || !(x1 > x0) || !(y1 > y0) || x1 <= visible.minX() || x0 >= visible.maxX() ||
+           y1 <= visible.minY() || y0 >= visible.maxY();
+}
+
+}  // namespace
 
 void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Vertex* v, std::uint32_t n) {
     if (n == 0) return;
+    if (culling_ && cannotShow(v, n, visible_)) {
+        culled_ += n / 3;
+        return;
+    }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + n);
     if (!commands_.empty()) {

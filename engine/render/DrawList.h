@@ -48,6 +48,17 @@ public:
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void addQuad(const Texture* texture, BlendMode blend, const Vertex quad[4]);
 
+    // Triangles that cannot show are left out, so their images are never decoded or
+    // uploaded: wholly outside `visible` (design units), without area, or fully transparent.
+    // Lists built by hand keep everything until a visible area is set.
+    void setVisibleArea(const Rect& visible) {
+        visible_ = visible;
+        culling_ = true;
+    }
+    void keepEverything() { culling_ = false; }
+    // Triangles left out since the last clear.
+    std::uint32_t culledTriangles() const { return culled_; }
+
     void beginClip(float alphaThreshold, bool inverted);
     void beginClipContent();
     void endClip();
@@ -77,6 +88,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<DrawCommand> commands_;
     std::vector<TexturePtr> held_;
+    Rect visible_;
+    bool culling_ = false;
+    std::uint32_t culled_ = 0;
     // Scratch for mergeBatches, kept to avoid allocating every frame.
     std::vector<Run> runs_;
     std::vector<Range> ranges_;

@@ -14,6 +14,7 @@ namespace engine {
 struct FrameStats {
     std::uint32_t drawCalls = 0;
     std::uint32_t triangles = 0;
+    std::uint32_t uploads = 0;  // images sent to the GPU in this frame
 };
 
 // Turns a frame's draw list into pixels. The null renderer draws nothing (logic tests);
@@ -31,6 +32,8 @@ public:
     virtual void drawFrame(const DrawList& list, Color4B clear) = 0;
     virtual FrameStats lastFrameStats() const = 0;
     virtual const char* name() const = 0;
+    // False for a renderer that only counts: nothing it is given is ever seen.
+    virtual bool drawsPixels() const { return true; }
 
     // Reads back the last frame as RGBA rows, top row first. Empty where unsupported.
     virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

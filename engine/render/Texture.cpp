@@ -1,26 +1,56 @@
 #include "engine/render/Texture.h"
 
+#include <cstring>
+
 namespace engine {
+namespace {
+
+std::size_t bytesFor(int width, int height) {
+    return static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0) * 4;
+}
+
+std::optional<Color4B> oneColour(const std::vector<std::uint8_t>& rgba, std::size_t bytes) {
+    if (bytes < 4) return std::nullopt;
+    std::uint32_t first = 0;
+    std::memcpy(&first, rgba.data(), 4);
+    for (std::size_t i = 4; i < bytes; i += 4) {
+        std::uint32_t px = 0;
+        std::memcpy(&px, rgba.data() + i, 4);
+        if (px != first) return std::nullopt;
+    }
+    return Color4B{rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string source)
     : width_(width), height_(height), pixels_(std::move(rgba)), source_(std::move(source)) {}
 
+bool Texture::pixelsComplete() const {
+    return !pixels_.empty() && pixels_.size() >= bytesFor(width_, height_);
+}
+
 std::uint8_t Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (solid_ && !pixelsComplete()) return solid_->a;
     restorePixels();
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4 + 3;
     return i < pixels_.size() ? pixels_[i] : 0;
 }
 
 bool Texture::restorePixels() const {
-    const std::size_t need =
-        static_cast<std::size_t>(width_ > 0 ? width_ : 0) * (height_ > 0 ? height_ : 0) * 4;
+    const std::size_t need = bytesFor(width_, height_);
     if (pixels_.size() >= need) return true;
     if (!reread_) return false;
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
     // A file that changed size meanwhile would not fit the GPU copy or the sprites' rects.
     if (!reread_(rgba, w, h) || w != width_ || h != height_ || rgba.size() < need) return false;
+    ++reads_;
+    if (!colourKnown_) {
+        solid_ = oneColour(rgba, need);
+        colourKnown_ = true;
+    }
     pixels_ = std::move(rgba);
     return true;
 }
@@ -30,6 +60,8 @@ void Texture::replacePixels(std::vector<std::uint8_t> rgba, int width, int heigh
     width_ = width;
     height_ = height;
     reread_ = nullptr;  // the source no longer holds these pixels
+    solid_.reset();
+    colourKnown_ = false;
     ++revision_;
 }
 

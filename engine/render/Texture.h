@@ -3,18 +3,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Color.h"
 
 namespace engine {
 
 // An image in memory. The pixels stay on the CPU until a renderer uploads them; the
 // renderer keeps whatever it needs for the GPU copy in `gpu` (released with the texture).
-// A texture that knows how to read its pixels again (an image file) lets the renderer drop
-// the CPU copy once uploaded; it is read back when needed (a new GL context, an alpha test).
+// A texture that knows how to read its pixels (an image file) may start without them (its
+// size known from the file's header) and drops them again once uploaded: they are read when
+// a step needs them (the first draw, a new GL context, an alpha test).
 class Texture {
 public:
-    // Fills rgba, width and height again; false when that is no longer possible.
+    // Fills rgba, width and height; false when that is no longer possible.
     using PixelSource = std::function<bool(std::vector<std::uint8_t>& rgba, int& width, int& height)>;
 
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string source = {});
@@ -23,24 +27,37 @@ public:
     int height() const { return height_; }
     const std::string& source() const { return source_; }
 
-    // Straight (non-premultiplied) RGBA, row 0 at the top; empty once dropped.
+    // Straight (non-premultiplied) RGBA, row 0 at the top, as held now: empty before the
+    // first read and once dropped. Call restorePixels() first where the pixels are needed.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool hasPixels() const { return pixelsComplete(); }
     void dropPixels() const {
         pixels_.clear();
         pixels_.shrink_to_fit();
     }
-    // Alpha at a pixel (x right, y down); 0 outside. Dropped pixels are read again first.
+    // Alpha at a pixel (x right, y down); 0 outside. Missing pixels are read first.
     std::uint8_t alphaAt(int x, int y) const;
 
-    // Where dropped pixels come back from; without one the CPU copy is never dropped.
-    void setPixelSource(PixelSource source) { reread_ = std::move(source); }
+    // Where missing pixels come from; without one the CPU copy is never dropped.
+    void setPixelSource(PixelSource source) {
+        reread_ = std::move(source);
+        solid_.reset();  // learnt from the old source
+        colourKnown_ = false;
+    }
     bool canRereadPixels() const { return static_cast<bool>(reread_); }
     // After an upload: the GPU copy is enough when the pixels can be read again.
     void releaseUploadedPixels() const {
         if (reread_) dropPixels();
     }
-    // Reads dropped pixels again (same size only); true when the pixels are there.
+    // Reads missing pixels (same size only); true when the pixels are there.
     bool restorePixels() const;
+    // How often the pixels were read from the source.
+    int readCount() const { return reads_; }
+
+    // An image read from its source that turned out to be one colour everywhere: it can be
+    // drawn as plain coloured triangles, with nothing uploaded. Known after the first read
+    // from the source.
+    std::optional<Color4B> solidColor() const { return solid_; }
 
     // Renderer-owned GPU state; a bumped revision asks for a fresh upload.
     std::shared_ptr<void> gpu;
@@ -48,6 +65,8 @@ public:
     void replacePixels(std::vector<std::uint8_t> rgba, int width, int height);
 
 private:
+    bool pixelsComplete() const;
+
     int width_;
     int height_;
     // A cache of what the source holds once the texture can be re-read.
@@ -55,6 +74,9 @@ private:
     PixelSource reread_;
     std::string source_;
     std::uint32_t revision_ = 0;
+    mutable int reads_ = 0;
+    mutable std::optional<Color4B> solid_;
+    mutable bool colourKnown_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -10,19 +11,44 @@ namespace engine {
 
 // Loads each image once per path. Emptying it only drops the cache's hold: textures that
 // live sprites still show stay valid until those sprites go.
+//
+// A PNG or JPEG is only measured when loaded (its header gives the size); its pixels are
+// decoded when a step first needs them, normally its first draw, so images a screen makes
+// but never shows cost no memory. Prefetching decodes images ahead on the engine's worker
+// thread, for a screen about to appear, while the game goes on.
 class TextureCache {
 public:
     static TextureCache& shared();
 
-    // nullptr (and one log line per path) when the file is missing or unreadable.
+    // nullptr (and one log line per path) when the file is missing or not an image.
     TexturePtr load(std::string_view path);
     // Already cached, without loading.
     TexturePtr find(std::string_view path) const;
     void removeAll();
     std::size_t size() const { return textures_.size(); }
 
+    // Loads the images and, while prefetching is on, decodes those not yet in memory on the
+    // worker; the first step that needs one takes the result (waiting only if it is not
+    // done). Off, or without threads, it only loads.
+    void prefetch(const std::vector<std::string_view>& paths);
+    // Off while nothing draws pixels (the null renderer): decoding ahead would only hold
+    // memory that no one uses.
+    void setPrefetching(bool on) { prefetching_ = on; }
+    bool isPrefetching() const { return prefetching_; }
+    // Waits for the decodes under way and takes their results (tests, and screens that
+    // must not wait at their first frame).
+    void finishPrefetch();
+    // Paths whose pixels are held in memory now (decoded and not yet uploaded, or kept).
+    std::vector<std::string> pathsInMemory() const;
+
 private:
-    std::unordered_map<std::string, TexturePtr> textures_;
+    struct Pending;
+    struct Entry {
+        TexturePtr texture;
+        std::shared_ptr<Pending> pending;
+    };
+    std::unordered_map<std::string, Entry> textures_;
+    bool prefetching_ = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ bool SceneLoading::init() {
     using namespace engine;
     GlobalVar::jniLogEvent("SceneLoading");
     GlobalVar::jniHideBannerAds();
+    // The menu follows in 0.65 s: its pictures decode meanwhile, off the game's thread.
+    scenes::prefetchOpeningImages("SceneMenu");
 
     // Claims touches so nothing behind reacts, and does nothing with them; keys do nothing.
     scenes::listenForInput(*this, {.began = [this](const Touch&) { return !frozen; }});

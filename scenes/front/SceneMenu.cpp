@@ -26,6 +26,16 @@ std::string numbered(const char* pattern, int n) {
 
 std::shared_ptr<engine::Scene> SceneMenu::scene() { return scenes::makeScreen<SceneMenu>("SceneMenu"); }
 
+// The exit panel and its buttons wait above the screen until the back key; the music
+// button shows its switched-on picture, as on a first start.
+const std::vector<std::string_view>& SceneMenu::openingImages() {
+    static const std::vector<std::string_view> images = {
+        "gfx/SceneMenu/BG.jpg",           "gfx/SceneMenu/Panggangan.png", "gfx/SceneMenu/Title.png",
+        "gfx/SceneMenu/Icon3.png",        "gfx/Button/ButtonPlay1.png",   "gfx/Button/ButtonMoreAppsOn.png",
+        "gfx/Button/ButtonSettingOn.png", "gfx/Button/ButtonMusicOn.png", "spine/Rudur.png"};
+    return images;
+}
+
 bool SceneMenu::init() {
     using namespace engine;
     GlobalVar::jniLogEvent("SceneMenu");

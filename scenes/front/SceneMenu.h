@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,8 @@ class MenuItemToggle;
 class SceneMenu : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    // What it shows in its first seconds, decoded ahead while the loading screen runs.
+    static const std::vector<std::string_view>& openingImages();
 
     bool init();
 

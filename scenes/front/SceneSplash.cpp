@@ -34,6 +34,15 @@ engine::Animation introFrames() {
 
 std::shared_ptr<engine::Scene> SceneSplash::scene() { return scenes::makeScreen<SceneSplash>("SceneSplash"); }
 
+// The filler bars are left out: on a screen of the design's height they lie off it.
+const std::vector<std::string_view>& SceneSplash::openingImages() {
+    static const std::vector<std::string_view> images = {
+        "gfx/SceneSplash/BG113ALandscape.png", "gfx/SceneSplash/AnimasiZurbel.png",
+        "gfx/SceneSplash/DropZurbel.png",      "gfx/SceneSplash/LogoZurbelGames.png",
+        "gfx/SceneSplash/Title.png",           "gfx/SceneSplash/WebA.png"};
+    return images;
+}
+
 bool SceneSplash::init() {
     using namespace engine;
     GlobalVar::jniLogEvent("SceneSplash");

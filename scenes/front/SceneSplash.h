@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +13,8 @@
 class SceneSplash : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    // What it shows in its first seconds, decoded ahead while GL starts.
+    static const std::vector<std::string_view>& openingImages();
 
     bool init();
 

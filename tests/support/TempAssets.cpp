@@ -31,10 +31,17 @@ TempAssets::~TempAssets() {
 }
 
 void TempAssets::writeImage(std::string_view path, int width, int height, std::uint32_t rgba) {
+    writeTwoColourImage(path, width, height, rgba, rgba);
+}
+
+void TempAssets::writeTwoColourImage(std::string_view path, int width, int height, std::uint32_t left,
+                                     std::uint32_t right) {
     const fs::path full = fs::path(folder_) / path;
     fs::create_directories(full.parent_path());
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const bool isLeft = static_cast<int>((i / 4) % static_cast<std::size_t>(width)) < width / 2;
+        const std::uint32_t rgba = isLeft ? left : right;
         pixels[i] = static_cast<std::uint8_t>(rgba >> 24);
         pixels[i + 1] = static_cast<std::uint8_t>(rgba >> 16);
         pixels[i + 2] = static_cast<std::uint8_t>(rgba >> 8);

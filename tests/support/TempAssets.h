@@ -18,6 +18,9 @@ public:
     const std::string& folder() const { return folder_; }
     // Writes a solid-colour PNG of the given size at a relative path (folders are made).
     void writeImage(std::string_view path, int width, int height, std::uint32_t rgba = 0xff8040ffu);
+    // A PNG of two colours: `left` in the left half, `right` in the rest.
+    void writeTwoColourImage(std::string_view path, int width, int height, std::uint32_t left,
+                             std::uint32_t right);
     void writeText(std::string_view path, std::string_view text);
 
 private:

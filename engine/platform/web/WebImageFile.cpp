@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void prepareImageDecoding() {}
+
 bool decodeImageFile(const std::string& path, ImageData& out) { return stb::decodeImage(path, out); }
 
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height) {

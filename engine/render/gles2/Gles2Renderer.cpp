@@ -47,10 +47,11 @@ constexpr const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_textured;
+uniform vec4 u_tint;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
-    vec4 c = v_color;
+    vec4 c = v_color * u_tint;
     if (u_textured > 0.5) c *= texture2D(u_texture, v_uv);
     gl_FragColor = c;
 }
@@ -61,10 +62,11 @@ precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_textured;
 uniform float u_threshold;
+uniform vec4 u_tint;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
-    vec4 c = v_color;
+    vec4 c = v_color * u_tint;
     if (u_textured > 0.5) c *= texture2D(u_texture, v_uv);
     if (c.a <= u_threshold) discard;
     gl_FragColor = c;
@@ -143,6 +145,7 @@ bool Gles2Renderer::link(Program& p, const char* fragmentSource, std::string* er
     p.texture = glGetUniformLocation(p.id, "u_texture");
     p.textured = glGetUniformLocation(p.id, "u_textured");
     p.threshold = glGetUniformLocation(p.id, "u_threshold");
+    p.tint = glGetUniformLocation(p.id, "u_tint");
     return true;
 }
 
@@ -188,7 +191,7 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
         gpu->revision == t.revision()) {
         return gpu->name;
     }
-    t.restorePixels();  // dropped after an earlier upload, e.g. in a context that is gone
+    t.restorePixels();  // not read yet, or dropped after an upload in a context that is gone
     const auto& px = t.pixels();
     const std::size_t need = static_cast<std::size_t>(std::max(0, t.width())) * std::max(0, t.height()) * 4;
     if (t.width() <= 0 || t.height() <= 0 || px.size() < need) {
@@ -230,6 +233,7 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
                      px.data());
     }
     t.releaseUploadedPixels();
+    ++stats_.uploads;
     if (reuse) {
         gpu->revision = t.revision();
         gpu->width = t.width();
@@ -252,6 +256,17 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
         delete g;
     });
     return name;
+}
+
+Gles2Renderer::Source Gles2Renderer::sourceFor(const Texture& t) {
+    // Reading an image from its source tells whether it is one colour, which then never
+    // needs its pixels again.
+    if (!t.gpu && !t.solidColor() && t.canRereadPixels()) t.restorePixels();
+    if (const auto colour = t.solidColor(); colour && !t.gpu) {
+        t.releaseUploadedPixels();
+        return {0, true, *colour};
+    }
+    return {textureFor(t), false, {}};
 }
 
 void Gles2Renderer::applyBlend(BlendMode b) {
@@ -369,6 +384,8 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     GLuint boundTexture = 0;
     const Program* program = nullptr;
     float textured = -1, threshold = 0;
+    Color4B tint;
+    bool tintSet = false;
     const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
@@ -393,11 +410,12 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
         if (count == 0) continue;
         if (maskLevel_ >= 0 && !clips_[maskLevel_].hasBit) continue;
 
-        GLuint name = 0;
+        Source source;
         if (c.texture) {
-            name = textureFor(*c.texture);
-            if (!name) continue;
+            source = sourceFor(*c.texture);
+            if (!source.name && !source.solid) continue;
         }
+        const GLuint name = source.name;
         if (name && name != boundTexture) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, name);
@@ -411,6 +429,14 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
             glUniform1i(program->texture, 0);
             textured = -1;  // uniforms belong to the program: set them again
             threshold = -2;
+            tintSet = false;
+        }
+        const Color4B wantTint = source.solid ? source.tint : Color4B{};
+        if (!tintSet || !(wantTint == tint)) {
+            glUniform4f(program->tint, wantTint.r / 255.0f, wantTint.g / 255.0f, wantTint.b / 255.0f,
+                        wantTint.a / 255.0f);
+            tint = wantTint;
+            tintSet = true;
         }
         const float wantTextured = name ? 1.0f : 0.0f;
         if (wantTextured != textured) {

@@ -49,13 +49,20 @@ private:
 
     struct Program {
         GLuint id = 0;
-        GLint transform = -1, texture = -1, textured = -1, threshold = -1;
+        GLint transform = -1, texture = -1, textured = -1, threshold = -1, tint = -1;
+    };
+    // What a command samples: a GL texture, or (for a one-colour image) a colour alone.
+    struct Source {
+        GLuint name = 0;
+        bool solid = false;
+        Color4B tint;
     };
 
     Gles2Renderer() = default;
     bool init(std::string* error);
     static bool link(Program& p, const char* fragmentSource, std::string* error);
     GLuint textureFor(const Texture& t);
+    Source sourceFor(const Texture& t);
     void applyBlend(BlendMode b);
     void applyClipState();
     void beginClip(const DrawCommand& c);

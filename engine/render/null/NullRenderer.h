@@ -11,6 +11,7 @@ public:
     void drawFrame(const DrawList& list, Color4B clear) override;
     FrameStats lastFrameStats() const override { return stats_; }
     const char* name() const override { return "null"; }
+    bool drawsPixels() const override { return false; }
 
 private:
     FrameStats stats_;

@@ -9,6 +9,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/HostOptions.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/render/GlFixture.h"
 
 namespace rendertest {
@@ -310,6 +311,54 @@ TEST_F(TallWindow, ScreenshotIsAPngOfTheFrame) {
     EXPECT_TRUE(near(px(10, 10), kRed)) << "the top-left corner";
     EXPECT_TRUE(near(px(10, 758), kBlack));
     EXPECT_TRUE(near(px(500, 10), kBlack));
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A headless run that shows nothing opens no GL context: the director counts its frames with
+// the null renderer, steps and ends as usual, and a screenshot is refused, not faked.
+TEST(NullRendererHost, HeadlessWithoutGlStepsFramesAndRefusesScreenshots) {
+    engine::Director director(1136, 768);
+    engine::HostOptions o;
+    o.width = 1136;
+    o.height = 768;
+    o.headless = true;
+    o.renderer = "null";
+    engine::SdlHost host(o);
+    std::string error;
+    ASSERT_TRUE(host.start(director, &error)) << error;
+    EXPECT_EQ(host.renderer(), nullptr);
+    ASSERT_TRUE(director.renderer());
+    EXPECT_STREQ(director.renderer()->name(), "null");
+    EXPECT_EQ(director.visibleSize(), engine::Size(1136, 768));
+    EXPECT_FALSE(engine::TextureCache::shared().isPrefetching()) << "nothing to decode ahead for";
+    host.setBeforeStep([&] {
+        if (director.frameCount() == 5) director.end();
+    });
+    host.run();
+    EXPECT_EQ(director.frameCount(), 5u);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("null_shot_" + std::to_string(getpid()) + ".png");
+    EXPECT_FALSE(host.saveScreenshot(path.string()));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(NullRendererHost, RefusesAWindowAndAnUnknownRenderer) {
+    for (const auto& [headless, renderer] : {std::pair{false, "null"}, std::pair{true, "vulkan"}}) {
+        engine::Director director(64, 64);
+        engine::HostOptions o;
+        o.headless = headless;
+        o.renderer = renderer;
+        engine::SdlHost host(o);
+        std::string error;
+        EXPECT_FALSE(host.start(director, &error)) << renderer;
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(host.isStarted());
+    }
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST(SkeletonAssetsCustomers, LookDifferent) {
     std::vector<std::vector<std::uint8_t>> pages;
     for (const char* name : kCustomerNames) {
         auto page = TextureCache::shared().load(std::string("spine/") + name + ".png");
-        ASSERT_TRUE(page && !page->pixels().empty()) << name;
+        ASSERT_TRUE(page && page->restorePixels() && !page->pixels().empty()) << name;
         for (const auto& other : pages)
             EXPECT_NE(other, page->pixels()) << name;
         pages.push_back(page->pixels());
