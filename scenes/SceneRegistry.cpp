@@ -62,8 +62,12 @@ std::shared_ptr<engine::Scene> createScene(std::string_view name) {
 }
 
 void prefetchOpeningImages(std::string_view name) {
-    const SceneEntry* e = find(name);
-    if (e && e->openingImages) engine::TextureCache::shared().prefetch(e->openingImages());
+    // A stand-in shows something else.
+    for (const Override& o : overrides())
+        if (o.name == name) return;
+    for (const SceneEntry& e : sceneTable())
+        if (e.name == name && e.factory && e.openingImages)
+            engine::TextureCache::shared().prefetch(e.openingImages());
 }
 
 bool openScene(std::string_view name, float fadeSeconds) {
