@@ -11,4 +11,8 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B build/web-obj -DEMBERFEAST_WEB_ASSETS="$PWD/build/release/assets" \
   -DEMBERFEAST_WEB_OUT="$PWD/build/web" > /dev/null
 cmake --build build/web-obj -j "$jobs"
-echo "web: $(du -ch build/web/index.{html,js,wasm,data} | tail -1 | cut -f1) in build/web"
+
+# Compressed copies beside every file, for hosts that send them as they are.
+scripts/web-precompress.sh build/web "$jobs"
+echo "web: $(du -ch build/web/index.{html,js,wasm,data} | tail -1 | cut -f1) in build/web" \
+  "($(cat build/web/index.{html,js,wasm,data}.br | wc -c) bytes as brotli)"

@@ -102,8 +102,13 @@ option() {
     printf '%s' "$2"
 }
 
-# Peak-normalises to GAIN dBFS and writes 16-bit PCM for the encoder.
-finish_wav() { "${SOX[@]}" "$1" -b 16 -e signed-integer -t wavpcm "$2" gain -n "$3"; }
+# Speech needs no more than 8 kHz of band: voice cues are made at this rate, a third of the bytes
+# of the synthesiser's own.
+voice_rate=16000
+
+# Peak-normalises to GAIN dBFS and writes 16-bit PCM for the encoder; further sox effects, such
+# as a new rate, come before the gain so it holds for what is written.
+finish_wav() { "${SOX[@]}" "$1" -b 16 -e signed-integer -t wavpcm "$2" "${@:4}" gain -n "$3"; }
 
 make_voice() { # opts text work -> work/out.wav
     local opts="$1" text="$2" work="$3"
@@ -133,7 +138,7 @@ make_voice() { # opts text work -> work/out.wav
         echo "generate.sh: '$text' lasts ${dur}s, longer than ${max}s even when spoken fast" >&2
         return 1
     fi
-    finish_wav "$work/voice.wav" "$work/out.wav" "$gain"
+    finish_wav "$work/voice.wav" "$work/out.wav" "$gain" rate -v "$voice_rate"
 }
 
 make_effect() { # opts recipe work
@@ -262,8 +267,10 @@ make_entry() { # index
     effect) make_effect "${options[$i]}" "${bodies[$i]}" "$work" ;;
     music) make_music "${options[$i]}" "${bodies[$i]}" "$work" ;;
     esac
+    # Speech stays clear at the lowest quality of the encoder's usual range (about 28 kbit/s
+    # at its rate); tones and the synthesised music need more, though not the top of it.
     local quality=3
-    [ "${kinds[$i]}" = music ] && quality=4
+    [ "${kinds[$i]}" = voice ] && quality=0
     # The serial comes from the name, so reruns and machines agree on every byte.
     local serial
     serial="$(printf '%s' "$name" | cksum | cut -d' ' -f1)"

@@ -30,6 +30,12 @@ run "$work/m.txt" "$work/a" "$work/sa"
 [[ "$output" == *"made 3 of 3"* ]] || fail "first run should make all three: $output"
 for n in tick hello loop; do [ -s "$work/a/$n.ogg" ] || fail "no $n.ogg"; done
 [ "$(soxi -s "$work/a/loop.ogg")" = $((4 * (44100 * 30 / 120))) ] || fail "the loop is not exactly its eighths long"
+# Every sound is mono; speech is wideband (16 kHz) at a speech bitrate, at most 32 kbit/s.
+for n in tick hello loop; do [ "$(soxi -c "$work/a/$n.ogg")" = 1 ] || fail "$n.ogg is not mono"; done
+[ "$(soxi -r "$work/a/hello.ogg")" = 16000 ] || fail "the voice cue is at $(soxi -r "$work/a/hello.ogg") Hz"
+# (the audio's own rate: the codec's headers are the same in every cue)
+speech="$(ogginfo "$work/a/hello.ogg" | sed -n 's/.*Average bitrate: \([0-9.]*\) kb\/s.*/\1/p')"
+awk -v r="${speech:-999}" 'BEGIN { exit !(r <= 32) }' || fail "the voice cue takes ${speech:-?} kbit/s, more than 32"
 
 run "$work/m.txt" "$work/a" "$work/sa"
 [[ "$output" == *"made 0 of 3"* ]] || fail "a second run should make nothing: $output"
