@@ -15,7 +15,7 @@ packages=(
   xvfb xauth clang-format
   clang libclang-rt-14-dev jq
   emscripten libstb-dev chromium
-  brotli zopfli optipng pngquant
+  brotli zopfli pngquant python3-fonttools
 )
 # npm ships with some Node.js packages, and separately with Debian's.
 if ! command -v npm > /dev/null; then packages+=(npm); fi
