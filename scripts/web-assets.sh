@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the browser build's copy of the generated assets and of the labels' font, in fewer bytes:
 #   scripts/web-assets.sh --assets SRC --font FONT --tool WEB_PNG --out OUT [--jobs N]
-# OUT/assets mirrors SRC. Every PNG is palette-quantised (pngquant, with and without dithering,
-# the smaller kept) when the result stays within the bound `web_png compare` holds (per channel
-# of the drawn colour and alpha: mean difference at most 1/255, largest at most 24/255), then
-# recompressed losslessly (zopflipng); the rest of the files are copied as they are.
+# OUT/assets mirrors SRC. Every PNG is palette-quantised (pngquant, to 256 colours or fewer,
+# with and without dithering, the smallest kept) when the result stays within the bound
+# `web_png compare` holds (per channel of the drawn colour and alpha: mean difference at most
+# 1/255, largest at most 24/255), then recompressed losslessly (zopflipng); the rest of the
+# files are copied as they are.
 # OUT/quantised.txt lists the quantised images, one path a line. OUT/font.ttf is FONT cut down
 # to the characters a label may show (Latin-1 and the common punctuation).
 # Results are kept in OUT/cache by the source's contents, so only new or changed images cost
@@ -41,21 +42,27 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 recipe="$( (cat "${BASH_SOURCE[0]}" "$here/../assets/web/web_png.cpp"; pngquant --version) | sha256sum | cut -c1-16)"
 
 make_png() { # tool source cache-file
-    local tool="$1" source="$2" cached="$3" work kind=lossless candidate dither
+    local tool="$1" source="$2" cached="$3" work kind=lossless candidate colours dither q passed
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' RETURN
     candidate="$source"
-    # Dithering hides banding in gradients but costs bytes and may miss the bound where
-    # plain mapping holds it: both are tried. Status 98/99 is no smaller or no good palette.
-    for dither in --floyd=1 --nofs; do
-        pngquant "$dither" --speed 1 --strip --skip-if-larger --force --output "$work/q$dither.png" "$source" \
-            2>/dev/null || continue
-        "$tool" clear-transparent "$work/q$dither.png"
-        "$tool" compare "$source" "$work/q$dither.png" >/dev/null || continue
-        if [ "$kind" = lossless ] || [ "$(stat -c %s "$work/q$dither.png")" -lt "$(stat -c %s "$candidate")" ]; then
-            candidate="$work/q$dither.png"
-            kind=quantised
-        fi
+    # Fewer colours pack tighter; dithering hides banding but costs bytes, and either way of
+    # mapping may hold the bound where the other misses it. The smallest that holds it wins;
+    # where neither holds at some count, fewer colours will not either.
+    for colours in 256 128 64 32 16 8 4; do
+        passed=false
+        for dither in --floyd=1 --nofs; do
+            q="$work/q$colours$dither.png"
+            pngquant "$dither" --speed 3 --strip --force --output "$q" "$colours" "$source" 2>/dev/null || continue
+            "$tool" clear-transparent "$q"
+            "$tool" compare "$source" "$q" >/dev/null || continue
+            passed=true
+            if [ "$(stat -c %s "$q")" -lt "$(stat -c %s "$candidate")" ]; then
+                candidate="$q"
+                kind=quantised
+            fi
+        done
+        $passed || break
     done
     # (zopflipng takes no "--"; every path here is absolute.)
     zopflipng -y "$candidate" "$work/z.png" >/dev/null
