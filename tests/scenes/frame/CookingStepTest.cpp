@@ -39,6 +39,8 @@ public:
 
 struct FirstStep : ProbeStep {
     FirstStep() : ProbeStep(kFirstRow) {}
+    using CookingStepScene::image;
+    using CookingStepScene::placeSprite;
 };
 struct LastStep : ProbeStep {
     LastStep() : ProbeStep(kLastRow) {}
@@ -138,6 +140,32 @@ TEST_P(CookingStepOffset, EveryDesignYMovesUpByOffsetY) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CookingStepOffset,
                          ::testing::Values(OffsetCase{640, 0}, OffsetCase{768, 64}, OffsetCase{852, 106}));
+
+TEST_F(CookingStep, PlacedSpritesStandAtTheirDesignPlaceOnATallerScreen) {
+    GameHarness h(1136, 768);  // offsetY 64
+    FirstStep* step = open<FirstStep>(h);
+
+    engine::Sprite* bowl = step->placeSprite("gfx/Petunjuk3.png", {400, 200});
+    EXPECT_EQ(bowl->parent(), step);
+    EXPECT_EQ(bowl->position(), (Vec2{400, 264}));
+    EXPECT_EQ(bowl->localZOrder(), 0);
+    EXPECT_EQ(step->placeSprite("gfx/Petunjuk3.png", {10, 20}, 3)->localZOrder(), 3);
+
+    // Carried by another node, a sprite still stands at its design place on screen.
+    engine::Sprite* inBowl = step->placeSprite(bowl, "gfx/Petunjuk3.png", {420, 190}, 1);
+    EXPECT_EQ(inBowl->parent(), bowl);
+    EXPECT_EQ(inBowl->localZOrder(), 1);
+    EXPECT_EQ(bowl->convertToWorldSpace(inBowl->position()), (Vec2{420, 254}));
+    // Without a parent it stays with the step rather than being lost.
+    EXPECT_EQ(step->placeSprite(nullptr, "gfx/Petunjuk3.png", {1, 2})->parent(), step);
+
+    // One frame of a sheet: the frame's size, not the sheet's.
+    engine::Sprite* stream = step->placeSprite({"gfx/AnimBBQSaus.png", {0, 0, 50, 150}}, {250, 210});
+    EXPECT_EQ(stream->contentSize(), (engine::Size{50, 150}));
+    EXPECT_EQ(stream->position(), (Vec2{250, 274}));
+
+    EXPECT_EQ(step->image("Piring.png"), "gfx/SceneTestFirstStep/Piring.png");
+}
 
 TEST_F(CookingStep, DrawOrderPutsTheDialogOverTheStepAndTheBarsOnTop) {
     GameHarness h;
