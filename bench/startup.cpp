@@ -208,9 +208,13 @@ void BM_StartupWindowRun(benchmark::State& state) {
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                        std::string("DISPLAY=") + std::getenv("DISPLAY")};
-        if (const char* home = std::getenv("HOME")) env.push_back(std::string("HOME=") + home);
+        // This process's environment (the display's authority file with it), in a window.
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0)
+                env.push_back(entry);
+        }
         std::vector<char*> envp;
         for (auto& e : env)
             envp.push_back(e.data());
