@@ -56,9 +56,10 @@ bool GameApp::applicationDidFinishLaunching() {
         picked = kMediumSize;
     gContentScale = std::min(picked.height / kDesignSize.height, picked.width / kDesignSize.width);
 
-    auto scene = scenes::createScene(firstScene());
+    // A first scene whose packs are still on their way opens when they are in.
+    auto scene = scenes::packsAreIn(firstScene()) ? scenes::createScene(firstScene()) : nullptr;
     if (!scene) {
-        scenes::openScene(firstScene(), 0);  // logs that it is not there
+        scenes::openScene(firstScene(), 0);  // waits for it, or logs that it is not there
         return true;
     }
     director->runWithScene(std::move(scene));

@@ -33,40 +33,56 @@
 #include "scenes/restaurant/SceneRestaurant.h"
 
 namespace scenes {
+namespace {
+
+// Each screen needs the packs before its own in streaming order too: they hold what it shares
+// with the screens before it (the filler bars, the buttons, the dialogs).
+const std::vector<std::string> kBoot = {"boot"};
+const std::vector<std::string> kFront = {"boot", "front"};
+const std::vector<std::string> kRestaurant = {"boot", "front", "restaurant"};
+const std::vector<std::string> kPlating = {"boot", "front", "restaurant", "kitchen"};
+
+std::vector<std::string> dish(int recipe) {
+    auto packs = kPlating;
+    packs.push_back("dish" + std::to_string(recipe));
+    return packs;
+}
+
+}  // namespace
 
 const std::vector<SceneEntry>& sceneTable() {
     static const std::vector<SceneEntry> table = {
-        {"SceneSplash", &SceneSplash::scene, &SceneSplash::openingImages},
-        {"SceneLoading", &SceneLoading::scene},
-        {"SceneMenu", &SceneMenu::scene, &SceneMenu::openingImages},
-        {"SceneSetting", &SceneSetting::scene},
-        {"SceneRestaurant", &SceneRestaurant::scene},
-        {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene},
-        {"SceneMenu1MixVegetableBBQStep2", &SceneMenu1MixVegetableBBQStep2::scene},
-        {"SceneMenu2SpicyMushro0mBBQStep1", &SceneMenu2SpicyMushro0mBBQStep1::scene},
-        {"SceneMenu2SpicyMushro0mBBQStep2", &SceneMenu2SpicyMushro0mBBQStep2::scene},
-        {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene},
-        {"SceneMenu3TenderloinSteakBBQSauceStep1", &SceneMenu3TenderloinSteakBBQSauceStep1::scene},
-        {"SceneMenu3TenderloinSteakBBQSauceStep2", &SceneMenu3TenderloinSteakBBQSauceStep2::scene},
-        {"SceneMenu3TenderloinSteakBBQSauceStep3", &SceneMenu3TenderloinSteakBBQSauceStep3::scene},
-        {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep1", &SceneMenu4SalmonBBQwithLemonSauceStep1::scene},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep2", &SceneMenu4SalmonBBQwithLemonSauceStep2::scene},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep3", &SceneMenu4SalmonBBQwithLemonSauceStep3::scene},
-        {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene},
-        {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene},
-        {"SceneMenu6ShripBBQwithBlackPaperStep1", &SceneMenu6ShripBBQwithBlackPaperStep1::scene},
-        {"SceneMenu6ShripBBQwithBlackPaperStep2", &SceneMenu6ShripBBQwithBlackPaperStep2::scene},
-        {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene},
-        {"SceneMenu7ChickenBBQStep1", &SceneMenu7ChickenBBQStep1::scene},
-        {"SceneMenu7ChickenBBQStep2", &SceneMenu7ChickenBBQStep2::scene},
-        {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene},
-        {"SceneMenu8GardenBBQStep2", &SceneMenu8GardenBBQStep2::scene},
-        {"SceneMenu9SpicyCornBBQStep1", &SceneMenu9SpicyCornBBQStep1::scene},
-        {"SceneMenu9SpicyCornBBQStep2", &SceneMenu9SpicyCornBBQStep2::scene},
-        {"SceneMenu10SpecialRibsBBQStep1", &SceneMenu10SpecialRibsBBQStep1::scene},
-        {"SceneMenu10SpecialRibsBBQStep2", &SceneMenu10SpecialRibsBBQStep2::scene},
-        {"SceneMenu10SpecialRibsBBQStep3", &SceneMenu10SpecialRibsBBQStep3::scene},
+        {"SceneSplash", &SceneSplash::scene, &SceneSplash::openingImages, kBoot},
+        {"SceneLoading", &SceneLoading::scene, nullptr, kBoot},
+        {"SceneMenu", &SceneMenu::scene, &SceneMenu::openingImages, kFront},
+        {"SceneSetting", &SceneSetting::scene, nullptr, kFront},
+        {"SceneRestaurant", &SceneRestaurant::scene, nullptr, kRestaurant},
+        {"SceneMenu1MixVegetableBBQStep1", &SceneMenu1MixVegetableBBQStep1::scene, nullptr, dish(1)},
+        {"SceneMenu1MixVegetableBBQStep2", &SceneMenu1MixVegetableBBQStep2::scene, nullptr, dish(1)},
+        {"SceneMenu2SpicyMushro0mBBQStep1", &SceneMenu2SpicyMushro0mBBQStep1::scene, nullptr, dish(2)},
+        {"SceneMenu2SpicyMushro0mBBQStep2", &SceneMenu2SpicyMushro0mBBQStep2::scene, nullptr, dish(2)},
+        {"SceneMenu2SpicyMushro0mBBQStep3", &SceneMenu2SpicyMushro0mBBQStep3::scene, nullptr, dish(2)},
+        {"SceneMenu3TenderloinSteakBBQSauceStep1", &SceneMenu3TenderloinSteakBBQSauceStep1::scene, nullptr, dish(3)},
+        {"SceneMenu3TenderloinSteakBBQSauceStep2", &SceneMenu3TenderloinSteakBBQSauceStep2::scene, nullptr, dish(3)},
+        {"SceneMenu3TenderloinSteakBBQSauceStep3", &SceneMenu3TenderloinSteakBBQSauceStep3::scene, nullptr, dish(3)},
+        {"SceneMenu3TenderloinSteakBBQSauceStep4", &SceneMenu3TenderloinSteakBBQSauceStep4::scene, nullptr, kPlating},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep1", &SceneMenu4SalmonBBQwithLemonSauceStep1::scene, nullptr, dish(4)},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep2", &SceneMenu4SalmonBBQwithLemonSauceStep2::scene, nullptr, dish(4)},
+        {"SceneMenu4SalmonBBQwithLemonSauceStep3", &SceneMenu4SalmonBBQwithLemonSauceStep3::scene, nullptr, dish(4)},
+        {"SceneMenu5SosisBBQStep1", &SceneMenu5SosisBBQStep1::scene, nullptr, dish(5)},
+        {"SceneMenu5SosisBBQStep2", &SceneMenu5SosisBBQStep2::scene, nullptr, dish(5)},
+        {"SceneMenu6ShripBBQwithBlackPaperStep1", &SceneMenu6ShripBBQwithBlackPaperStep1::scene, nullptr, dish(6)},
+        {"SceneMenu6ShripBBQwithBlackPaperStep2", &SceneMenu6ShripBBQwithBlackPaperStep2::scene, nullptr, dish(6)},
+        {"SceneMenu6ShripBBQwithBlackPaperStep3", &SceneMenu6ShripBBQwithBlackPaperStep3::scene, nullptr, dish(6)},
+        {"SceneMenu7ChickenBBQStep1", &SceneMenu7ChickenBBQStep1::scene, nullptr, dish(7)},
+        {"SceneMenu7ChickenBBQStep2", &SceneMenu7ChickenBBQStep2::scene, nullptr, dish(7)},
+        {"SceneMenu8GardenBBQStep1", &SceneMenu8GardenBBQStep1::scene, nullptr, dish(8)},
+        {"SceneMenu8GardenBBQStep2", &SceneMenu8GardenBBQStep2::scene, nullptr, dish(8)},
+        {"SceneMenu9SpicyCornBBQStep1", &SceneMenu9SpicyCornBBQStep1::scene, nullptr, dish(9)},
+        {"SceneMenu9SpicyCornBBQStep2", &SceneMenu9SpicyCornBBQStep2::scene, nullptr, dish(9)},
+        {"SceneMenu10SpecialRibsBBQStep1", &SceneMenu10SpecialRibsBBQStep1::scene, nullptr, dish(10)},
+        {"SceneMenu10SpecialRibsBBQStep2", &SceneMenu10SpecialRibsBBQStep2::scene, nullptr, dish(10)},
+        {"SceneMenu10SpecialRibsBBQStep3", &SceneMenu10SpecialRibsBBQStep3::scene, nullptr, dish(10)},
     };
     return table;
 }

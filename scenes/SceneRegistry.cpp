@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/packs/Packs.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SceneList.h"
 #include "scenes/frame/FamilyTable.h"
@@ -62,26 +63,34 @@ std::shared_ptr<engine::Scene> createScene(std::string_view name) {
 }
 
 void prefetchOpeningImages(std::string_view name) {
-    // A stand-in shows something else.
+    // A stand-in shows something else; images still on their way cannot be decoded yet.
     for (const Override& o : overrides())
         if (o.name == name) return;
+    if (!packsAreIn(name)) return;
     for (const SceneEntry& e : sceneTable())
         if (e.name == name && e.factory && e.openingImages)
             engine::TextureCache::shared().prefetch(e.openingImages());
 }
 
+std::vector<std::string> packsOf(std::string_view name) {
+    // A stand-in keeps the packs of the screen it stands for.
+    for (const SceneEntry& e : sceneTable())
+        if (e.name == name) return e.packs;
+    return {};
+}
+
+bool packsAreIn(std::string_view name) { return engine::Packs::shared().allIn(packsOf(name)); }
+
 bool openScene(std::string_view name, float fadeSeconds) {
     engine::Director* director = engine::Director::current();
-    auto scene = director ? createScene(name) : nullptr;
-    if (!scene) {
+    const SceneFactory factory = director ? find(name) : nullptr;
+    if (!factory) {
         engine::logOnce("scene:" + std::string(name), engine::LogLevel::Info, "scenes",
                         "scene " + std::string(name) + " is not built yet; staying here");
         return false;
     }
-    if (fadeSeconds > 0)
-        director->replaceSceneWithFade(std::move(scene), fadeSeconds);
-    else
-        director->replaceScene(std::move(scene));
+    director->replaceSceneWhenReady(
+        packsOf(name), [factory] { return factory(); }, fadeSeconds);
     return true;
 }
 

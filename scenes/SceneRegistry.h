@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct SceneEntry {
     SceneFactory factory;  // nullptr while the screen is not built yet
     // The images the screen shows as it opens, where it is worth decoding them ahead.
     ImageList openingImages = nullptr;
+    // The asset packs the screen draws and plays from; it opens only once they are in.
+    std::vector<std::string> packs = {};
 };
 
 const std::vector<SceneEntry>& allScenes();
@@ -31,8 +34,12 @@ std::shared_ptr<engine::Scene> createScene(std::string_view name);
 // Starts decoding the images that screen shows as it opens (on the engine's worker, while
 // the game goes on), so its first frames find them ready. Nothing for other screens.
 void prefetchOpeningImages(std::string_view name);
+// The packs a screen needs (empty for an unknown one).
+std::vector<std::string> packsOf(std::string_view name);
+bool packsAreIn(std::string_view name);
 // Replaces the running scene, through a fade of `fadeSeconds` (0: at once, at the end of the
-// frame). An unknown or unbuilt screen logs one line and keeps the current scene.
+// frame), once the screen's packs are in (at once where they are). An unknown or unbuilt
+// screen logs one line and keeps the current scene.
 bool openScene(std::string_view name, float fadeSeconds);
 
 // Puts a stand-in behind a name (tests open steps whose neighbours do not exist yet);

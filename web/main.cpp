@@ -17,8 +17,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/packs/Packs.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/WebHost.h"
+#include "engine/platform/web/WebPacks.h"
 #include "engine/storage/SettingsStore.h"
 #include "runner/autoplay/Autoplay.h"
 #include "runner/options/Options.h"
@@ -26,6 +28,7 @@
 #include "runner/start/SceneStart.h"
 #include "runner/trace/Trace.h"
 #include "runner/trace/TraceHooks.h"
+#include "scenes/ScenePacks.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -34,6 +37,8 @@ constexpr const char* kStorageFolder = "/persist";
 constexpr const char* kSettingsFile = "/persist/settings.json";
 // Game seconds the bot may take per dish before it gives up (as on the desktop).
 constexpr double kAutoplaySecondsPerDish = 180.0;
+// How often start-up looks whether the boot pack is in.
+constexpr int kBootPollMs = 30;
 
 // clang-format off
 EM_JS(char*, pageQuery, (), { return stringToNewUTF8(window.location.search || ""); });
@@ -43,6 +48,12 @@ EM_JS(void, showProblem, (const char* text), {
     var box = document.getElementById("problem");
     if (box) { box.textContent = message; box.style.display = "block"; }
 });
+EM_JS(void, hideProblem, (), {
+    var box = document.getElementById("problem");
+    if (box) box.style.display = "none";
+});
+// A tap on the page since the last call (the loader counts them).
+EM_JS(int, takeTap, (), { var t = Module.emberfeastTaps || 0; Module.emberfeastTaps = 0; return t; });
 EM_JS(void, reportExit, (int code), { Module.emberfeastExit = code; });
 EM_JS(void, reportFrames, (int frames, int steps, double totalMs, double maxMs), {
     Module.frameStats = {frames: frames, steps: steps, totalMs: totalMs, maxMs: maxMs};
@@ -133,7 +144,9 @@ void startGame(WebGame& g) {
         g.autoplayLimit = kAutoplaySecondsPerDish * (g.autoplay->wanted() + 1);
     }
     g.host->setBeforeStep([&g] {
-        if (g.autoplay) {
+        // Frames spent waiting for a pack hold game time; the bot waits with them, so its run
+        // stays the desktop's.
+        if (g.autoplay && !g.director->isWaitingForPacks()) {
             g.autoplay->afterFrame();  // what the last frame changed
             g.autoplay->beforeFrame();
         }
@@ -144,6 +157,29 @@ void startGame(WebGame& g) {
     g.host->setKeepRunning([&g] { return keepRunning(g); });
     g.host->setOnEnd([&g] { finish(g); });
     g.host->run();
+}
+
+// The game starts once the boot pack (what the splash and loading screens show) is in; the
+// other packs stream in behind it.
+void startWhenBootIsIn() {
+    engine::Packs& packs = engine::Packs::shared();
+    packs.update(kBootPollMs / 1000.0);
+    if (packs.isIn(scenes::kBootPack)) {
+        hideProblem();
+        startGame(*gGame);
+        return;
+    }
+    static bool told = false;
+    if (packs.anyFailed({scenes::kBootPack})) {
+        if (!told) showProblem("The game could not load. Tap to try again.");
+        told = true;
+        if (takeTap()) {
+            hideProblem();
+            told = false;
+            packs.retry();
+        }
+    }
+    emscripten_async_call([](void*) { startWhenBootIsIn(); }, nullptr, kBootPollMs);
 }
 
 }  // namespace
@@ -164,6 +200,7 @@ int main() {
     }
     for (const auto& a : args)
         if (a == "--size") gGame->fixedSize = true;
-    engine::web::BrowserStorage::mount(kStorageFolder, [](bool) { startGame(*gGame); });
+    engine::web::usePagePacks();
+    engine::web::BrowserStorage::mount(kStorageFolder, [](bool) { startWhenBootIsIn(); });
     return 0;
 }

@@ -20,7 +20,14 @@ std::string& rootStorage() {
     return root;
 }
 
+Files::LookupObserver& lookupObserver() {
+    static Files::LookupObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void Files::setLookupObserver(LookupObserver observer) { lookupObserver() = std::move(observer); }
 
 const std::string& Files::root() { return rootStorage(); }
 
@@ -28,6 +35,7 @@ void Files::setRoot(std::string folder) { rootStorage() = std::move(folder); }
 
 std::string Files::resolve(std::string_view path) {
     if (!path.empty() && path.front() == '/') return std::string(path);
+    if (const auto& observer = lookupObserver()) observer(path);
     std::string out = root();
     if (!out.empty() && out.back() != '/') out += '/';
     out += path;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ public:
     static std::string resolve(std::string_view path);
     static bool exists(std::string_view path);
     static bool readText(std::string_view path, std::string& out);
+
+    // Told every asset path the engine looks up (relative ones), before it is opened: checks
+    // and tools see which screen reads what. nullptr stops it.
+    using LookupObserver = std::function<void(std::string_view path)>;
+    static void setLookupObserver(LookupObserver observer);
 };
 
 }  // namespace engine

@@ -1,17 +1,28 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Heap.h"
 #include "engine/base/Log.h"
+#include "engine/packs/Packs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 Director* gCurrent = nullptr;
-}
+
+// The waiting indicator: a ring of dots going round, low in the middle of the screen.
+constexpr int kWaitDots = 8;
+constexpr float kWaitRadius = 22.0f;
+constexpr float kWaitDotSize = 8.0f;
+constexpr float kWaitTurnSeconds = 1.0f;
+constexpr float kWaitVeil = 0.35f;
+constexpr const char* kWaitFailedText = "The game could not load. Tap to try again.";
+}  // namespace
 
 Director::Director(int windowWidth, int windowHeight)
     : windowW_(windowWidth > 0 ? windowWidth : 1), windowH_(windowHeight > 0 ? windowHeight : 1) {
@@ -90,7 +101,7 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
     notifySceneObservers(*scene);
     if (running_) {
-        pending_.push_back({std::move(scene), 0});
+        pending_.push_back({std::move(scene), 0, {}, {}});
         return;
     }
     startScene(std::move(scene));
@@ -107,17 +118,107 @@ bool Director::refuseFromOutgoing() const {
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
     if (!scene || refuseFromOutgoing()) return;
     notifySceneObservers(*scene);
-    pending_.push_back({std::move(scene), 0});
+    pending_.push_back({std::move(scene), 0, {}, {}});
 }
 
 void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration) {
     if (!scene || refuseFromOutgoing()) return;
     notifySceneObservers(*scene);
-    pending_.push_back({std::move(scene), std::max(0.0f, duration)});
+    pending_.push_back({std::move(scene), std::max(0.0f, duration), {}, {}});
+}
+
+void Director::replaceSceneWhenReady(std::vector<std::string> packs, SceneFactory factory, float fade) {
+    if (!factory || refuseFromOutgoing()) return;
+    const bool waitingAhead =
+        std::any_of(pending_.begin(), pending_.end(), [](const PendingChange& c) { return !c.scene; });
+    if (!waitingAhead && Packs::shared().allIn(packs)) {
+        auto scene = factory();
+        if (!scene) return;
+        if (fade > 0)
+            replaceSceneWithFade(std::move(scene), fade);
+        else
+            replaceScene(std::move(scene));
+        return;
+    }
+    Packs::shared().prefer(packs);
+    pending_.push_back({nullptr, std::max(0.0f, fade), std::move(packs), std::move(factory)});
+}
+
+bool Director::hasWaitingChange() const {
+    return !fade_.active && !pending_.empty() && !pending_.front().scene;
+}
+
+bool Director::isWaitingForPacks() const {
+    return hasWaitingChange() && !Packs::shared().allIn(pending_.front().packs);
+}
+
+bool Director::makeWaitingScene() {
+    while (!pending_.empty() && !pending_.front().scene) {
+        PendingChange& c = pending_.front();
+        if (!Packs::shared().allIn(c.packs)) return false;
+        SceneFactory factory = std::move(c.factory);
+        c.scene = factory ? factory() : nullptr;
+        if (c.scene) {
+            notifySceneObservers(*c.scene);
+            return true;
+        }
+        pending_.erase(pending_.begin());
+    }
+    return !pending_.empty();
+}
+
+void Director::stepWaiting(float dt) {
+    ++frames_;
+    waitSeconds_ += dt;
+    // Nothing reaches the frozen scene; a tap after a pack gave up tries again.
+    const bool tapped = events_.discard();
+    const std::vector<std::string>& packs = pending_.front().packs;
+    if (tapped && Packs::shared().anyFailed(packs)) Packs::shared().retry();
+    if (Packs::shared().allIn(packs)) {
+        // The wait ends where it began: same game time, the old scene one step further than
+        // when it asked, as without a wait.
+        applyPendingChange();
+        waitSeconds_ = 0;
+    }
+    if (drawing_) {
+        buildDrawList(drawList_);
+        if (renderer_) renderer_->drawFrame(drawList_, {0, 0, 0, 255});
+    }
+}
+
+void Director::addWaitingIndicator(DrawList& out) {
+    const Size vs = visibleSize();
+    auto quad = [&out](float x0, float y0, float x1, float y1, Color4B c) {
+        const Vertex q[4] = {{x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
+        out.addQuad(nullptr, BlendMode::Normal, q);
+    };
+    quad(0, 0, vs.width, vs.height, {0, 0, 0, static_cast<std::uint8_t>(kWaitVeil * 255.0f)});
+    const bool failed = !pending_.empty() && Packs::shared().anyFailed(pending_.front().packs);
+    const float cx = vs.width * 0.5f;
+    const float cy = vs.height * 0.25f;
+    if (failed) {
+        if (!waitLine_) waitLine_ = Label::create(kWaitFailedText, {}, 30);
+        waitLine_->setPosition(cx, cy);
+        waitLine_->visit(out, AffineTransform(), 255);
+        return;
+    }
+    // The brightest dot leads, going round clockwise once a second.
+    const float turn = static_cast<float>(std::fmod(waitSeconds_ / kWaitTurnSeconds, 1.0));
+    const int lead = static_cast<int>(turn * kWaitDots) % kWaitDots;
+    for (int i = 0; i < kWaitDots; ++i) {
+        const float angle = static_cast<float>(i) / kWaitDots * 6.2831853f;
+        const float x = cx + kWaitRadius * std::sin(angle);
+        const float y = cy + kWaitRadius * std::cos(angle);
+        const int behind = (lead - i + kWaitDots) % kWaitDots;
+        const auto alpha = static_cast<std::uint8_t>(255 - behind * 200 / kWaitDots);
+        const float h = kWaitDotSize * 0.5f;
+        quad(x - h, y - h, x + h, y + h, {255, 255, 255, alpha});
+    }
 }
 
 void Director::applyPendingChange() {
     if (pending_.empty() || fade_.active) return;
+    if (!makeWaitingScene()) return;
     PendingChange change = std::move(pending_.front());
     pending_.erase(pending_.begin());
     std::shared_ptr<Scene> old = std::move(running_);
@@ -179,6 +280,10 @@ void Director::stepNodes(float dt) {
 void Director::stepFrame() {
     if (!animating_ || ended_) return;
     const float dt = interval_;
+    Packs::shared().update(dt);
+    // Also the frame after the packs came: the scene starts at the time it was asked for.
+    if (hasWaitingChange()) return stepWaiting(dt);
+    waitSeconds_ = 0;
     // Everything that happens in this frame sees the time the frame reaches.
     time_ += dt;
     ++frames_;
@@ -209,6 +314,7 @@ void Director::buildDrawList(DrawList& out) {
     } else if (running_) {
         running_->visit(out, identity, 255);
     }
+    if (isWaitingForPacks()) addWaitingIndicator(out);
     if (veil > 0.0f) {
         const Size vs = visibleSize();
         const auto a = static_cast<std::uint8_t>(std::clamp(veil, 0.0f, 1.0f) * 255.0f + 0.5f);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class Label;
 class Node;
 class Renderer;
 class Scene;
@@ -55,6 +57,14 @@ public:
     // second half. No input reaches either meanwhile. A replacement asked for during a fade
     // waits for it to end; one asked for by the scene fading out is ignored.
     void replaceSceneWithFade(std::shared_ptr<Scene> scene, float duration);
+    // For scenes whose images arrive in packs: the scene is made (by `factory`, which reads
+    // its files) only once every pack named is in. Until then game time stands still, no input
+    // reaches the running scene, and each frame draws it with a waiting indicator (or, when a
+    // pack failed every attempt, a line saying so; a tap then tries again). With the packs in
+    // already this is replaceScene (or replaceSceneWithFade) of factory() at once.
+    using SceneFactory = std::function<std::shared_ptr<Scene>()>;
+    void replaceSceneWhenReady(std::vector<std::string> packs, SceneFactory factory, float fade);
+    bool isWaitingForPacks() const;
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return fade_.active; }
     bool hasPendingSceneChange() const { return !pending_.empty(); }
@@ -100,6 +110,9 @@ private:
     struct PendingChange {
         std::shared_ptr<Scene> scene;
         float fade = 0;  // 0 for an immediate replacement
+        // A change waiting for its packs: the scene is made when they are in.
+        std::vector<std::string> packs;
+        SceneFactory factory;
     };
     struct Fade {
         bool active = false;
@@ -116,6 +129,10 @@ private:
     static void stopScene(const std::shared_ptr<Scene>& scene);
     static void releaseScene(std::shared_ptr<Scene> old);
     void notifySceneObservers(Scene& scene);
+    bool makeWaitingScene();
+    bool hasWaitingChange() const;
+    void stepWaiting(float dt);
+    void addWaitingIndicator(DrawList& out);
 
     Size design_{1136, 640};
     int windowW_;
@@ -140,6 +157,8 @@ private:
     DrawList drawList_;
     std::vector<std::shared_ptr<Node>> steppable_;
     Director* previous_ = nullptr;
+    double waitSeconds_ = 0;  // how long the current wait has lasted, for the indicator
+    std::shared_ptr<Label> waitLine_;
 };
 
 }  // namespace engine

@@ -47,6 +47,14 @@ void EventDispatcher::deliver(Node* root, bool blocked) {
     }
 }
 
+bool EventDispatcher::discard() {
+    bool down = false;
+    for (const InputEvent& e : pending_)
+        down |= e.kind == InputEvent::Kind::TouchDown;
+    deliver(nullptr, true);
+    return down;
+}
+
 bool EventDispatcher::stillAttached(const Claim& c, std::shared_ptr<Node>& node,
                                     std::shared_ptr<TouchListener>& listener) {
     node = c.node.lock();

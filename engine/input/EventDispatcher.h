@@ -37,6 +37,9 @@ public:
     // Delivers everything queued to the scene under `root` (nullptr or `blocked` drops it:
     // nothing reaches a scene during a fade).
     void deliver(Node* root, bool blocked);
+    // Drops everything queued (observers still see it, unclaimed); true when a finger went
+    // down among it.
+    bool discard();
     // Forgets the touch in progress (the scene it belonged to is gone).
     void reset();
     bool hasActiveTouch() const { return active_; }

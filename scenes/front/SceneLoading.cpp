@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/ProgressActions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/packs/Packs.h"
 #include "engine/scene/ProgressBar.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/shared/ScreenFrame.h"
@@ -65,10 +66,29 @@ void SceneLoading::playOpening() {
 void SceneLoading::afterOpening() {
     using namespace engine;
     frozen = false;
+    // On a page whose menu files are still on their way the bar shows how much of them has
+    // arrived, and the menu opens once they are in.
+    if (!scenes::packsAreIn("SceneMenu")) {
+        schedule([this] { followDownload(); }, 0.0f, "download");
+        return;
+    }
     icon->runAction(moveBy(0.5f, {324, 0}));
     const float p = loadingBar->percentage();
     loadingBar->runAction(
         sequence(progressFromTo(0.5f, p, p + 100), delay(0.15f), call([this] { playClosing(); })));
+}
+
+void SceneLoading::followDownload() {
+    using namespace engine;
+    const auto packs = scenes::packsOf("SceneMenu");
+    Packs& all = Packs::shared();
+    const float share = static_cast<float>(all.progress(packs));
+    loadingBar->setPercentage(100.0f * share);
+    icon->setPosition(406.0f + 324.0f * share, icon->position().y);
+    // A pack that gave up is shown, with its retry, by the director's waiting screen.
+    if (!all.allIn(packs) && !all.anyFailed(packs)) return;
+    unschedule("download");
+    runAction(sequence(delay(0.15f), call([this] { playClosing(); })));
 }
 
 void SceneLoading::playClosing() {

@@ -20,6 +20,8 @@ public:
 
     void playOpening();
     void afterOpening();
+    // The bar and icon following the menu's packs as they download.
+    void followDownload();
     void playClosing();
     void afterClosing();
     void unfreeze() { frozen = false; }

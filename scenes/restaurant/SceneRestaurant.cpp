@@ -11,6 +11,7 @@
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "scenes/ScenePacks.h"
 #include "scenes/shared/ScreenFrame.h"
 
 using engine::Vec2;
@@ -299,6 +300,8 @@ void SceneRestaurant::seatStandingCustomer() {
     } while (g == lastMenu);
     bubbleDish[b]->setImage(menuImage(g));
     bubbleDish[b]->setTag(g);
+    // The dish is likely to be cooked next: its files go first.
+    scenes::preferDish(g);
     bubble[b]->runAction(sequence(delay(seconds + 0.5f), show(), call([this] { sBallText(); }),
                                   call([this] { generateChara(); })));
 

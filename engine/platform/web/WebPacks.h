@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine::web {
+
+// Hands the page's pack downloads to Packs: the packs the build lists (in streaming order,
+// with their sizes) and a fetch that asks the page's loader, which checks each pack's bytes
+// against its hash before it unpacks them and reports back here.
+void usePagePacks();
+
+}  // namespace engine::web

@@ -1,0 +1,180 @@
+// Starts the game on the page: fetches the boot pack beside the code, checks each pack's bytes
+// against its hash before unpacking it, streams the other packs as the game asks for them
+// (Module.emberfeastPacks), and keeps the service worker that makes the page work offline.
+// The build step puts this in index.html after `window.emberfeastBuild` (the build's files).
+(function () {
+  "use strict";
+  var build = window.emberfeastBuild;
+  var M = window.Module;
+  var PROGRESS = 0, ARRIVED = 1, FAILED = 2;
+  var runtimeUp = false;
+
+  M.locateFile = function (path) {
+    return path === "index.wasm" ? build.wasm : path;
+  };
+  // Taps the game reads while a failed download waits for one.
+  M.emberfeastTaps = 0;
+  window.addEventListener("pointerdown", function () { M.emberfeastTaps++; }, true);
+
+  var list = build.packs.map(function (p) {
+    return { name: p.name, size: p.size, data: p.data, js: p.js, sha256: p.sha256, state: "out", fetches: 0 };
+  });
+
+  function report(i, kind, loaded, total) {
+    if (runtimeUp && M._emberfeast_pack_event) M._emberfeast_pack_event(i, kind, loaded, total);
+  }
+
+  function hex(buffer) {
+    return Array.prototype.map.call(new Uint8Array(buffer), function (b) { return ("0" + b.toString(16)).slice(-2); }).join("");
+  }
+
+  // A second attempt asks the network itself: a damaged copy in a cache would come back again.
+  function address(path, attempt) {
+    return attempt > 0 ? path + "?attempt=" + attempt : path;
+  }
+
+  function fetchBytes(i, attempt) {
+    var p = list[i];
+    return fetch(address(p.data, attempt), attempt > 0 ? { cache: "no-store" } : {}).then(function (response) {
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      if (!response.body || !response.body.getReader) return response.arrayBuffer();
+      var reader = response.body.getReader(), parts = [], loaded = 0;
+      function more() {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            var all = new Uint8Array(loaded), at = 0;
+            parts.forEach(function (part) { all.set(part, at); at += part.length; });
+            return all.buffer;
+          }
+          parts.push(r.value);
+          loaded += r.value.length;
+          report(i, PROGRESS, loaded, p.size);
+          return more();
+        });
+      }
+      return more();
+    });
+  }
+
+  function check(p, bytes) {
+    if (!(window.crypto && crypto.subtle)) return Promise.resolve(bytes);  // not a secure page
+    return crypto.subtle.digest("SHA-256", bytes).then(function (digest) {
+      if (hex(digest) !== p.sha256) {
+        var e = new Error("its bytes do not match its hash");
+        e.damaged = true;
+        throw e;
+      }
+      return bytes;
+    });
+  }
+
+  // Good bytes fetched again replace a damaged copy the service worker keeps.
+  function mendCache(p, bytes) {
+    if (!window.caches) return;
+    var url = new URL(p.data, location.href).href;
+    caches.keys().then(function (names) {
+      names.forEach(function (name) {
+        caches.open(name).then(function (cache) {
+          cache.keys(url, { ignoreSearch: true }).then(function (keys) {
+            keys.forEach(function (key) {
+              if (key.url === url) cache.put(key, new Response(bytes.slice(0)));
+            });
+          });
+        });
+      });
+    });
+  }
+
+  function install(i) {
+    var p = list[i];
+    var bytes = p.bytes;
+    M.getPreloadedPackage = function () { return bytes; };
+    try {
+      // Runs at once: the file packager's script unpacks the files into the game's file system.
+      var s = document.createElement("script");
+      s.text = p.script;
+      document.head.appendChild(s);
+      p.state = "in";
+    } catch (e) {
+      p.state = "out";
+      console.warn("emberfeast: pack " + p.name + " could not be unpacked: " + e.message);
+    }
+    M.getPreloadedPackage = null;
+    p.bytes = p.script = null;
+    if (p.state === "in") {
+      report(i, ARRIVED, p.size, p.size);
+      skipWaitingWhenDone();
+    } else {
+      report(i, FAILED, 0, 0);
+    }
+  }
+
+  // Asked by the game (and at once for the boot pack); a pack on its way is not fetched twice.
+  function fetchPack(i, attempt) {
+    var p = list[i];
+    if (!p) return;
+    if (p.state === "in") return report(i, ARRIVED, p.size, p.size);
+    if (p.state === "fetching") return;
+    if (p.state === "fetched") return runtimeUp && install(i);
+    p.state = "fetching";
+    p.fetches++;
+    Promise.all([
+      fetchBytes(i, attempt).then(function (bytes) { return check(p, bytes); }),
+      fetch(address(p.js, attempt), attempt > 0 ? { cache: "no-store" } : {}).then(function (r) {
+        if (!r.ok) throw new Error("HTTP " + r.status + " for its script");
+        return r.text();
+      }),
+    ]).then(
+      function (got) {
+        p.bytes = got[0];
+        p.script = got[1];
+        p.state = "fetched";
+        if (attempt > 0) mendCache(p, got[0]);
+        if (runtimeUp) install(i);
+      },
+      function (e) {
+        p.state = "out";
+        console.warn("emberfeast: pack " + p.name + " did not arrive (" + e.message + ")");
+        report(i, FAILED, 0, 0);
+      }
+    );
+  }
+
+  M.emberfeastPacks = { list: list, fetch: fetchPack };
+
+  var prev = M.onRuntimeInitialized;
+  M.onRuntimeInitialized = function () {
+    runtimeUp = true;
+    list.forEach(function (p, i) { if (p.state === "fetched") install(i); });
+    if (prev) prev();
+  };
+
+  // The service worker keeps every file of this build. It starts once the page has all its
+  // packs, so its own downloads never slow the first ones; a newer build's worker takes over
+  // once this page needs nothing more from the network.
+  var registration = null;
+  function allIn() {
+    return list.every(function (p) { return p.state === "in"; });
+  }
+  function skipWaitingWhenDone() {
+    if (!("serviceWorker" in navigator) || !allIn()) return;
+    if (!registration) {
+      navigator.serviceWorker.register("sw.js").then(function (r) {
+        registration = r;
+        r.addEventListener("updatefound", function () {
+          var w = r.installing;
+          if (w) w.addEventListener("statechange", skipWaitingWhenDone);
+        });
+        skipWaitingWhenDone();
+      }, function (e) { console.warn("emberfeast: no offline copy (" + e.message + ")"); });
+      return;
+    }
+    if (registration.waiting) registration.waiting.postMessage({ type: "SKIP_WAITING" });
+  }
+
+  list.forEach(function (p, i) { if (p.name === build.boot) fetchPack(i, 0); });
+  var code = document.createElement("script");
+  code.src = build.js;
+  code.async = true;
+  document.body.appendChild(code);
+})();
