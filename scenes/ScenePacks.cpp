@@ -68,7 +68,8 @@ int dishOf(std::string_view path) {
             n = n * 10 + (path[i++] - '0');
         if (i == lead.size() || n < 1 || n > 10 || i >= path.size()) return 0;
         const char after = path[i];
-        if (lead == "gfx/SceneMenu" ? std::isalpha(static_cast<unsigned char>(after)) : (after == '_' || after == '.'))
+        if (lead == "gfx/SceneMenu" ? std::isalpha(static_cast<unsigned char>(after))
+                                    : (after == '_' || after == '.'))
             return n;
     }
     return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version into build/web with Debian's emscripten (scripts/setup.sh installs it),
-# packing the release build's generated assets (the page's copy of them, in build/web-assets).
+# packing the release build's generated assets (the page's copy of them, in build/web-assets) into
+# one package per pack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${1:-$(nproc)}"
@@ -14,12 +15,21 @@ font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 scripts/web-assets.sh --assets build/release/assets --font "$font" \
   --tool build/release/asset-tools/web/web_png --out build/web-assets --jobs "$jobs"
 
-emcmake cmake -S web -B build/web-obj -DEMBERFEAST_WEB_ASSETS="$PWD/build/web-assets/assets" \
-  -DEMBERFEAST_WEB_FONT="$font" -DEMBERFEAST_WEB_FONT_FILE="$PWD/build/web-assets/font.ttf" \
-  -DEMBERFEAST_WEB_OUT="$PWD/build/web" > /dev/null
+# The game's code: emscripten's index.html, .js and .wasm, in build/web-obj/page.
+emcmake cmake -S web -B build/web-obj -DEMBERFEAST_WEB_OUT="$PWD/build/web-obj/page" > /dev/null
 cmake --build build/web-obj -j "$jobs"
+
+# The page in build/web: the assets in their packs (which pack each file goes in is the game's
+# own listing), every file named after its content hash, the web app manifest and icons, and the
+# service worker that keeps the build for offline use.
+pack_page() {
+  build/release/emberfeast-packs build/web-assets/assets > build/web-obj/packs.tsv
+  node web/tools/pack-web.mjs --page build/web-obj/page --assets build/web-assets/assets \
+    --plan build/web-obj/packs.tsv --font build/web-assets/font.ttf --font-at "$font" --out build/web
+}
+pack_page
 
 # Compressed copies beside every file, for hosts that send them as they are.
 scripts/web-precompress.sh build/web "$jobs"
-echo "web: $(du -ch build/web/index.{html,js,wasm,data} | tail -1 | cut -f1) in build/web" \
-  "($(cat build/web/index.{html,js,wasm,data}.br | wc -c) bytes as brotli)"
+echo "web: $(du -sh --exclude='*.br' --exclude='*.gz' build/web | cut -f1) in build/web" \
+  "($(find build/web -name '*.br' -print0 | xargs -0 cat | wc -c) bytes as brotli where it is smaller)"

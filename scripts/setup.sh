@@ -27,15 +27,20 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The browser checks' driver (tests/web), from the npm registry at the versions of its lock file.
+# The browser checks' driver (tests/web) and the web build's service worker generator
+# (web/tools), from the npm registry at the versions of their lock files.
 root="$(cd "$(dirname "$0")/.." && pwd)"
 node_packages() {
-  local dir="$root/tests/web"
-  if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
-    echo "setup: installing the browser checks' node packages"
-    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error ||
-      echo "setup: cannot install the node packages; the browser checks will fail" >&2
-  fi
+  local dir mark
+  for dir in "$root/tests/web:playwright-core" "$root/web/tools:workbox-build"; do
+    mark="${dir##*:}"
+    dir="${dir%:*}"
+    if [ ! -d "$dir/node_modules/$mark" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+      echo "setup: installing the node packages of ${dir#"$root"/}"
+      npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error ||
+        echo "setup: cannot install the node packages of ${dir#"$root"/}; the web build or its checks will fail" >&2
+    fi
+  done
 }
 
 if [ ${#missing[@]} -eq 0 ]; then

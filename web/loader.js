@@ -33,14 +33,27 @@
     return attempt > 0 ? path + "?attempt=" + attempt : path;
   }
 
+  // A download that brings nothing for this long has stalled: it fails and is tried again.
+  var STALL_MS = 20000;
+
   function fetchBytes(i, attempt) {
     var p = list[i];
-    return fetch(address(p.data, attempt), attempt > 0 ? { cache: "no-store" } : {}).then(function (response) {
+    var abort = window.AbortController ? new AbortController() : null;
+    var timer = 0;
+    function watch() {
+      clearTimeout(timer);
+      if (abort) timer = setTimeout(function () { abort.abort(); }, STALL_MS);
+    }
+    var options = attempt > 0 ? { cache: "no-store" } : {};
+    if (abort) options.signal = abort.signal;
+    watch();
+    return fetch(address(p.data, attempt), options).then(function (response) {
       if (!response.ok) throw new Error("HTTP " + response.status);
       if (!response.body || !response.body.getReader) return response.arrayBuffer();
       var reader = response.body.getReader(), parts = [], loaded = 0;
       function more() {
         return reader.read().then(function (r) {
+          watch();
           if (r.done) {
             var all = new Uint8Array(loaded), at = 0;
             parts.forEach(function (part) { all.set(part, at); at += part.length; });
@@ -53,6 +66,12 @@
         });
       }
       return more();
+    }).then(function (bytes) {
+      clearTimeout(timer);
+      return bytes;
+    }, function (e) {
+      clearTimeout(timer);
+      throw e;
     });
   }
 

@@ -55,6 +55,9 @@ EM_JS(void, hideProblem, (), {
 // A tap on the page since the last call (the loader counts them).
 EM_JS(int, takeTap, (), { var t = Module.emberfeastTaps || 0; Module.emberfeastTaps = 0; return t; });
 EM_JS(void, reportExit, (int code), { Module.emberfeastExit = code; });
+EM_JS(void, reportWaiting, (int waiting), { Module.waitingForPacks = !!waiting; });
+// When the first scene's first frame was stepped (its picture follows at once).
+EM_JS(void, reportFirstStep, (), { if (Module.firstStepAt === undefined) Module.firstStepAt = performance.now(); });
 EM_JS(void, reportFrames, (int frames, int steps, double totalMs, double maxMs), {
     Module.frameStats = {frames: frames, steps: steps, totalMs: totalMs, maxMs: maxMs};
 });
@@ -88,6 +91,16 @@ bool keepRunning(WebGame& g) {
     return !(g.autoplay->done() || (g.options.seconds <= 0 && t >= g.autoplayLimit));
 }
 
+// After the game's run ends (`?seconds`, the bot done) the packs still stream in, so that the
+// page is kept whole for offline use.
+void keepStreaming() {
+    engine::Packs& packs = engine::Packs::shared();
+    packs.update(kBootPollMs / 1000.0);
+    for (const auto& p : packs.packs())
+        if (p.state != engine::Packs::State::In && p.state != engine::Packs::State::Failed)
+            return emscripten_async_call([](void*) { keepStreaming(); }, nullptr, kBootPollMs);
+}
+
 void finish(WebGame& g) {
     if (g.autoplay) {
         g.autoplay->afterFrame();
@@ -100,6 +113,7 @@ void finish(WebGame& g) {
     reportFrames(static_cast<int>(s.frames), static_cast<int>(s.steps), s.totalMs, s.maxMs);
     std::fflush(stdout);
     reportExit(g.code);
+    keepStreaming();
 }
 
 void startGame(WebGame& g) {
@@ -144,6 +158,9 @@ void startGame(WebGame& g) {
         g.autoplayLimit = kAutoplaySecondsPerDish * (g.autoplay->wanted() + 1);
     }
     g.host->setBeforeStep([&g] {
+        const bool waiting = g.director->isWaitingForPacks();
+        reportWaiting(waiting ? 1 : 0);
+        if (!waiting && g.director->runningScene()) reportFirstStep();
         // Frames spent waiting for a pack hold game time; the bot waits with them, so its run
         // stays the desktop's.
         if (g.autoplay && !g.director->isWaitingForPacks()) {

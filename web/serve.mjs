@@ -57,6 +57,12 @@ const isFile = async (path) => {
   }
 };
 
+// Files named after their content never change: a browser may keep them for good. The entry
+// points (index.html, sw.js, the manifest and icons) are asked again each time.
+function cacheControl(file) {
+  return /\.[0-9a-f]{16}\.[a-z]+$/.test(file) ? "public, max-age=31536000, immutable" : "no-cache";
+}
+
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const inside = (path, base) => path === base || path.startsWith(base + sep);
@@ -81,7 +87,7 @@ export function serve(folder, port = 0) {
     try {
       const realRoot = await realpath(root);
       if (!inside(await realpath(file), realRoot) || !(await isFile(file))) throw new Error("not served");
-      const headers = { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-store" };
+      const headers = { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": cacheControl(file) };
       let body = null;
       let varies = false;
       const accepted = acceptedEncodings(request.headers["accept-encoding"]);

@@ -1,8 +1,8 @@
 // Lists which pack every asset file goes in, for the browser build's packing step:
 //   emberfeast-packs ASSETS_FOLDER  ->  one "pack<TAB>path" line per file, then
 //   "order<TAB>boot front ..." (the streaming order, boot first).
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -197,8 +197,16 @@ void Director::addWaitingIndicator(DrawList& out) {
     const float cx = vs.width * 0.5f;
     const float cy = vs.height * 0.25f;
     if (failed) {
-        if (!waitLine_) waitLine_ = Label::create(kWaitFailedText, {}, 30);
-        waitLine_->setPosition(cx, cy);
+        // A still red ring says it without words (the font may be in the pack that failed).
+        for (int i = 0; i < kWaitDots; ++i) {
+            const float angle = static_cast<float>(i) / kWaitDots * 6.2831853f;
+            const float x = cx + kWaitRadius * std::sin(angle);
+            const float y = cy + kWaitRadius * std::cos(angle);
+            const float h = kWaitDotSize * 0.5f;
+            quad(x - h, y - h, x + h, y + h, {230, 60, 40, 255});
+        }
+        if (!waitLine_ || !waitLine_->hasFont()) waitLine_ = Label::create(kWaitFailedText, {}, 30);
+        waitLine_->setPosition(cx, cy - 2.5f * kWaitRadius);
         waitLine_->visit(out, AffineTransform(), 255);
         return;
     }

@@ -11,8 +11,8 @@ Packs& Packs::shared() {
     return packs;
 }
 
-void Packs::setSource(std::vector<std::string> order, std::vector<double> sizes, std::vector<std::string> alreadyIn,
-                      Fetch fetch) {
+void Packs::setSource(std::vector<std::string> order, std::vector<double> sizes,
+                      std::vector<std::string> alreadyIn, Fetch fetch) {
     packs_.clear();
     loading_ = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -63,7 +63,8 @@ void Packs::prefer(const std::vector<std::string>& names) {
     std::vector<Pack> front, rest;
     for (const std::string& n : names)
         for (Pack& p : packs_)
-            if (p.name == n && std::none_of(front.begin(), front.end(), [&](const Pack& f) { return f.name == n; }))
+            if (p.name == n &&
+                std::none_of(front.begin(), front.end(), [&](const Pack& f) { return f.name == n; }))
                 front.push_back(p);
     for (Pack& p : packs_)
         if (std::none_of(front.begin(), front.end(), [&](const Pack& f) { return f.name == p.name; }))

@@ -23,8 +23,8 @@ public:
         State state = State::Queued;
         double loadedBytes = 0;
         double totalBytes = 0;
-        int failures = 0;       // since the last retry()
-        double retryIn = 0;     // seconds left while backing off
+        int failures = 0;    // since the last retry()
+        double retryIn = 0;  // seconds left while backing off
     };
 
     static Packs& shared();
@@ -32,8 +32,8 @@ public:
     // `order`: every pack the host can fetch, in streaming order; `sizes` (same order, may be
     // empty) their byte counts so progress adds up before a download starts. Packs already
     // in (the boot pack, loaded before the game starts) are named in `alreadyIn`.
-    void setSource(std::vector<std::string> order, std::vector<double> sizes, std::vector<std::string> alreadyIn,
-                   Fetch fetch);
+    void setSource(std::vector<std::string> order, std::vector<double> sizes,
+                   std::vector<std::string> alreadyIn, Fetch fetch);
     // Back to the desktop's state: no source, every pack in.
     void reset();
     bool hasSource() const { return static_cast<bool>(fetch_); }

@@ -1,11 +1,17 @@
 // Runs the browser build in headless Chromium, served from 127.0.0.1, and holds it against the
 // desktop program, run here with the same options. One check per run:
-//   node browser-test.mjs trace|menu|reload|lifecycle|budget --page DIR --desktop PROGRAM --out DIR
+//   node browser-test.mjs CHECK --page DIR --desktop PROGRAM --out DIR [--web-obj DIR --assets DIR]
 // trace: `?autoplay=5&seed=1&trace=1` prints the desktop's `--autoplay 5 --seed 1` trace line for line;
 // menu: the menu's picture at 3.5 s is not blank and matches the desktop's `--shot`;
 // reload: the music switch stays as the player left it across a reload;
 // lifecycle: a touch through the letterbox bars, the page hidden and shown, Escape as back;
 // budget: under a phone's mobile profile, the bytes on the wire before the first picture and in all.
+// firstpicture: on a slow mobile link the first scene runs before the dish packs are in;
+// wait: a scene whose pack is held back waits (time stands still, an indicator shows), then
+//   enters, and its trace is the desktop's;
+// damaged: a pack whose bytes do not match its hash is fetched again and the damaged bytes unused;
+// offline: every file cached, the network cut, the autoplay trace is still the desktop's;
+// update: build A then build B served, B takes over, A's files leave the cache, settings stay.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { accessSync, constants, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -107,9 +113,23 @@ function fail(message) {
   process.exitCode = 1;
 }
 
+function desktopTrace(name, args) {
+  const desktop = runDesktop(name, [...args, "--trace", "trace.jsonl"]);
+  return readFileSync(join(desktop, "trace.jsonl"), "utf8").split("\n").filter((l) => l.length > 0);
+}
+
+function compareTraces(got, expected) {
+  for (let i = 0; i < Math.max(got.length, expected.length); i++) {
+    if (got[i] !== expected[i]) {
+      fail(`trace line ${i + 1} differs:\n  desktop: ${expected[i] ?? "(ended)"}\n  browser: ${got[i] ?? "(ended)"}`);
+      return false;
+    }
+  }
+  return true;
+}
+
 async function checkTrace(page, url) {
-  const desktop = runDesktop("desktop-autoplay", ["--autoplay", "5", "--seed", "1", "--trace", "trace.jsonl"]);
-  const expected = readFileSync(join(desktop, "trace.jsonl"), "utf8").split("\n").filter((l) => l.length > 0);
+  const expected = desktopTrace("desktop-autoplay", ["--autoplay", "5", "--seed", "1"]);
   const seen = watch(page);
   await page.addInitScript(frameClock);
   const started = Date.now();
@@ -129,12 +149,7 @@ async function checkTrace(page, url) {
   );
   if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
   if (stats.exit !== 0) fail(`the page's run ended with code ${stats.exit}`);
-  for (let i = 0; i < Math.max(got.length, expected.length); i++) {
-    if (got[i] !== expected[i]) {
-      fail(`trace line ${i + 1} differs:\n  desktop: ${expected[i] ?? "(ended)"}\n  browser: ${got[i] ?? "(ended)"}`);
-      break;
-    }
-  }
+  compareTraces(got, expected);
   console.log(`trace: ${got.length} lines in the browser, ${expected.length} on the desktop`);
 }
 
@@ -356,12 +371,223 @@ async function checkBudget(page, url) {
   if (total > kTotalBudget) fail(`${total} bytes for the whole game`);
 }
 
-const checks = { trace: checkTrace, menu: checkMenu, reload: checkReload, lifecycle: checkLifecycle, budget: checkBudget };
+// --- packs, offline and updates -------------------------------------------------------------
+
+// Lighthouse's mobile profile: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower.
+export async function throttle(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency: 150,
+    downloadThroughput: (1.6e6 / 8) | 0,
+    uploadThroughput: (750e3 / 8) | 0,
+  });
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  return cdp;
+}
+
+const packStates = (page) =>
+  page.evaluate(() => Object.fromEntries((Module.emberfeastPacks?.list || []).map((p) => [p.name, p.state])));
+// Lines the engine writes for an image or sound it cannot open.
+const missingLines = (seen) => seen.other.filter((l) => /cannot load image|cannot open|missing/i.test(l));
+
+async function checkFirstPicture(page, url) {
+  const seen = watch(page);
+  await throttle(page);
+  const started = Date.now();
+  await page.goto(url + "?seed=1");
+  await page.waitForFunction(() => window.Module && Module.firstStepAt !== undefined, null, { timeout: 60000, polling: 50 });
+  const seconds = (Date.now() - started) / 1000;
+  const states = await packStates(page);
+  const dishes = Object.entries(states).filter(([name]) => name.startsWith("dish"));
+  console.log(`firstpicture: the splash ran after ${seconds.toFixed(1)} s; packs then: ${JSON.stringify(states)}`);
+  if (states.boot !== "in") fail("the game started without its boot pack");
+  if (dishes.length !== 10) fail(`the build lists ${dishes.length} dish packs, not 10`);
+  if (dishes.some(([, state]) => state === "in")) fail("a dish pack was in before the first scene ran");
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+}
+
+async function checkWait(page, url) {
+  const scene = "SceneMenu5SosisBBQStep1";
+  const expected = desktopTrace("desktop-wait", ["--scene", scene, "--seed", "1", "--seconds", "6"]);
+  const seen = watch(page);
+  let release;
+  const held = new Promise((done) => (release = done));
+  await page.route(/\/packs\/dish5\.[0-9a-f]+\.data/, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(url + `?scene=${scene}&seed=1&seconds=6&trace=1`);
+  await page.waitForFunction(() => window.Module && Module.waitingForPacks === true, null, { timeout: 30000 });
+  await page.waitForTimeout(1500);
+  const during = await page.evaluate(() => ({ waiting: Module.waitingForPacks, steps: Module.frameStats?.steps ?? 0 }));
+  const shot = await page.screenshot();
+  const lit = await page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + data;
+    await img.decode();
+    const c = document.createElement("canvas");
+    [c.width, c.height] = [img.width, img.height];
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    let n = 0;
+    for (let i = 0; i < px.length; i += 4) if (px[i] > 128 && px[i + 1] > 128 && px[i + 2] > 128) n++;
+    return n;
+  }, shot.toString("base64"));
+  writeFileSync(join(option("out"), "waiting.png"), shot);
+  if (!during.waiting) fail("the scene did not wait for its pack");
+  if (during.steps !== 0) fail(`game time ran on (${during.steps} steps) while the scene waited`);
+  if (lit < 20) fail("no waiting indicator on the screen while the scene waited");
+  release();
+  await waitForExit(page, 2);
+  compareTraces(seen.trace, expected);
+  const missing = missingLines(seen);
+  if (missing.length) fail(`missing files: ${missing.join("; ")}`);
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (!process.exitCode)
+    console.log(`wait: ${scene} waited for its pack with the indicator (${lit} lit pixels), then entered; trace as the desktop's`);
+}
+
+async function checkDamaged(page, url) {
+  const seen = watch(page);
+  const asked = [];
+  await page.route(/\/packs\/dish5\.[0-9a-f]+\.data/, async (route) => {
+    asked.push(route.request().url());
+    const response = await route.fetch();
+    const body = await response.body();
+    if (asked.length === 1) {
+      // One byte flipped in the middle, where an image's data lies.
+      body[body.length >> 1] ^= 0xff;
+    }
+    await route.fulfill({ response, body });
+  });
+  await page.goto(url + "?scene=SceneMenu5SosisBBQStep1&seed=1&seconds=3&trace=1");
+  await waitForExit(page, 2);
+  const warned = seen.other.some((l) => /dish5.*do not match its hash/.test(l));
+  if (asked.length !== 2) fail(`the damaged pack was asked for ${asked.length} times, not twice`);
+  else if (!/[?&]attempt=1/.test(asked[1])) fail(`the second request was not a fresh one: ${asked[1]}`);
+  if (!warned) fail("no line said the pack's bytes did not match its hash");
+  if (!seen.trace.some((l) => l.includes('"name":"SceneMenu5SosisBBQStep1"'))) fail("the scene never opened");
+  const missing = missingLines(seen);
+  if (missing.length) fail(`damaged files used: ${missing.join("; ")}`);
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (!process.exitCode) console.log("damaged: the pack was fetched again and the good bytes used");
+}
+
+// The page has all its packs and the service worker has taken it over (everything is cached).
+const waitForOfflineCopy = (page) =>
+  page.waitForFunction(
+    () =>
+      window.Module &&
+      Module.emberfeastPacks &&
+      Module.emberfeastPacks.list.every((p) => p.state === "in") &&
+      navigator.serviceWorker &&
+      navigator.serviceWorker.controller !== null,
+    null,
+    { timeout: 60000, polling: 200 }
+  );
+
+async function checkOffline(page, url, server) {
+  const expected = desktopTrace("desktop-autoplay", ["--autoplay", "5", "--seed", "1"]);
+  await page.goto(url + "?scene=SceneMenu&seconds=1");
+  await waitForOfflineCopy(page);
+  // The network cut both ways: no server, and the browser offline.
+  await new Promise((done) => server.close(done));
+  await page.context().setOffline(true);
+  const seen = watch(page);
+  await page.goto(url + "?autoplay=5&seed=1&trace=1");
+  await waitForExit(page, 12);
+  const exit = await page.evaluate(() => Module.emberfeastExit);
+  if (exit !== 0) fail(`the offline run ended with code ${exit}`);
+  compareTraces(seen.trace, expected);
+  const missing = missingLines(seen);
+  if (missing.length) fail(`missing files offline: ${missing.join("; ")}`);
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (!process.exitCode) console.log(`offline: ${seen.trace.length} trace lines with the network cut, as the desktop's`);
+}
+
+async function checkUpdate(page, url, server) {
+  // Build B: the same game with other code, packed beside the checks.
+  const b = join(option("out"), "build-b");
+  const webObj = option("web-obj");
+  execFileSync("node", [
+    resolve(import.meta.dirname, "../../web/tools/pack-web.mjs"),
+    "--page", join(webObj, "page"), "--assets", option("assets"), "--plan", join(webObj, "packs.tsv"),
+    "--out", b, "--variant", "B",
+  ], { stdio: ["ignore", "ignore", "inherit"] });
+
+  await page.goto(url + "?scene=SceneMenu&seconds=1");
+  await waitForOfflineCopy(page);
+  const a = await page.evaluate(() => window.emberfeastBuild);
+  await page.evaluate(
+    () =>
+      new Promise((done) => {
+        FS.writeFile("/persist/settings.json", '{"MUSIC": false}');
+        FS.syncfs(false, done);
+      })
+  );
+  // Build B on the same address.
+  const port = new URL(url).port;
+  await new Promise((done) => server.close(done));
+  const next = await serve(b, Number(port));
+  try {
+    const tookOver = await page.evaluate(
+      () =>
+        new Promise((done) => {
+          navigator.serviceWorker.addEventListener("controllerchange", () => done(true));
+          navigator.serviceWorker.getRegistration().then((r) => r.update());
+          setTimeout(() => done(false), 30000);
+        })
+    );
+    if (!tookOver) return fail("build B's service worker never took the page over");
+    // The old page goes on: it has every file it needs.
+    const stillRunning = await page.evaluate(async () => {
+      const before = Module.frameStats.frames;
+      await new Promise((r) => setTimeout(r, 300));
+      return Module.frameStats.frames > before || Module.emberfeastExit !== undefined;
+    });
+    if (!stillRunning) fail("the open page stopped when build B took over");
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.frameStats && Module.frameStats.steps > 0, null, { timeout: 60000 });
+    const now = await page.evaluate(() => window.emberfeastBuild.id);
+    const bBuild = JSON.parse(readFileSync(join(b, "index.html"), "utf8").match(/emberfeastBuild = (\{.*?\});/)[1]);
+    if (now !== bBuild.id) fail(`after the reload the page runs build ${now}, not B (${bBuild.id})`);
+    const cached = await page.evaluate(async () => {
+      const urls = [];
+      for (const name of await caches.keys()) for (const r of await (await caches.open(name)).keys()) urls.push(r.url);
+      return urls;
+    });
+    const stale = cached.filter((u) => u.includes(a.js));
+    if (stale.length) fail(`build A's files are still cached: ${stale.join(" ")}`);
+    if (!cached.some((u) => u.includes(bBuild.js))) fail("build B's code is not cached");
+    const settings = await page.evaluate(() => FS.readFile("/persist/settings.json", { encoding: "utf8" }));
+    if (!/"MUSIC":\s*false/.test(settings)) fail(`the settings did not survive the update: ${settings}`);
+    if (!process.exitCode)
+      console.log(`update: build ${a.id} then ${bBuild.id}; B runs after the reload, A's code left the cache, the settings stayed`);
+  } finally {
+    next.server.close();
+  }
+}
+
+const checks = {
+  trace: checkTrace,
+  menu: checkMenu,
+  reload: checkReload,
+  lifecycle: checkLifecycle,
+  firstpicture: checkFirstPicture,
+  wait: checkWait,
+  damaged: checkDamaged,
+  offline: checkOffline,
+  update: checkUpdate,
+  budget: checkBudget,
+};
 // Each check's window: the design's own size, or (lifecycle) a wider touch screen.
 // The budget counts what the page itself fetches: no service worker stands between.
 const windows = { lifecycle: { viewport: kWide, hasTouch: true }, budget: { serviceWorkers: "block" } };
 if (!checks[check]) {
-  console.error("usage: browser-test.mjs trace|menu|reload|lifecycle|budget --page DIR --desktop PROGRAM --out DIR");
+  console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} --page DIR --desktop PROGRAM --out DIR`);
   process.exit(2);
 }
 // A build tree without the page (ctest run by hand) skips; `make test` builds the page first and
@@ -376,7 +602,7 @@ const { server, url } = await serve(option("page"));
 const browser = await openBrowser();
 try {
   const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1, ...windows[check] });
-  await checks[check](page, url);
+  await checks[check](page, url, server);
 } catch (e) {
   fail(e.stack || String(e));
 } finally {

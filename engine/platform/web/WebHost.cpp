@@ -280,8 +280,10 @@ bool WebHost::onAnimationFrame(double nowMs) {
             if (director_->hasEnded() || (keepRunning_ && !keepRunning_())) break;
             updateViewport();
             if (beforeStep_) beforeStep_();
+            const double before = director_->time();
             director_->stepFrame();
-            ++stepped;
+            // Frames spent waiting for a pack hold game time; they are not steps of it.
+            if (director_->time() > before) ++stepped;
         }
         if (steps == 0) drawCurrent();
     }

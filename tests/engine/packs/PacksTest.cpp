@@ -23,8 +23,9 @@ protected:
     Packs& packs = Packs::shared();
 
     void SetUp() override {
-        packs.setSource({"front", "restaurant", "dish1", "dish2"}, {100, 300, 50, 50}, {},
-                        [this](const std::string& name, int attempt) { fetched.emplace_back(name, attempt); });
+        packs.setSource(
+            {"front", "restaurant", "dish1", "dish2"}, {100, 300, 50, 50}, {},
+            [this](const std::string& name, int attempt) { fetched.emplace_back(name, attempt); });
     }
     void TearDown() override { packs.reset(); }
 
@@ -83,9 +84,8 @@ TEST_F(PacksTest, ProgressCountsBytesOfThePacksAsked) {
 }
 
 TEST_F(PacksTest, AFailedPackIsFetchedAgainAfterOneTwoAndFourSecondsThenWaitsForARetry) {
-    packs.setSource({"front", "dish1"}, {}, {}, [this](const std::string& name, int attempt) {
-        fetched.emplace_back(name, attempt);
-    });
+    packs.setSource({"front", "dish1"}, {}, {},
+                    [this](const std::string& name, int attempt) { fetched.emplace_back(name, attempt); });
     packs.update(0);
     ASSERT_EQ(fetched.size(), 1u);
     packs.failed("front");
@@ -100,7 +100,8 @@ TEST_F(PacksTest, AFailedPackIsFetchedAgainAfterOneTwoAndFourSecondsThenWaitsFor
         packs.update(waits[i] - 0.05);
         EXPECT_EQ(fetched.size(), before) << "fetched again too early after failure " << i + 1;
         packs.update(0.1);
-        ASSERT_EQ(fetched.size(), before + 1) << "not fetched again " << waits[i] << " s after failure " << i + 1;
+        ASSERT_EQ(fetched.size(), before + 1)
+            << "not fetched again " << waits[i] << " s after failure " << i + 1;
         // Attempts after the first must not come from a cache.
         EXPECT_EQ(fetched.back(), std::make_pair(std::string("front"), i + 1));
     }
@@ -219,9 +220,8 @@ TEST_F(DirectorWaitTest, AFirstSceneWaitsOnABlankScreenWithTheIndicator) {
 }
 
 TEST_F(DirectorWaitTest, AfterEveryAttemptFailedTheScreenSaysSoAndATapTriesAgain) {
-    packs.setSource({"front"}, {}, {}, [this](const std::string& name, int attempt) {
-        fetched.emplace_back(name, attempt);
-    });
+    packs.setSource({"front"}, {}, {},
+                    [this](const std::string& name, int attempt) { fetched.emplace_back(name, attempt); });
     h.run(a.scene);
     h.step();
     d.replaceSceneWhenReady({"front"}, factory(), 0);

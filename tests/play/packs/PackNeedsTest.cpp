@@ -53,7 +53,8 @@ TEST(PackNeeds, EveryScreenOpenedOnItsOwnReadsOnlyFromItsPacks) {
             ASSERT_TRUE(h.openScene(e.name)) << e.name;
             h.advance(5.0f);
             for (const std::string& p : seen.paths)
-                if (!contains(e.packs, scenes::packOfAsset(p))) wrong.insert(p + " (" + scenes::packOfAsset(p) + ")");
+                if (!contains(e.packs, scenes::packOfAsset(p)))
+                    wrong.insert(p + " (" + scenes::packOfAsset(p) + ")");
         }
         engine::Packs::shared().reset();
         EXPECT_TRUE(wrong.empty()) << e.name << " reads files of packs it does not name:\n"
@@ -111,7 +112,8 @@ TEST(PackNeeds, TheWholeGamePlayedReadsOnlyFromTheRunningScreensPacks) {
         if (l.opened < opened.size() && opened[l.opened].second == l.frame) add(l.opened);
         const std::string pack = scenes::packOfAsset(l.path);
         if (!contains(allowed, pack))
-            wrong.insert(l.path + " (" + pack + ") in " + (l.opened ? opened[l.opened - 1].first : "start-up"));
+            wrong.insert(l.path + " (" + pack + ") in " +
+                         (l.opened ? opened[l.opened - 1].first : "start-up"));
     }
     std::string list;
     for (const auto& w : wrong)
@@ -122,7 +124,8 @@ TEST(PackNeeds, TheWholeGamePlayedReadsOnlyFromTheRunningScreensPacks) {
 // Every file in one of the known packs, the splash's own in the boot pack.
 TEST(PackNeeds, EveryAssetGoesInAKnownPackAndTheSplashInTheBootPack) {
     const auto& order = scenes::streamingOrder();
-    for (const char* path : {"gfx/FG.png", "gfx/SceneSplash/Title.png", "gfx/SceneLoading/BG.jpg", "sfx/zurbel_tagline.ogg"})
+    for (const char* path :
+         {"gfx/FG.png", "gfx/SceneSplash/Title.png", "gfx/SceneLoading/BG.jpg", "sfx/zurbel_tagline.ogg"})
         EXPECT_EQ(scenes::packOfAsset(path), "boot") << path;
     const std::pair<const char*, const char*> cases[] = {
         {"gfx/SceneMenu/BG.jpg", "front"},

@@ -1,0 +1,94 @@
+// How long the page takes on a phone's link: Lighthouse's mobile profile (150 ms round trip,
+// 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower), a fresh browser each run, median of the runs.
+//   node tests/web/bench-load.mjs [--page build/web] [--runs 3]
+// Prints seconds to the first picture (the splash's first frame), to the menu (its scene handed
+// over, the splash's and loading screen's own seconds included), and to every pack cached (all
+// packs in and the service worker in charge), with the bytes that came over the wire.
+import { chromium } from "playwright-core";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { serve } from "../../web/serve.mjs";
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const page = option("page", "build/web");
+const runs = Number(option("runs", 3));
+
+function findChromium() {
+  return process.env.EMBERFEAST_CHROMIUM || "/usr/bin/chromium";
+}
+
+async function once(url) {
+  const home = mkdtempSync(join(tmpdir(), "emberfeast-bench-"));
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config"), XDG_CACHE_HOME: join(home, ".cache") },
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking", "--autoplay-policy=no-user-gesture-required"],
+  });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1136, height: 640 } });
+    const tab = await context.newPage();
+    const cdp = await context.newCDPSession(tab);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", {
+      offline: false,
+      latency: 150,
+      downloadThroughput: (1.6e6 / 8) | 0,
+      uploadThroughput: (750e3 / 8) | 0,
+    });
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    let bytes = 0;
+    let bytesAtFirst = 0;
+    cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
+    let menuAt = 0;
+    const started = Date.now();
+    tab.on("console", (m) => {
+      if (!menuAt && m.text().includes('"ev":"scene","name":"SceneMenu"')) menuAt = Date.now();
+    });
+    await tab.goto(url + "?trace=1");
+    await tab.waitForFunction(() => window.Module && Module.firstStepAt !== undefined, null, {
+      timeout: 300000,
+      polling: 20,
+    });
+    const first = (Date.now() - started) / 1000;
+    bytesAtFirst = bytes;
+    await tab.waitForFunction(
+      () =>
+        Module.emberfeastPacks.list.every((p) => p.state === "in") &&
+        navigator.serviceWorker &&
+        navigator.serviceWorker.controller !== null,
+      null,
+      { timeout: 600000, polling: 100 }
+    );
+    const cached = (Date.now() - started) / 1000;
+    return { first, menu: menuAt ? (menuAt - started) / 1000 : NaN, cached, bytesAtFirst, bytes };
+  } finally {
+    await browser.close();
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+const { server, url } = await serve(page);
+try {
+  const results = [];
+  for (let i = 0; i < runs; i++) {
+    const r = await once(url);
+    results.push(r);
+    console.log(
+      `run ${i + 1}: first picture ${r.first.toFixed(1)} s, menu ${r.menu.toFixed(1)} s, every pack cached ${r.cached.toFixed(1)} s; ` +
+        `${(r.bytesAtFirst / 1e6).toFixed(2)} MB before the first picture, ${(r.bytes / 1e6).toFixed(2)} MB in all`
+    );
+  }
+  const pick = (k) => median(results.map((r) => r[k]));
+  console.log(
+    `median of ${runs} (mobile profile): first picture ${pick("first").toFixed(1)} s (goal 3), ` +
+      `menu ${pick("menu").toFixed(1)} s (goal 10), every pack cached ${pick("cached").toFixed(1)} s`
+  );
+} finally {
+  server.close();
+}

@@ -1,0 +1,160 @@
+// Puts the browser build together in its final folder: the assets packed by emscripten's file
+// packager into one package per pack, every file but the entry points named after its content
+// hash, index.html starting the loader, the web app manifest with its icons, and the service
+// worker (Workbox) that keeps every file of the build for offline use.
+//   node web/tools/pack-web.mjs --page DIR --assets DIR --plan FILE --out DIR [--font FILE]
+//                               [--font-at PATH] [--font-pack NAME] [--variant TEXT]
+// --page: emscripten's output (index.html, index.js, index.wasm); --plan: emberfeast-packs'
+// listing of which pack each asset goes in; --variant marks the code so that the result is
+// another build of the same game (the update check serves one after the other).
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { writeIcons } from "./icons.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const page = resolve(option("page"));
+const assets = resolve(option("assets"));
+const plan = resolve(option("plan"));
+const out = resolve(option("out"));
+// The labels' font: the file packed, and where the engine looks for it.
+const fontAt = option("font-at", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+const font = option("font", fontAt);
+const packager = option("packager", "/usr/share/emscripten/tools/file_packager.py");
+const variant = option("variant");
+// The labels' font: no screen before the menu writes a word, and it is the largest file.
+const fontPack = option("font-pack", "front");
+
+export const kThemeColour = "#d35400";
+const hash = (bytes) => createHash("sha256").update(bytes).digest("hex");
+// Names carry 16 hex digits of the content's hash: a new build is a new set of files.
+const hashedName = (base, ext, bytes) => `${base}.${hash(bytes).slice(0, 16)}${ext}`;
+
+function readPlan() {
+  const packs = new Map();
+  let order = [];
+  for (const line of readFileSync(plan, "utf8").split("\n")) {
+    if (!line) continue;
+    const [pack, rest] = line.split("\t");
+    if (pack === "order") order = rest.split(" ");
+    else (packs.get(pack) || packs.set(pack, []).get(pack)).push(rest);
+  }
+  if (!order.length) throw new Error(`${plan} has no order line`);
+  for (const name of packs.keys())
+    if (!order.includes(name)) throw new Error(`pack ${name} is not in the streaming order`);
+  return { order, packs };
+}
+
+// One package of the file packager: FILE.data and the script that unpacks it into /assets.
+function packOne(name, files, work) {
+  const mounts = files.map((f) => `${join(assets, f)}@/assets/${f}`);
+  if (name === fontPack) mounts.push(`${font}@${fontAt}`);
+  const data = join(work, `${name}.data`);
+  const script = join(work, `${name}.js`);
+  execFileSync("python3", [packager, data, "--preload", ...mounts, `--js-output=${script}`, "--no-node"], {
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+  const bytes = readFileSync(data);
+  // The packager stamps each run with a random id; the content's hash keeps builds repeatable.
+  const text = readFileSync(script, "utf8").replace(
+    /"package_uuid":\s*"[^"]*"/,
+    `"package_uuid": "${hash(bytes).slice(0, 32)}"`
+  );
+  const dataName = `packs/${hashedName(name, ".data", bytes)}`;
+  const scriptName = `packs/${hashedName(name, ".js", Buffer.from(text))}`;
+  writeFileSync(join(out, dataName), bytes);
+  writeFileSync(join(out, scriptName), text);
+  return { name, size: bytes.length, data: dataName, js: scriptName, sha256: hash(bytes) };
+}
+
+function writeIndex(build) {
+  const html = readFileSync(join(page, "index.html"), "utf8");
+  const start = /<script[^>]*src="index\.js"[^>]*><\/script>/;
+  if (!start.test(html)) throw new Error("index.html does not load index.js where the loader expects it");
+  const loader = readFileSync(join(here, "..", "loader.js"), "utf8");
+  // Inline: on a slow link every extra request costs a round trip before the first picture.
+  const tags = `<script>window.emberfeastBuild = ${JSON.stringify(build)};</script>\n<script>\n${loader}</script>`;
+  writeFileSync(join(out, "index.html"), html.replace(start, () => tags));
+}
+
+function writeManifest() {
+  const icons = writeIcons(join(out, "icons"), kThemeColour);
+  const manifest = {
+    name: "EmberFeast",
+    short_name: "EmberFeast",
+    description: "Cook barbecue dishes for the customers of a little restaurant.",
+    start_url: "./",
+    scope: "./",
+    display: "fullscreen",
+    orientation: "landscape",
+    background_color: "#000000",
+    theme_color: kThemeColour,
+    icons,
+  };
+  writeFileSync(join(out, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
+}
+
+async function writeServiceWorker() {
+  const { generateSW } = await import("workbox-build");
+  const { count, size, warnings } = await generateSW({
+    swDest: join(out, "sw.js"),
+    globDirectory: out,
+    globPatterns: ["**/*"],
+    // Precompressed copies are the server's business: the worker asks for the plain names.
+    globIgnores: ["sw.js", "**/*.br", "**/*.gz"],
+    maximumFileSizeToCacheInBytes: 64 * 1024 * 1024,
+    // Hashed names never change content, so they need no revision of their own.
+    dontCacheBustURLsMatching: /\.[0-9a-f]{16}\./,
+    // Every address of the page (with its query) is the one cached index.html.
+    navigateFallback: "index.html",
+    cleanupOutdatedCaches: true,
+    // A new build's worker waits until the page says it needs nothing more (the loader),
+    // then takes the open page over; its activation drops the old build's files.
+    skipWaiting: false,
+    clientsClaim: true,
+    inlineWorkboxRuntime: true,
+    mode: "production",
+    sourcemap: false,
+    cacheId: "emberfeast",
+  });
+  for (const w of warnings) console.warn(`service worker: ${w}`);
+  return { count, size };
+}
+
+const { order, packs } = readPlan();
+rmSync(out, { recursive: true, force: true });
+mkdirSync(join(out, "packs"), { recursive: true });
+const work = join(out + "-work");
+rmSync(work, { recursive: true, force: true });
+mkdirSync(work, { recursive: true });
+
+const list = order.filter((name) => packs.has(name)).map((name) => packOne(name, packs.get(name), work));
+let js = readFileSync(join(page, "index.js"));
+if (variant) js = Buffer.concat([js, Buffer.from(`\n// build ${variant}\n`)]);
+const wasm = readFileSync(join(page, "index.wasm"));
+const build = {
+  boot: "boot",
+  js: hashedName("index", ".js", js),
+  wasm: hashedName("index", ".wasm", wasm),
+  packs: list,
+};
+build.id = hash(JSON.stringify(build)).slice(0, 16);
+writeFileSync(join(out, build.js), js);
+writeFileSync(join(out, build.wasm), wasm);
+writeIndex(build);
+writeManifest();
+const sw = await writeServiceWorker();
+rmSync(work, { recursive: true, force: true });
+
+const mb = (n) => (n / 1e6).toFixed(2);
+console.log(
+  `packs: ${list.map((p) => `${p.name} ${mb(p.size)} MB`).join(", ")}; code ${mb(js.length + wasm.length)} MB; ` +
+    `service worker keeps ${sw.count} files (${mb(sw.size)} MB); build ${build.id}`
+);
