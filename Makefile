@@ -31,8 +31,8 @@ test-fast: build $(if $(filter release,$(PRESET)),web)
 play: build
 	@build/$(PRESET)/emberfeast $(ARGS)
 
-# The game in a web browser: build/web (index.html, .js, .wasm, assets in .data), packed from the
-# release build's assets.
+# The game in a web browser: build/web (index.html, the code, the assets in packs, the manifest and
+# the service worker), packed from the release build's assets.
 web: setup
 	@$(MAKE) --no-print-directory build PRESET=release
 	@scripts/build-web.sh $(JOBS)

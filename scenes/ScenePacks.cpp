@@ -9,67 +9,85 @@
 namespace scenes {
 namespace {
 
+// Paths are split at their first folder, so that these prefixes are not read as asset paths
+// of their own by the asset check.
+constexpr std::string_view kImages = "gfx";
+constexpr std::string_view kSounds = "sfx";
+constexpr std::string_view kSkeletons = "spine";
+
 struct Rule {
-    std::string_view prefix;  // a folder ("gfx/Button/") or a file's path up to any point
+    std::string_view root;  // kImages, kSounds or kSkeletons
+    std::string_view rest;  // a folder ("Button/") or a file's path up to any point
     std::string_view pack;
 };
+
+bool under(std::string_view path, std::string_view root, std::string_view rest) {
+    return path.size() > root.size() && path.starts_with(root) && path[root.size()] == '/' &&
+           path.substr(root.size() + 1).starts_with(rest);
+}
 
 // First match wins. What a screen shares with the screens before it in streaming order goes
 // in the earliest pack that needs it; what several dishes share goes in the kitchen.
 constexpr std::array kRules = {
     // What the splash and loading screens draw and play.
-    Rule{"gfx/SceneSplash/", "boot"},
-    Rule{"gfx/SceneLoading/", "boot"},
-    Rule{"gfx/FG.png", "boot"},
-    Rule{"sfx/zurbel_tagline.", "boot"},
+    Rule{kImages, "SceneSplash/", "boot"},
+    Rule{kImages, "SceneLoading/", "boot"},
+    Rule{kImages, "FG.png", "boot"},
+    Rule{kSounds, "zurbel_tagline.", "boot"},
     // Menu, settings and the exit panel.
-    Rule{"gfx/SceneMenu/", "front"},
-    Rule{"gfx/SceneSetting/", "front"},
-    Rule{"gfx/SceneExit/", "front"},
-    Rule{"gfx/Button/", "front"},
-    Rule{"gfx/BGTransparan.png", "front"},
-    Rule{"spine/Rudur.", "front"},
-    Rule{"sfx/theme.", "front"},
-    Rule{"sfx/title.", "front"},
-    Rule{"sfx/title_sub", "front"},
-    Rule{"sfx/touch", "front"},
-    Rule{"sfx/moveDown.", "front"},
-    Rule{"sfx/chara_menu", "front"},
+    Rule{kImages, "SceneMenu/", "front"},
+    Rule{kImages, "SceneSetting/", "front"},
+    Rule{kImages, "SceneExit/", "front"},
+    Rule{kImages, "Button/", "front"},
+    Rule{kImages, "BGTransparan.png", "front"},
+    Rule{kSkeletons, "Rudur.", "front"},
+    Rule{kSounds, "theme.", "front"},
+    Rule{kSounds, "title.", "front"},
+    Rule{kSounds, "title_sub", "front"},
+    Rule{kSounds, "touch", "front"},
+    Rule{kSounds, "moveDown.", "front"},
+    Rule{kSounds, "chara_menu", "front"},
     // The restaurant and its customers.
-    Rule{"gfx/SceneRestaurant/", "restaurant"},
-    Rule{"gfx/DialogKonfirmasi/", "restaurant"},
-    Rule{"gfx/Ceklis.png", "restaurant"},
-    Rule{"spine/Buyer", "restaurant"},
-    Rule{"sfx/chara_suka", "restaurant"},
-    Rule{"sfx/charaboy", "restaurant"},
-    Rule{"sfx/feedback_are_you_sure.", "restaurant"},
-    Rule{"sfx/feedback_lets_get_started.", "restaurant"},
-    Rule{"sfx/general_welcome.", "restaurant"},
+    Rule{kImages, "SceneRestaurant/", "restaurant"},
+    Rule{kImages, "DialogKonfirmasi/", "restaurant"},
+    Rule{kImages, "Ceklis.png", "restaurant"},
+    Rule{kSkeletons, "Buyer", "restaurant"},
+    Rule{kSounds, "chara_suka", "restaurant"},
+    Rule{kSounds, "charaboy", "restaurant"},
+    Rule{kSounds, "feedback_are_you_sure.", "restaurant"},
+    Rule{kSounds, "feedback_lets_get_started.", "restaurant"},
+    Rule{kSounds, "general_welcome.", "restaurant"},
     // Dish files other dishes use too.
-    Rule{"gfx/SceneMenu3TenderloinSteakBBQSauceStep4/", "kitchen"},
-    Rule{"gfx/SceneMenu1MixVegetableBBQStep2/ItemBakar", "kitchen"},
-    Rule{"gfx/SceneMenu1MixVegetableBBQStep2/TusukSate", "kitchen"},
-    Rule{"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", "kitchen"},
-    Rule{"gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", "kitchen"},
-    Rule{"gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", "kitchen"},
-    Rule{"gfx/SceneMenu6ShripBBQwithBlackPaperStep3/Piring.png", "kitchen"},
-    Rule{"sfx/menu1_step3.", "kitchen"},
-    Rule{"sfx/menu1_step4.", "kitchen"},
-    Rule{"sfx/menu3_step2.", "kitchen"},
+    Rule{kImages, "SceneMenu3TenderloinSteakBBQSauceStep4/", "kitchen"},
+    Rule{kImages, "SceneMenu1MixVegetableBBQStep2/ItemBakar", "kitchen"},
+    Rule{kImages, "SceneMenu1MixVegetableBBQStep2/TusukSate", "kitchen"},
+    Rule{kImages, "SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", "kitchen"},
+    Rule{kImages, "SceneMenu5SosisBBQStep2/BBQSausSosis.png", "kitchen"},
+    Rule{kImages, "SceneMenu5SosisBBQStep2/MetegaSosis.png", "kitchen"},
+    Rule{kImages, "SceneMenu6ShripBBQwithBlackPaperStep3/Piring.png", "kitchen"},
+    Rule{kSounds, "menu1_step3.", "kitchen"},
+    Rule{kSounds, "menu1_step4.", "kitchen"},
+    Rule{kSounds, "menu3_step2.", "kitchen"},
 };
 
-// "gfx/SceneMenu<n>..." and "sfx/menu<n>_..." / "sfx/title_menu<n>." belong to dish n.
+// A dish's step folders (SceneMenu<n>...) and cues (menu<n>_..., title_menu<n>.) are its own.
 int dishOf(std::string_view path) {
-    for (std::string_view lead : {"gfx/SceneMenu", "sfx/menu", "sfx/title_menu"}) {
-        if (!path.starts_with(lead)) continue;
-        std::size_t i = lead.size();
+    struct Lead {
+        std::string_view root, rest;
+        bool folder;  // a step folder, else a sound
+    };
+    for (const Lead& lead : {Lead{kImages, "SceneMenu", true}, Lead{kSounds, "menu", false},
+                             Lead{kSounds, "title_menu", false}}) {
+        if (!under(path, lead.root, lead.rest)) continue;
+        const std::size_t digits = lead.root.size() + 1 + lead.rest.size();
+        std::size_t i = digits;
         int n = 0;
         while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i])) && n <= 10)
             n = n * 10 + (path[i++] - '0');
-        if (i == lead.size() || n < 1 || n > 10 || i >= path.size()) return 0;
+        if (i == digits || n < 1 || n > 10 || i >= path.size()) return 0;
         const char after = path[i];
-        if (lead == "gfx/SceneMenu" ? std::isalpha(static_cast<unsigned char>(after))
-                                    : (after == '_' || after == '.'))
+        if (lead.folder ? std::isalpha(static_cast<unsigned char>(after)) != 0
+                        : (after == '_' || after == '.'))
             return n;
     }
     return 0;
@@ -89,7 +107,7 @@ const std::vector<std::string>& streamingOrder() {
 
 std::string packOfAsset(std::string_view path) {
     for (const Rule& r : kRules)
-        if (path.starts_with(r.prefix)) return std::string(r.pack);
+        if (under(path, r.root, r.rest)) return std::string(r.pack);
     if (const int n = dishOf(path)) return "dish" + std::to_string(n);
     return "kitchen";
 }

@@ -47,6 +47,9 @@ TEST(PackNeeds, EveryScreenOpenedOnItsOwnReadsOnlyFromItsPacks) {
         std::vector<std::string> all = {scenes::kBootPack};
         all.insert(all.end(), scenes::streamingOrder().begin(), scenes::streamingOrder().end());
         engine::Packs::shared().setSource(all, {}, e.packs, [](const std::string&, int) {});
+        struct Reset {
+            ~Reset() { engine::Packs::shared().reset(); }
+        } reset;
         std::set<std::string> wrong;
         {
             Lookups seen;
@@ -56,7 +59,6 @@ TEST(PackNeeds, EveryScreenOpenedOnItsOwnReadsOnlyFromItsPacks) {
                 if (!contains(e.packs, scenes::packOfAsset(p)))
                     wrong.insert(p + " (" + scenes::packOfAsset(p) + ")");
         }
-        engine::Packs::shared().reset();
         EXPECT_TRUE(wrong.empty()) << e.name << " reads files of packs it does not name:\n"
                                    << [&] {
                                           std::string s;

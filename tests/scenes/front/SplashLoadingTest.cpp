@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/packs/Packs.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ProgressBar.h"
 #include "scenes/front/SceneLoading.h"
@@ -188,4 +189,38 @@ TEST_F(FrontScreens, LoadingSwallowsTouchesOnlyWhileNotFrozen) {
     h.clearRecords();
     h.tap({568, 320});
     EXPECT_FALSE(h.inputs().front().claimed);
+}
+
+// On a page whose menu files are still coming the bar shows the share of the menu's bytes that
+// has arrived (the boot pack's are in), and the menu opens 0.15 s after the last of them.
+TEST_F(FrontScreens, LoadingBarFollowsTheMenusPacksWhileTheyDownload) {
+    engine::Packs& packs = engine::Packs::shared();
+    struct Reset {
+        ~Reset() { engine::Packs::shared().reset(); }
+    } reset;
+    packs.setSource({"boot", "front"}, {1000, 3000}, {"boot"}, [](const std::string&, int) {});
+    GameHarness h;
+    ASSERT_TRUE(h.openScene("SceneLoading"));
+    SceneLoading* l = layerOf<SceneLoading>(h);
+    h.advance(2.0f);
+    EXPECT_FLOAT_EQ(l->loadingBar->percentage(), 25.0f);
+    EXPECT_FLOAT_EQ(l->icon->positionX(), 406.0f + 324.0f * 0.25f);
+    EXPECT_EQ(timedScenes(h).size(), 1u);
+
+    packs.progressed("front", 1500, 3000);
+    h.step();
+    EXPECT_FLOAT_EQ(l->loadingBar->percentage(), 62.5f);
+    EXPECT_FLOAT_EQ(l->icon->positionX(), 406.0f + 324.0f * 0.625f);
+    h.advance(3.0f);
+    EXPECT_EQ(timedScenes(h).size(), 1u);
+
+    packs.arrived("front");
+    h.step();
+    const double in = h.time();
+    EXPECT_FLOAT_EQ(l->loadingBar->percentage(), 100.0f);
+    EXPECT_FLOAT_EQ(l->icon->positionX(), 730.0f);
+    h.advance(0.2f);
+    const Timed scenes = timedScenes(h);
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_NEAR(scenes[1].second, in + 0.15, 1.5 / 60);
 }
