@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/TextureCache.h"
 #include "engine/packs/Packs.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SceneList.h"
 #include "scenes/frame/FamilyTable.h"
