@@ -70,7 +70,8 @@ TEST(PackNeeds, EveryScreenOpenedOnItsOwnReadsOnlyFromItsPacks) {
 }
 
 // The whole game played by the bot, every dish: each lookup is in a pack of the screen that
-// runs, or of the one it is fading from, or of the one it is opening.
+// runs, or of the one it is fading from, or of the one it is opening (or of the one after,
+// whose opening images may be decoded ahead).
 TEST(PackNeeds, TheWholeGamePlayedReadsOnlyFromTheRunningScreensPacks) {
     GameHarness h(1136, 640, 7);
     struct Lookup {
@@ -112,6 +113,8 @@ TEST(PackNeeds, TheWholeGamePlayedReadsOnlyFromTheRunningScreensPacks) {
         if (l.opened >= 1) add(l.opened - 1);
         if (l.opened >= 2) add(l.opened - 2);
         if (l.opened < opened.size() && opened[l.opened].second == l.frame) add(l.opened);
+        // Images decoded ahead for the screen after the next (only once its packs are in).
+        if (l.opened + 1 < opened.size() && opened[l.opened + 1].second <= l.frame + 60) add(l.opened + 1);
         const std::string pack = scenes::packOfAsset(l.path);
         if (!contains(allowed, pack))
             wrong.insert(l.path + " (" + pack + ") in " +
