@@ -1,7 +1,8 @@
-// The WebAssembly heap of the browser build while the bot serves every dish once
-// (`?autoplay&seed=1&trace=1` in headless Chromium): its size when the busiest scenes open
-// and after the last dish, so that a heap which keeps growing shows. Not a test: figures only.
-//   node bench/web/heap.mjs [PAGE_DIR]      (default build/web; `make web` first)
+// The WebAssembly heap of the browser build while the bot serves dishes (`?autoplay=LIST&seed=1
+// &trace=1` in headless Chromium): its size when the busiest scenes open and after the last
+// dish, so that a heap which keeps growing shows. The page plays in real time: every dish
+// takes about 12 minutes. Not a test: figures only.
+//   node bench/web/heap.mjs [PAGE_DIR] [DISHES]   (build/web and every dish by default; `make web` first)
 import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { delimiter, join, resolve } from "node:path";
@@ -34,6 +35,7 @@ const busiest = new Set(["SceneMenu3TenderloinSteakBBQSauceStep4", "SceneMenu8Ga
 const mb = (bytes) => (bytes / (1 << 20)).toFixed(1);
 
 const pageDir = resolve(process.argv[2] || join(root, "build/web"));
+const dishes = process.argv[3] || "1,2,3,4,5,6,7,8,9,10";
 const { server, url } = await serve(pageDir, 0);
 const home = mkdtempSync(join(tmpdir(), "emberfeast-heap-"));
 const browser = await chromium.launch({
@@ -45,25 +47,21 @@ const browser = await chromium.launch({
 try {
   const page = await browser.newPage({ viewport: { width: 1136, height: 640 } });
   const heap = () => page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
-  const samples = [];
-  let dishes = 0;
+  let served = 0;
   page.on("console", async (m) => {
     const text = m.text();
     if (!text.startsWith('{"t":')) return;
     const line = JSON.parse(text);
     if (line.ev !== "scene") return;
-    if (line.name === "SceneRestaurant") ++dishes;
-    if (busiest.has(line.name)) samples.push({ at: `${line.name} (dish ${dishes})`, bytes: await heap() });
+    if (busiest.has(line.name)) console.log(`heap ${mb(await heap())} MB at ${line.name} (${served} dishes served)`);
+    if (line.name === "SceneRestaurant") ++served;
   });
-  await page.goto(`${url}index.html?autoplay&seed=1&trace=1`);
+  await page.goto(`${url}index.html?autoplay=${dishes}&seed=1&trace=1`);
   await page.waitForFunction(() => window.Module && Module.emberfeastExit !== undefined, null, {
-    timeout: 20 * 60000,
+    timeout: 40 * 60000,
     polling: 500,
   });
-  // Let the console handlers read their last samples.
-  await page.waitForTimeout(500);
-  for (const s of samples) console.log(`heap ${mb(s.bytes)} MB at ${s.at}`);
-  console.log(`heap ${mb(await heap())} MB after every dish`);
+  console.log(`heap ${mb(await heap())} MB after dishes ${dishes}`);
 } finally {
   await browser.close();
   server.close();
