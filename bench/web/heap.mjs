@@ -3,9 +3,9 @@
 // dish, so that a heap which keeps growing shows. The page plays in real time: every dish
 // takes about 12 minutes. Not a test: figures only.
 //   node bench/web/heap.mjs [PAGE_DIR] [DISHES]   (build/web and every dish by default; `make web` first)
-import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { delimiter, join, resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const root = resolve(fileURLToPath(import.meta.url), "../../..");
@@ -17,18 +17,7 @@ try {
   process.exit(0);
 }
 const { serve } = await import(join(root, "web/serve.mjs"));
-
-function findChromium() {
-  if (process.env.EMBERFEAST_CHROMIUM) return process.env.EMBERFEAST_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(delimiter))
-    for (const name of ["chromium", "chromium-browser"]) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
-}
+const { findChromium } = await import(join(root, "tests/web/chromium.mjs"));
 
 // Scenes where the most is decoded at once.
 const busiest = new Set(["SceneMenu3TenderloinSteakBBQSauceStep4", "SceneMenu8GardenBBQStep2", "SceneMenu10SpecialRibsBBQStep1"]);

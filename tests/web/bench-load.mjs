@@ -9,6 +9,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "../../web/serve.mjs";
+import { findChromium, throttle } from "./chromium.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -17,10 +18,6 @@ const option = (name, fallback) => {
 };
 const page = option("page", "build/web");
 const runs = Number(option("runs", 3));
-
-function findChromium() {
-  return process.env.EMBERFEAST_CHROMIUM || "/usr/bin/chromium";
-}
 
 async function once(url) {
   const home = mkdtempSync(join(tmpdir(), "emberfeast-bench-"));
@@ -32,15 +29,7 @@ async function once(url) {
   try {
     const context = await browser.newContext({ viewport: { width: 1136, height: 640 } });
     const tab = await context.newPage();
-    const cdp = await context.newCDPSession(tab);
-    await cdp.send("Network.enable");
-    await cdp.send("Network.emulateNetworkConditions", {
-      offline: false,
-      latency: 150,
-      downloadThroughput: (1.6e6 / 8) | 0,
-      uploadThroughput: (750e3 / 8) | 0,
-    });
-    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    const cdp = await throttle(tab);
     let bytes = 0;
     let bytesAtFirst = 0;
     cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));

@@ -14,29 +14,17 @@
 // update: build A then build B served, B takes over, A's files leave the cache, settings stay.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
-import { accessSync, constants, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { delimiter, join, resolve } from "node:path";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
+import { findChromium, throttle } from "./chromium.mjs";
 
 const [check, ...rest] = process.argv.slice(2);
 const option = (name) => {
   const i = rest.indexOf(`--${name}`);
   return i >= 0 ? rest[i + 1] : undefined;
 };
-
-function findChromium() {
-  if (process.env.EMBERFEAST_CHROMIUM) return process.env.EMBERFEAST_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  }
-  throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
-}
 
 // The browser and the desktop program keep their caches in a home of the check's own, so the
 // tests' home stays empty.
@@ -372,20 +360,6 @@ async function checkBudget(page, url) {
 }
 
 // --- packs, offline and updates -------------------------------------------------------------
-
-// Lighthouse's mobile profile: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower.
-export async function throttle(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Network.enable");
-  await cdp.send("Network.emulateNetworkConditions", {
-    offline: false,
-    latency: 150,
-    downloadThroughput: (1.6e6 / 8) | 0,
-    uploadThroughput: (750e3 / 8) | 0,
-  });
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  return cdp;
-}
 
 const packStates = (page) =>
   page.evaluate(() => Object.fromEntries((Module.emberfeastPacks?.list || []).map((p) => [p.name, p.state])));

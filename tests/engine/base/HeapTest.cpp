@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "engine/base/Heap.h"
+#include "tests/support/Resident.h"
 
 namespace {
-
-long residentMb() {
-    long pages = 0, resident = 0;
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return -1;
-    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    return read == 2 ? resident * sysconf(_SC_PAGESIZE) / (1 << 20) : -1;
-}
 
 // 16 MB in blocks of 1 MB, the size of a scene's decoded images.
 std::unique_ptr<std::vector<std::vector<char>>> sceneSizedBlocks() {
@@ -34,12 +24,12 @@ TEST(Heap, FreedFramesStayOnTheHeapUntilItIsTrimmedOnPurpose) {
 #endif
     engine::tuneHeapForFrames();
     auto blocks = sceneSizedBlocks();
-    const long holding = residentMb();
+    const long holding = testsupport::residentMb();
     blocks.reset();
     // A frame's worth of freeing (here a scene's) does not shrink the heap by itself, so the
     // next frame's allocations find it there...
-    EXPECT_GT(residentMb(), holding - 4);
+    EXPECT_GT(testsupport::residentMb(), holding - 4);
     // ...and a trim gives it back.
     engine::trimHeap();
-    EXPECT_LT(residentMb(), holding - 12);
+    EXPECT_LT(testsupport::residentMb(), holding - 12);
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,19 +7,11 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Resident.h"
 
 using namespace engine;
 
 namespace {
-
-long residentMb() {
-    long pages = 0, resident = 0;
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return -1;
-    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    return read == 2 ? resident * sysconf(_SC_PAGESIZE) / (1 << 20) : -1;
-}
 
 // A scene holding 16 MB in blocks of 1 MB, as its decoded images would.
 std::shared_ptr<Scene> heavyScene() {
@@ -49,13 +39,13 @@ TEST_P(MemoryAfterSceneChange, TheOldScenesMemoryGoesBackToTheSystem) {
     testsupport::Harness h;
     h.run(heavyScene());
     h.step();
-    const long holding = residentMb();
+    const long holding = testsupport::residentMb();
     if (GetParam().fade > 0)
         h.director().replaceSceneWithFade(Scene::create(), GetParam().fade);
     else
         h.director().replaceScene(Scene::create());
     h.advance(1.0f);
-    EXPECT_LT(residentMb(), holding - 12);
+    EXPECT_LT(testsupport::residentMb(), holding - 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, MemoryAfterSceneChange,
