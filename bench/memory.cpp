@@ -28,8 +28,10 @@ struct Report {
 };
 
 void collect(const engine::Node& node, std::set<const engine::Texture*>& seen) {
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
-        seen.insert(sprite->texture().get());
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
+        const engine::Texture* t = sprite->texture().get();
+        seen.insert(t->page() ? t->page().get() : t);  // an image on an atlas page holds the page
+    }
     for (const auto& child : node.children())
         collect(*child, seen);
 }

@@ -77,10 +77,14 @@ struct Peer {
         for (engine::Sprite* p : f.pieces) {
             const engine::Texture* t = p->texture().get();
             if (textures.count(t)) continue;
-            // Read from the file (again, when the GL upload dropped them); kept as they were.
-            t->restorePixels();
-            std::vector<std::uint8_t> px = t->pixels();
-            t->releaseUploadedPixels();
+            // Each image alone (cut from its atlas page, read again if the upload dropped it):
+            // the peer draws image by image.
+            std::vector<std::uint8_t> px;
+            if (!t->copyPixels(px)) {
+                std::fprintf(stderr, "render_peer: no pixels for %s\n", t->source().c_str());
+                continue;
+            }
+            (t->page() ? *t->page() : *t).releaseUploadedPixels();
             SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                                  t->width(), t->height());
             SDL_UpdateTexture(tex, nullptr, px.data(), t->width() * 4);

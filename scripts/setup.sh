@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev
   default-jdk-headless
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcairo2-dev libjpeg-dev fonts-dejavu-core
+  libcairo2-dev libjpeg-dev libpng-dev fonts-dejavu-core
   espeak-ng sox vorbis-tools
   xvfb xauth clang-format
   clang libclang-rt-14-dev jq

@@ -39,6 +39,21 @@ void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Verte
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + n);
+    if (texture && texture->page()) {
+        // An image on an atlas page draws as that part of the page, so everything on one
+        // page batches together.
+        const Texture& page = *texture->page();
+        const float pw = static_cast<float>(page.width()), ph = static_cast<float>(page.height());
+        const float su = static_cast<float>(texture->width()) / pw,
+                    sv = static_cast<float>(texture->height()) / ph;
+        const float ou = static_cast<float>(texture->pageX()) / pw,
+                    ov = static_cast<float>(texture->pageY()) / ph;
+        for (auto it = vertices_.begin() + first; it != vertices_.end(); ++it) {
+            it->u = ou + it->u * su;
+            it->v = ov + it->v * sv;
+        }
+        texture = &page;
+    }
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
         if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && last.blend == blend &&

@@ -32,7 +32,7 @@ struct DrawCommand {
     };
     Kind kind = Kind::Triangles;
     BlendMode blend = BlendMode::Normal;
-    const Texture* texture = nullptr;  // nullptr draws the vertex colour alone
+    const Texture* texture = nullptr;  // nullptr draws the vertex colour alone; never a region
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     float alphaThreshold = 0.0f;  // ClipBegin: mask pixels count where alpha > threshold
@@ -43,7 +43,8 @@ class DrawList {
 public:
     void clear();
 
-    // Adds triangles, merging with the previous command when texture and blend agree.
+    // Adds triangles, merging with the previous command when texture and blend agree. An
+    // atlas region's triangles are drawn from its page (texture coordinates mapped onto it).
     void addTriangles(const Texture* texture, BlendMode blend, const Vertex* v, std::uint32_t n);
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void addQuad(const Texture* texture, BlendMode blend, const Vertex quad[4]);

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -26,12 +27,41 @@ std::optional<Color4B> oneColour(const std::vector<std::uint8_t>& rgba, std::siz
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string source)
     : width_(width), height_(height), pixels_(std::move(rgba)), source_(std::move(source)) {}
 
+std::shared_ptr<Texture> Texture::makeRegion(std::shared_ptr<Texture> page, int x, int y, int width,
+                                             int height, std::string source) {
+    if (!page || page->page_ || width <= 0 || height <= 0 || x < 0 || y < 0 || x > page->width() - width ||
+        y > page->height() - height) {
+        return nullptr;
+    }
+    auto region = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{}, std::move(source));
+    region->page_ = std::move(page);
+    region->pageX_ = x;
+    region->pageY_ = y;
+    return region;
+}
+
+bool Texture::copyPixels(std::vector<std::uint8_t>& rgba) const {
+    const Texture& from = page_ ? *page_ : *this;
+    if (pageX_ + width_ > from.width_ || pageY_ + height_ > from.height_ || !from.restorePixels())
+        return false;
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    rgba.resize(row * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        const std::size_t at = ((static_cast<std::size_t>(y) + pageY_) * from.width_ + pageX_) * 4;
+        std::copy_n(from.pixels_.begin() + static_cast<std::ptrdiff_t>(at), row,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    return true;
+}
+
 bool Texture::pixelsComplete() const {
+    if (page_) return page_->pixelsComplete();
     return !pixels_.empty() && pixels_.size() >= bytesFor(width_, height_);
 }
 
 std::uint8_t Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (page_) return page_->alphaAt(x + pageX_, y + pageY_);
     if (solid_ && !pixelsComplete()) return solid_->a;
     restorePixels();
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4 + 3;
@@ -39,6 +69,7 @@ std::uint8_t Texture::alphaAt(int x, int y) const {
 }
 
 bool Texture::restorePixels() const {
+    if (page_) return page_->restorePixels();
     const std::size_t need = bytesFor(width_, height_);
     if (pixels_.size() >= need) return true;
     if (!reread_) return false;
@@ -60,6 +91,10 @@ void Texture::replacePixels(std::vector<std::uint8_t> rgba, int width, int heigh
     width_ = width;
     height_ = height;
     reread_ = nullptr;  // the source no longer holds these pixels
+    // Pixels of its own now, not chosen for a 16-bit format.
+    page_.reset();
+    pageX_ = pageY_ = 0;
+    format_ = PixelFormat::Rgba8888;
     solid_.reset();
     colourKnown_ = false;
     ++revision_;

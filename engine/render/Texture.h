@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/render/PixelFormat.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ namespace engine {
 // A texture that knows how to read its pixels (an image file) may start without them (its
 // size known from the file's header) and drops them again once uploaded: they are read when
 // a step needs them (the first draw, a new GL context, an alpha test).
+// A region is an image packed onto an atlas page: it keeps the image's size and path, and
+// its pixels are the page's (draw lists draw the page in its place).
 class Texture {
 public:
     // Fills rgba, width and height; false when that is no longer possible.
@@ -23,13 +26,28 @@ public:
 
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string source = {});
 
+    // The rectangle (pixels from the page's top-left) of `page` that holds an image; nullptr
+    // when it does not lie wholly on the page.
+    static std::shared_ptr<Texture> makeRegion(std::shared_ptr<Texture> page, int x, int y, int width,
+                                               int height, std::string source);
+    const std::shared_ptr<Texture>& page() const { return page_; }
+    int pageX() const { return pageX_; }
+    int pageY() const { return pageY_; }
+
+    // How the GPU holds it; images on a page take the page's format.
+    PixelFormat format() const { return page_ ? page_->format() : format_; }
+    void setFormat(PixelFormat f) { format_ = f; }
+
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& source() const { return source_; }
 
     // Straight (non-premultiplied) RGBA, row 0 at the top, as held now: empty before the
-    // first read and once dropped. Call restorePixels() first where the pixels are needed.
+    // first read and once dropped, and always for a region (see copyPixels). Call
+    // restorePixels() first where the pixels are needed.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // This image's own pixels (a region's cut from its page), read first if missing.
+    bool copyPixels(std::vector<std::uint8_t>& rgba) const;
     bool hasPixels() const { return pixelsComplete(); }
     void dropPixels() const {
         pixels_.clear();
@@ -69,6 +87,9 @@ private:
 
     int width_;
     int height_;
+    std::shared_ptr<Texture> page_;
+    int pageX_ = 0, pageY_ = 0;
+    PixelFormat format_ = PixelFormat::Rgba8888;
     // A cache of what the source holds once the texture can be re-read.
     mutable std::vector<std::uint8_t> pixels_;
     PixelSource reread_;

@@ -1,6 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#include <cctype>
+#include <charconv>
 #include <future>
+#include <sstream>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -15,6 +18,26 @@ struct TextureCache::Pending {
     std::future<ImageData> result;
 };
 
+namespace {
+
+// A page is a file of the index's own folder: no separators, nothing hidden.
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name[0] == '.') return false;
+    for (char c : name) {
+        const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool readCount(const std::string& text, int& out, int least) {
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && at == end && out >= least && out <= 16384;
+}
+
+}  // namespace
+
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
     return cache;
@@ -25,10 +48,71 @@ TexturePtr TextureCache::find(std::string_view path) const {
     return it == textures_.end() ? nullptr : it->second.texture;
 }
 
+const TextureCache::IndexEntry* TextureCache::indexEntry(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) {
+        FolderIndex index;
+        std::string text;
+        const std::string indexPath = folder + kIndexName;
+        if (Files::readText(indexPath, text)) {
+            std::istringstream in(text);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::istringstream fields(line);
+                std::string name, format, page, x, y, w, h;
+                if (!(fields >> name) || name[0] == '#') continue;
+                IndexEntry e;
+                bool ok = fields >> format && pixelFormatFromName(format, e.format) && isPlainFileName(name);
+                if (ok && fields >> page) {
+                    ok = isPlainFileName(page) && page != name && fields >> x >> y >> w >> h &&
+                         readCount(x, e.x, 0) && readCount(y, e.y, 0) && readCount(w, e.width, 1) &&
+                         readCount(h, e.height, 1);
+                    e.page = page;
+                }
+                if (!ok) {
+                    logOnce("texture-index:" + indexPath + ":" + std::to_string(number), LogLevel::Warning,
+                            "texture", indexPath + ":" + std::to_string(number) + ": bad line, ignored");
+                    continue;
+                }
+                index[name] = e;
+            }
+        }
+        it = folders_.emplace(folder, std::move(index)).first;
+    }
+    auto entry = it->second.find(slash == std::string::npos ? path : path.substr(slash + 1));
+    return entry == it->second.end() ? nullptr : &entry->second;
+}
+
 TexturePtr TextureCache::load(std::string_view path) {
     std::string key(path);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.texture;
-    std::string file = Files::resolve(path);
+    const IndexEntry* entry = indexEntry(key);
+    if (!entry || entry->page.empty()) {
+        const PixelFormat format = entry ? entry->format : PixelFormat::Rgba8888;
+        TexturePtr tex = loadFile(key);
+        if (tex) tex->setFormat(format);
+        return tex;
+    }
+    const IndexEntry found = *entry;  // loading the page may read other indexes
+    const std::string folder = key.substr(0, key.rfind('/') + 1);
+    const IndexEntry* pageEntry = indexEntry(folder + found.page);
+    // A page is a plain image; a page said to lie on another page is a broken index.
+    TexturePtr page = pageEntry && !pageEntry->page.empty() ? nullptr : load(folder + found.page);
+    TexturePtr tex = Texture::makeRegion(page, found.x, found.y, found.width, found.height, key);
+    if (!tex) {
+        logOnce("image:" + key, LogLevel::Warning, "texture",
+                "cannot load image " + key + ": not on its atlas page " + folder + found.page);
+        return nullptr;
+    }
+    // Its pixels are the page's: nothing of its own to decode ahead.
+    textures_.emplace(std::move(key), Entry{tex, std::make_shared<Pending>()});
+    return tex;
+}
+
+TexturePtr TextureCache::loadFile(const std::string& key) {
+    std::string file = Files::resolve(key);
     ImageData image;
     // Other formats (and headers we cannot read) are decoded at once, as they always were.
     if (!readImageSize(file, image.width, image.height) && !decodeImageFile(file, image)) {
@@ -52,7 +136,7 @@ TexturePtr TextureCache::load(std::string_view path) {
             h = again.height;
             return true;
         });
-    textures_.emplace(std::move(key), Entry{tex, std::move(pending)});
+    textures_.emplace(key, Entry{tex, std::move(pending)});
     return tex;
 }
 
@@ -60,12 +144,17 @@ void TextureCache::prefetch(const std::vector<std::string_view>& paths) {
     const bool ahead = prefetching_ && Worker::available();
     if (ahead) prepareImageDecoding();
     for (std::string_view path : paths) {
-        if (!load(path) || !ahead) continue;
-        Entry& e = textures_.find(std::string(path))->second;
+        const TexturePtr loaded = load(path);
+        if (!loaded || !ahead) continue;
+        // An image on an atlas page decodes as its page.
+        const std::string target = loaded->page() ? loaded->page()->source() : std::string(path);
+        auto found = textures_.find(target);
+        if (found == textures_.end()) continue;
+        Entry& e = found->second;
         if (e.texture->hasPixels() || e.pending->result.valid()) continue;
         auto promise = std::make_shared<std::promise<ImageData>>();
         e.pending->result = promise->get_future();
-        std::string file = Files::resolve(path);
+        std::string file = Files::resolve(target);
         const bool posted = Worker::shared().post([promise, file = std::move(file)](bool run) {
             ImageData image;
             // A failed decode hands over nothing: the first read tries again and logs.
@@ -88,6 +177,9 @@ std::vector<std::string> TextureCache::pathsInMemory() const {
     return out;
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+    folders_.clear();
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PixelFormat.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ namespace engine {
 // decoded when a step first needs them, normally its first draw, so images a screen makes
 // but never shows cost no memory. Prefetching decodes images ahead on the engine's worker
 // thread, for a screen about to appear, while the game goes on.
+//
+// A folder may hold an index, "textures.txt", written with the images: one line per image,
+// `NAME FORMAT [PAGE X Y WIDTH HEIGHT]`, giving the GPU format chosen for it and, for an
+// image packed onto an atlas page of the same folder, where on the page it lies. Such an
+// image loads as a region of the page under its own path; the game never sees the page.
 class TextureCache {
 public:
     static TextureCache& shared();
@@ -41,13 +47,25 @@ public:
     // Paths whose pixels are held in memory now (decoded and not yet uploaded, or kept).
     std::vector<std::string> pathsInMemory() const;
 
+    static constexpr const char* kIndexName = "textures.txt";
+
 private:
+    struct IndexEntry {
+        PixelFormat format = PixelFormat::Rgba8888;
+        std::string page;  // empty: a file of its own
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    using FolderIndex = std::unordered_map<std::string, IndexEntry>;
+    const IndexEntry* indexEntry(const std::string& path);
+    TexturePtr loadFile(const std::string& key);
+
     struct Pending;
     struct Entry {
         TexturePtr texture;
         std::shared_ptr<Pending> pending;
     };
     std::unordered_map<std::string, Entry> textures_;
+    std::unordered_map<std::string, FolderIndex> folders_;  // by folder ("gfx/Finish/")
     bool prefetching_ = false;
 };
 

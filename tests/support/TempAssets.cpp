@@ -51,6 +51,15 @@ void TempAssets::writeTwoColourImage(std::string_view path, int width, int heigh
         throw std::runtime_error("cannot write " + full.string());
 }
 
+void TempAssets::writePixels(std::string_view path, int width, int height,
+                             const std::vector<std::uint8_t>& rgba) {
+    const fs::path full = fs::path(folder_) / path;
+    fs::create_directories(full.parent_path());
+    if (rgba.size() != static_cast<std::size_t>(width) * height * 4 ||
+        !engine::writePng(full.string(), rgba.data(), width, height))
+        throw std::runtime_error("cannot write " + full.string());
+}
+
 void TempAssets::writeText(std::string_view path, std::string_view text) {
     const fs::path full = fs::path(folder_) / path;
     fs::create_directories(full.parent_path());

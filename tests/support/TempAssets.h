@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -21,6 +22,8 @@ public:
     // A PNG of two colours: `left` in the left half, `right` in the rest.
     void writeTwoColourImage(std::string_view path, int width, int height, std::uint32_t left,
                              std::uint32_t right);
+    // The same with pixels of its own (straight RGBA rows, top first).
+    void writePixels(std::string_view path, int width, int height, const std::vector<std::uint8_t>& rgba);
     void writeText(std::string_view path, std::string_view text);
 
 private:

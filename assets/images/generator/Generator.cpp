@@ -1,12 +1,17 @@
 #include "Generator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
+#include "Atlas.h"
 #include "Draw.h"
+#include "Pixels.h"
 #include "Render.h"
 
 namespace images {
@@ -68,20 +73,73 @@ struct StateLine {
     std::string content;     // hash of the bytes written
 };
 
-std::map<std::string, StateLine> readState(const std::string& file) {
-    std::map<std::string, StateLine> state;
+// What an entry's pixels chose, kept so an unchanged entry inside an atlas page need not be
+// drawn again to know which page it belongs to.
+struct FormatMemo {
+    std::string definition;
+    PixelFormat format = PixelFormat::Rgba8888;
+};
+
+struct State {
+    std::map<std::string, StateLine> files;
+    std::map<std::string, FormatMemo> formats;
+};
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Files this program may delete: its images, pages and indexes, all inside gfx/.
+bool isOwnOutputPath(const std::string& path) {
+    if (isSafeAssetPath(path)) return true;
+    if (path.rfind("gfx/", 0) != 0 || path.find("..") != std::string::npos) return false;
+    for (char c : path) {
+        const bool ok =
+            std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return nameOf(path) == kTextureIndexName;
+}
+
+// Lines "DEFINITION CONTENT PATH" for files written, "= DEFINITION FORMAT PATH" for the
+// format each image chose.
+State readState(const std::string& file) {
+    State state;
     std::string text;
     if (file.empty() || !readFile(file, text)) return state;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        StateLine s;
-        std::string path;
-        if (fields >> s.definition >> s.content >> path && isSafeAssetPath(path)) state[path] = s;
+        std::string a, b, c;
+        if (!(fields >> a >> b >> c)) continue;
+        if (a == "=") {
+            std::string path;
+            FormatMemo memo;
+            if (fields >> path && isSafeAssetPath(path) && formatFromName(c, memo.format)) {
+                memo.definition = b;
+                state.formats[path] = memo;
+            }
+        } else if (isOwnOutputPath(c)) {
+            state.files[c] = {a, b};
+        }
     }
     return state;
 }
+
+struct Page {
+    std::string path;
+    PixelFormat format = PixelFormat::Rgba8888;
+    int width = 0, height = 0;
+    std::vector<size_t> members;
+    std::vector<AtlasSpot> spots;
+};
+
+struct Output {
+    std::string path;
+    std::string definition;
+    bool counted = true;  // images and pages; indexes are bookkeeping
+    std::function<bool(std::string& bytes, std::string& error)> make;
+};
 
 }  // namespace
 
@@ -95,47 +153,185 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
               std::string& error) {
     for (const auto& e : entries) {
         if (!validateEntry(e, error)) return false;
+        if (nameOf(e.path).rfind(kAtlasPagePrefix, 0) == 0) {
+            error = e.source + ":" + std::to_string(e.line) + ": names starting with " + kAtlasPagePrefix +
+                    " are kept for atlas pages";
+            return false;
+        }
     }
     const fs::path out(options.outDir);
-    auto previous = readState(options.stateFile);
+    const State previous = readState(options.stateFile);
+    const std::string flags =
+        std::string(options.atlases ? "atlases " : "") + (options.formats ? "formats" : "");
+
+    // Each image's format: remembered for an unchanged definition, else chosen from its pixels.
+    const size_t n = entries.size();
+    std::vector<std::string> definitions(n);
+    std::vector<PixelFormat> formats(n, PixelFormat::Rgba8888);
+    std::map<size_t, Image> drawn;
+    auto draw = [&](size_t i, std::string& err) -> const Image* {
+        if (auto it = drawn.find(i); it != drawn.end()) return &it->second;
+        Image image, reduced;
+        if (!drawEntry(entries[i], image, err)) return nullptr;
+        formats[i] = options.formats ? chooseFormat(image, reduced) : PixelFormat::Rgba8888;
+        if (!options.formats) reduced = std::move(image);
+        return &drawn.emplace(i, std::move(reduced)).first->second;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries[i];
+        definitions[i] = hex(fnv1a(options.fingerprint + "\n" + flags + "\n" + e.canonical));
+        if (e.isJpeg()) continue;
+        auto memo = previous.formats.find(e.path);
+        if (memo != previous.formats.end() && memo->second.definition == definitions[i]) {
+            formats[i] = memo->second.format;
+        } else if (!draw(i, error)) {
+            return false;
+        }
+    }
+
+    // A folder's small PNGs of one format share pages.
+    std::vector<Page> pages;
+    std::vector<int> pageOf(n, -1);
+    if (options.atlases) {
+        std::map<std::pair<std::string, int>, std::vector<size_t>> groups;
+        for (size_t i = 0; i < n; ++i) {
+            const Entry& e = entries[i];
+            if (e.isJpeg() || e.width > kAtlasPieceMax || e.height > kAtlasPieceMax) continue;
+            groups[{folderOf(e.path), static_cast<int>(formats[i])}].push_back(i);
+        }
+        for (const auto& [key, members] : groups) {
+            if (members.size() < 2) continue;
+            std::vector<AtlasPiece> pieces;
+            for (size_t i : members)
+                pieces.push_back({entries[i].width, entries[i].height});
+            const AtlasLayout layout = packAtlas(pieces, kAtlasPageMax, kAtlasPad);
+            const auto format = static_cast<PixelFormat>(key.second);
+            const size_t first = pages.size();
+            for (size_t p = 0; p < layout.pages.size(); ++p) {
+                Page page;
+                page.path = key.first + kAtlasPagePrefix + "-" + formatName(format) + "-" +
+                            std::to_string(p + 1) + ".png";
+                page.format = format;
+                page.width = layout.pages[p].first;
+                page.height = layout.pages[p].second;
+                pages.push_back(page);
+            }
+            for (size_t k = 0; k < members.size(); ++k) {
+                const AtlasSpot& spot = layout.spots[k];
+                if (spot.page < 0) continue;
+                Page& page = pages[first + static_cast<size_t>(spot.page)];
+                page.members.push_back(members[k]);
+                page.spots.push_back({0, spot.x, spot.y});
+                pageOf[members[k]] = static_cast<int>(first) + spot.page;
+            }
+        }
+    }
+
+    std::vector<Output> outputs;
+    for (size_t i = 0; i < n; ++i) {
+        if (pageOf[i] >= 0) continue;
+        outputs.push_back(
+            {entries[i].path, definitions[i], true, [&, i](std::string& bytes, std::string& err) {
+                 if (entries[i].isJpeg()) return renderEntry(entries[i], bytes, err);
+                 const Image* image = draw(i, err);
+                 return image && encodePng(*image, bytes, err);
+             }});
+    }
+    for (const Page& page : pages) {
+        std::string recipe = options.fingerprint + "\npage " + std::to_string(page.width) + "x" +
+                             std::to_string(page.height) + " " + formatName(page.format);
+        for (size_t k = 0; k < page.members.size(); ++k) {
+            recipe += "\n" + definitions[page.members[k]] + " " + std::to_string(page.spots[k].x) + " " +
+                      std::to_string(page.spots[k].y);
+        }
+        outputs.push_back({page.path, hex(fnv1a(recipe)), true, [&](std::string& bytes, std::string& err) {
+                               std::vector<const Image*> pieces;
+                               for (size_t i : page.members) {
+                                   const Image* image = draw(i, err);
+                                   if (!image) return false;
+                                   pieces.push_back(image);
+                               }
+                               const Image sheet =
+                                   composePage(page.width, page.height, pieces, page.spots, kAtlasPad);
+                               return encodePng(sheet, bytes, err);
+                           }});
+    }
+    // One index per folder: "NAME FORMAT" for a 16-bit image or a page, with "PAGE X Y W H"
+    // after it for an image that lives on a page.
+    std::map<std::string, std::map<std::string, std::string>> indexLines;
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries[i];
+        std::string line = nameOf(e.path) + " " + formatName(formats[i]);
+        if (pageOf[i] >= 0) {
+            const Page& page = pages[static_cast<size_t>(pageOf[i])];
+            const auto k = static_cast<size_t>(std::find(page.members.begin(), page.members.end(), i) -
+                                               page.members.begin());
+            std::ostringstream where;
+            where << ' ' << nameOf(page.path) << ' ' << page.spots[k].x << ' ' << page.spots[k].y << ' '
+                  << e.width << ' ' << e.height;
+            line += where.str();
+        } else if (formats[i] == PixelFormat::Rgba8888) {
+            continue;
+        }
+        indexLines[folderOf(e.path)][nameOf(e.path)] = line;
+    }
+    for (const Page& page : pages)
+        indexLines[folderOf(page.path)][nameOf(page.path)] =
+            nameOf(page.path) + " " + formatName(page.format);
+    for (const auto& [folder, lines] : indexLines) {
+        std::string text = "# image format [page x y width height]\n";
+        for (const auto& [name, line] : lines)
+            text += line + "\n";
+        outputs.push_back(
+            {folder + kTextureIndexName, hex(fnv1a(text)), false, [text](std::string& bytes, std::string&) {
+                 bytes = text;
+                 return true;
+             }});
+    }
+
     std::map<std::string, StateLine> next;
     bool ok = true;
-    for (const auto& e : entries) {
-        const std::string definition = hex(fnv1a(options.fingerprint + "\n" + e.canonical));
-        const fs::path target = out / e.path;
-        auto it = previous.find(e.path);
-        if (it != previous.end() && it->second.definition == definition) {
+    for (const Output& o : outputs) {
+        const fs::path target = out / o.path;
+        auto it = previous.files.find(o.path);
+        if (it != previous.files.end() && it->second.definition == o.definition) {
             std::string existing;
             if (readFile(target, existing) && hex(fnv1a(existing)) == it->second.content) {
-                next[e.path] = it->second;
-                ++report.unchanged;
+                next[o.path] = it->second;
+                if (o.counted) ++report.unchanged;
                 continue;
             }
         }
         std::string bytes;
-        if (!renderEntry(e, bytes, error) || !writeAtomically(target, bytes, error)) {
+        if (!o.make(bytes, error) || !writeAtomically(target, bytes, error)) {
             ok = false;
             break;
         }
-        next[e.path] = {definition, hex(fnv1a(bytes))};
-        ++report.written;
-        report.writtenPaths.push_back(e.path);
+        next[o.path] = {o.definition, hex(fnv1a(bytes))};
+        if (o.counted) {
+            ++report.written;
+            report.writtenPaths.push_back(o.path);
+        }
     }
     if (ok) {
         // Only files this program made (they are in the state) are ever deleted.
-        for (const auto& [path, line] : previous) {
+        for (const auto& [path, line] : previous.files) {
             if (next.count(path)) continue;
             std::error_code ec;
-            if (fs::remove(out / path, ec)) ++report.removed;
+            if (fs::remove(out / path, ec) && nameOf(path) != kTextureIndexName) ++report.removed;
         }
     } else {
-        for (const auto& [path, line] : previous)
+        for (const auto& [path, line] : previous.files)
             next.emplace(path, line);
     }
     if (!options.stateFile.empty()) {
         std::string text;
         for (const auto& [path, line] : next)
             text += line.definition + " " + line.content + " " + path + "\n";
+        for (size_t i = 0; i < n && ok; ++i) {
+            if (!entries[i].isJpeg())
+                text += "= " + definitions[i] + " " + formatName(formats[i]) + " " + entries[i].path + "\n";
+        }
         std::string stateError;
         if (!writeAtomically(options.stateFile, text, stateError)) {
             if (ok) error = stateError;

@@ -10,15 +10,11 @@
 
 #include "Draw.h"
 #include "Paint.h"
+#include "Pixels.h"
 
 namespace images {
 
 namespace {
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 bool encodeJpeg(cairo_surface_t* surface, std::string& bytes) {
     const int w = cairo_image_surface_get_width(surface);
@@ -94,16 +90,17 @@ void drawLayer(cairo_t* cr, const Kind& kind, const Drawing& d, double cellW, do
     cairo_restore(cr);
 }
 
-}  // namespace
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-bool renderEntry(const Entry& entry, std::string& bytes, std::string& error) {
+SurfacePtr drawSurface(const Entry& entry, std::string& error) {
     std::string message;
+    SurfacePtr none(nullptr, cairo_surface_destroy);
     if (!validateEntry(entry, message)) {
         error = message;
-        return false;
+        return none;
     }
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height), cairo_surface_destroy);
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height),
+                       cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
     // Hinting depends on the machine's font settings; switching it off keeps output identical.
     cairo_font_options_t* fo = cairo_font_options_create();
@@ -131,13 +128,50 @@ bool renderEntry(const Entry& entry, std::string& bytes, std::string& error) {
     }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         error = entry.path + ": drawing failed: " + cairo_status_to_string(cairo_status(cr.get()));
-        return false;
+        return none;
     }
     cairo_surface_flush(surface.get());
+    return surface;
+}
+
+}  // namespace
+
+bool drawEntry(const Entry& entry, Image& image, std::string& error) {
+    SurfacePtr surface = drawSurface(entry, error);
+    if (!surface) return false;
+    const int w = cairo_image_surface_get_width(surface.get());
+    const int h = cairo_image_surface_get_height(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            // Premultiplied ARGB to straight RGBA, rounded as cairo's own PNG writer does.
+            const uint32_t p = px[x];
+            const unsigned a = p >> 24;
+            uint8_t* out = image.at(x, y);
+            const unsigned c[3] = {(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff};
+            for (int k = 0; k < 3; ++k)
+                out[k] = a == 0 ? 0 : static_cast<uint8_t>((c[k] * 255 + a / 2) / a);
+            out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    return true;
+}
+
+bool renderEntry(const Entry& entry, std::string& bytes, std::string& error) {
     bytes.clear();
-    if (entry.isJpeg()) return encodeJpeg(surface.get(), bytes);
-    if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
-        error = entry.path + ": PNG encoding failed";
+    if (entry.isJpeg()) {
+        SurfacePtr surface = drawSurface(entry, error);
+        return surface && encodeJpeg(surface.get(), bytes);
+    }
+    Image image;
+    if (!drawEntry(entry, image, error)) return false;
+    if (!encodePng(image, bytes, error)) {
+        error = entry.path + ": " + error;
         return false;
     }
     return true;

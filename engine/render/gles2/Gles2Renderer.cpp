@@ -83,6 +83,7 @@ struct GpuTexture {
     GLuint name = 0;
     std::uint32_t revision = 0;
     int width = 0, height = 0;
+    PixelFormat format = PixelFormat::Rgba8888;
     const void* owner = nullptr;
     std::weak_ptr<void> ownerAlive;
 };
@@ -185,7 +186,9 @@ void Gles2Renderer::setViewport(int pixelWidth, int pixelHeight, Vec2 origin, Si
     transform_[3] = -1.0f - origin.y * transform_[1];
 }
 
-GLuint Gles2Renderer::textureFor(const Texture& t) {
+GLuint Gles2Renderer::textureFor(const Texture& texture) {
+    // Draw lists name pages, not regions; a hand-made command still finds the pixels.
+    const Texture& t = texture.page() ? *texture.page() : texture;
     auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
     if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired() &&
         gpu->revision == t.revision()) {
@@ -221,23 +224,47 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (reuse && gpu->width == t.width() && gpu->height == t.height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     px.data());
+    // 16-bit images go up in their own format (half the GPU memory); WebGL 1 has these too.
+    GLenum layout = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    const void* data = px.data();
+    switch (t.format()) {
+        case PixelFormat::Rgb565:
+            layout = GL_RGB, type = GL_UNSIGNED_SHORT_5_6_5;
+            break;
+        case PixelFormat::Rgba4444:
+            type = GL_UNSIGNED_SHORT_4_4_4_4;
+            break;
+        case PixelFormat::Rgba5551:
+            type = GL_UNSIGNED_SHORT_5_5_5_1;
+            break;
+        case PixelFormat::Rgba8888:
+            break;
     }
+    if (type != GL_UNSIGNED_BYTE) {
+        packPixels(t.format(), px.data(), static_cast<std::size_t>(t.width()) * t.height(), packed_);
+        data = packed_.data();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, type == GL_UNSIGNED_BYTE ? 1 : 2);
+    if (reuse && gpu->width == t.width() && gpu->height == t.height() && gpu->format == t.format()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), layout, type, data);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), t.width(), t.height(), 0, layout, type,
+                     data);
+    }
+    // The packed copy is only needed for the call.
+    packed_.clear();
+    packed_.shrink_to_fit();
     t.releaseUploadedPixels();
     ++stats_.uploads;
     if (reuse) {
         gpu->revision = t.revision();
         gpu->width = t.width();
         gpu->height = t.height();
+        gpu->format = t.format();
         return name;
     }
 
@@ -246,6 +273,7 @@ GLuint Gles2Renderer::textureFor(const Texture& t) {
     fresh->revision = t.revision();
     fresh->width = t.width();
     fresh->height = t.height();
+    fresh->format = t.format();
     fresh->owner = alive_.get();
     fresh->ownerAlive = alive_;
     // `gpu` is renderer state; the texture object itself is otherwise left alone.

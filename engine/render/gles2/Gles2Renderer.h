@@ -61,7 +61,7 @@ private:
     Gles2Renderer() = default;
     bool init(std::string* error);
     static bool link(Program& p, const char* fragmentSource, std::string* error);
-    GLuint textureFor(const Texture& t);
+    GLuint textureFor(const Texture& texture);
     Source sourceFor(const Texture& t);
     void applyBlend(BlendMode b);
     void applyClipState();
@@ -82,6 +82,7 @@ private:
     std::vector<ClipLevel> clips_;
     int maskLevel_ = -1;  // level whose mask is being drawn, -1 for none
     int blend_ = -1;
+    std::vector<std::uint16_t> packed_;  // a 16-bit upload's pixels
 
     // GPU copies made by this renderer know whether it still lives, so a texture that
     // outlives the context never deletes a name that a later context reuses.

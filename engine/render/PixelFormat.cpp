@@ -1,0 +1,92 @@
+#include "engine/render/PixelFormat.h"
+
+namespace engine {
+
+namespace {
+
+// Nearest of the 2^bits levels; exact for a value that is a level's 8-bit value.
+inline std::uint16_t level(std::uint8_t v, int bits) {
+    const unsigned top = (1u << bits) - 1;
+    return static_cast<std::uint16_t>((v * top + 127) / 255);
+}
+
+inline std::uint8_t expand(unsigned l, int bits) {
+    const unsigned top = (1u << bits) - 1;
+    return static_cast<std::uint8_t>((l * 255 + top / 2) / top);
+}
+
+}  // namespace
+
+bool pixelFormatFromName(std::string_view name, PixelFormat& out) {
+    for (PixelFormat f :
+         {PixelFormat::Rgba8888, PixelFormat::Rgb565, PixelFormat::Rgba4444, PixelFormat::Rgba5551}) {
+        if (name == pixelFormatName(f)) {
+            out = f;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* pixelFormatName(PixelFormat f) {
+    switch (f) {
+        case PixelFormat::Rgb565:
+            return "rgb565";
+        case PixelFormat::Rgba4444:
+            return "rgba4444";
+        case PixelFormat::Rgba5551:
+            return "rgba5551";
+        case PixelFormat::Rgba8888:
+            break;
+    }
+    return "rgba8888";
+}
+
+int bytesPerPixel(PixelFormat f) { return f == PixelFormat::Rgba8888 ? 4 : 2; }
+
+void packPixels(PixelFormat f, const std::uint8_t* p, std::size_t n, std::vector<std::uint16_t>& out) {
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        switch (f) {
+            case PixelFormat::Rgb565:
+                out[i] =
+                    static_cast<std::uint16_t>(level(p[0], 5) << 11 | level(p[1], 6) << 5 | level(p[2], 5));
+                break;
+            case PixelFormat::Rgba4444:
+                out[i] = static_cast<std::uint16_t>(level(p[0], 4) << 12 | level(p[1], 4) << 8 |
+                                                    level(p[2], 4) << 4 | level(p[3], 4));
+                break;
+            case PixelFormat::Rgba5551:
+                out[i] = static_cast<std::uint16_t>(level(p[0], 5) << 11 | level(p[1], 5) << 6 |
+                                                    level(p[2], 5) << 1 | level(p[3], 1));
+                break;
+            case PixelFormat::Rgba8888:
+                out.clear();
+                return;
+        }
+    }
+}
+
+void unpackPixel(PixelFormat f, std::uint16_t v, std::uint8_t rgba[4]) {
+    switch (f) {
+        case PixelFormat::Rgb565:
+            rgba[0] = expand(v >> 11 & 31, 5), rgba[1] = expand(v >> 5 & 63, 6), rgba[2] = expand(v & 31, 5);
+            rgba[3] = 255;
+            return;
+        case PixelFormat::Rgba4444:
+            rgba[0] = expand(v >> 12 & 15, 4), rgba[1] = expand(v >> 8 & 15, 4),
+            rgba[2] = expand(v >> 4 & 15, 4);
+            rgba[3] = expand(v & 15, 4);
+            return;
+        case PixelFormat::Rgba5551:
+            rgba[0] = expand(v >> 11 & 31, 5), rgba[1] = expand(v >> 6 & 31, 5),
+            rgba[2] = expand(v >> 1 & 31, 5);
+            rgba[3] = (v & 1) ? 255 : 0;
+            return;
+        case PixelFormat::Rgba8888:
+            break;
+    }
+    rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
+}
+
+}  // namespace engine
