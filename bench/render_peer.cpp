@@ -63,6 +63,7 @@ ConfettiFrame& frame() {
 struct Peer {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_GLContext context = nullptr;
     std::map<const engine::Texture*, SDL_Texture*> textures;
 
     explicit Peer(ConfettiFrame& f) {
@@ -74,6 +75,7 @@ struct Peer {
             std::fprintf(stderr, "render_peer: no SDL renderer: %s\n", SDL_GetError());
             return;
         }
+        context = SDL_GL_GetCurrentContext();  // the renderer's own, made current by its creation
         for (engine::Sprite* p : f.pieces) {
             const engine::Texture* t = p->texture().get();
             if (textures.count(t)) continue;
@@ -200,22 +202,30 @@ void BM_ConfettiSideBySide(benchmark::State& state) {
         state.SkipWithError("no SDL renderer");
         return;
     }
-    double ours = 0, theirs = 0;
+    // Switching GL contexts between the two (a flush of the other's work in a software
+    // driver) is timed apart, for neither side: one process with one renderer never pays it.
+    double ours = 0, theirs = 0, switching = 0;
+    using Us = std::chrono::duration<double, std::micro>;
     for (auto _ : state) {
         f.stage.director.stepFrame();
         const auto t0 = Clock::now();
         f.makeOursCurrent();
+        const auto t1 = Clock::now();
         f.stage.director.buildDrawList(f.stage.list);
         f.stage.draw();
-        const auto t1 = Clock::now();
-        peer.draw(f);
         const auto t2 = Clock::now();
-        ours += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        theirs += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        if (peer.context) SDL_GL_MakeCurrent(peer.window, peer.context);
+        const auto t3 = Clock::now();
+        peer.draw(f);
+        const auto t4 = Clock::now();
+        ours += Us(t2 - t1).count();
+        theirs += Us(t4 - t3).count();
+        switching += Us(t1 - t0).count() + Us(t3 - t2).count();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_us"] = ours / n;
     state.counters["peer_us"] = theirs / n;
+    state.counters["switch_us"] = switching / n;
     state.counters["ours_over_peer"] = theirs > 0 ? ours / theirs : 0;
     state.counters["peer_lit"] = peer.litShare();
     f.makeOursCurrent();

@@ -168,14 +168,26 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     const size_t n = entries.size();
     std::vector<std::string> definitions(n);
     std::vector<PixelFormat> formats(n, PixelFormat::Rgba8888);
-    std::map<size_t, Image> drawn;
-    auto draw = [&](size_t i, std::string& err) -> const Image* {
-        if (auto it = drawn.find(i); it != drawn.end()) return &it->second;
+    auto isPiece = [&](size_t i) {
+        const Entry& e = entries[i];
+        return options.atlases && !e.isJpeg() && e.width <= kAtlasPieceMax && e.height <= kAtlasPieceMax;
+    };
+    std::map<size_t, Image> drawn;      // reduced to the image's own format
+    std::map<size_t, Image> originals;  // as drawn, for pieces that may go onto a 32-bit page
+    auto draw = [&](size_t i, std::string& err) -> bool {
+        if (drawn.count(i)) return true;
         Image image, reduced;
-        if (!drawEntry(entries[i], image, err)) return nullptr;
+        if (!drawEntry(entries[i], image, err)) return false;
         formats[i] = options.formats ? chooseFormat(image, reduced) : PixelFormat::Rgba8888;
-        if (!options.formats) reduced = std::move(image);
-        return &drawn.emplace(i, std::move(reduced)).first->second;
+        if (isPiece(i)) originals[i] = image;
+        drawn[i] = options.formats ? std::move(reduced) : std::move(image);
+        return true;
+    };
+    // The pixels to store for an image in `format`: its own reduction, or as drawn.
+    auto pixelsFor = [&](size_t i, PixelFormat format, std::string& err) -> const Image* {
+        if (!draw(i, err)) return nullptr;
+        if (format == formats[i]) return &drawn.at(i);
+        return originals.count(i) ? &originals.at(i) : nullptr;
     };
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = entries[i];
@@ -189,41 +201,41 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         }
     }
 
-    // A folder's small PNGs of one format share pages.
+    // A folder's small PNGs share pages: in their format when they all chose the same one,
+    // else 32-bit (which every piece passes).
     std::vector<Page> pages;
     std::vector<int> pageOf(n, -1);
-    if (options.atlases) {
-        std::map<std::pair<std::string, int>, std::vector<size_t>> groups;
-        for (size_t i = 0; i < n; ++i) {
-            const Entry& e = entries[i];
-            if (e.isJpeg() || e.width > kAtlasPieceMax || e.height > kAtlasPieceMax) continue;
-            groups[{folderOf(e.path), static_cast<int>(formats[i])}].push_back(i);
+    std::vector<PixelFormat> shown = formats;  // what the GPU holds: a piece takes its page's
+    std::map<std::string, std::vector<size_t>> groups;
+    for (size_t i = 0; i < n; ++i)
+        if (isPiece(i)) groups[folderOf(entries[i].path)].push_back(i);
+    for (const auto& [folder, members] : groups) {
+        if (members.size() < 2) continue;
+        PixelFormat format = formats[members[0]];
+        std::vector<AtlasPiece> pieces;
+        for (size_t i : members) {
+            pieces.push_back({entries[i].width, entries[i].height});
+            if (formats[i] != format) format = PixelFormat::Rgba8888;
         }
-        for (const auto& [key, members] : groups) {
-            if (members.size() < 2) continue;
-            std::vector<AtlasPiece> pieces;
-            for (size_t i : members)
-                pieces.push_back({entries[i].width, entries[i].height});
-            const AtlasLayout layout = packAtlas(pieces, kAtlasPageMax, kAtlasPad);
-            const auto format = static_cast<PixelFormat>(key.second);
-            const size_t first = pages.size();
-            for (size_t p = 0; p < layout.pages.size(); ++p) {
-                Page page;
-                page.path = key.first + kAtlasPagePrefix + "-" + formatName(format) + "-" +
-                            std::to_string(p + 1) + ".png";
-                page.format = format;
-                page.width = layout.pages[p].first;
-                page.height = layout.pages[p].second;
-                pages.push_back(page);
-            }
-            for (size_t k = 0; k < members.size(); ++k) {
-                const AtlasSpot& spot = layout.spots[k];
-                if (spot.page < 0) continue;
-                Page& page = pages[first + static_cast<size_t>(spot.page)];
-                page.members.push_back(members[k]);
-                page.spots.push_back({0, spot.x, spot.y});
-                pageOf[members[k]] = static_cast<int>(first) + spot.page;
-            }
+        const AtlasLayout layout = packAtlas(pieces, kAtlasPageMax, kAtlasPad);
+        const size_t first = pages.size();
+        for (size_t p = 0; p < layout.pages.size(); ++p) {
+            Page page;
+            page.path =
+                folder + kAtlasPagePrefix + "-" + formatName(format) + "-" + std::to_string(p + 1) + ".png";
+            page.format = format;
+            page.width = layout.pages[p].first;
+            page.height = layout.pages[p].second;
+            pages.push_back(page);
+        }
+        for (size_t k = 0; k < members.size(); ++k) {
+            const AtlasSpot& spot = layout.spots[k];
+            if (spot.page < 0) continue;
+            Page& page = pages[first + static_cast<size_t>(spot.page)];
+            page.members.push_back(members[k]);
+            page.spots.push_back({0, spot.x, spot.y});
+            pageOf[members[k]] = static_cast<int>(first) + spot.page;
+            shown[members[k]] = format;
         }
     }
 
@@ -233,8 +245,11 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         outputs.push_back(
             {entries[i].path, definitions[i], true, [&, i](std::string& bytes, std::string& err) {
                  if (entries[i].isJpeg()) return renderEntry(entries[i], bytes, err);
-                 const Image* image = draw(i, err);
-                 return image && encodePng(*image, bytes, err);
+                 const Image* image = pixelsFor(i, formats[i], err);
+                 const bool ok = image && encodePng(*image, bytes, err);
+                 drawn.erase(i);  // each image is written once
+                 originals.erase(i);
+                 return ok;
              }});
     }
     for (const Page& page : pages) {
@@ -247,12 +262,16 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         outputs.push_back({page.path, hex(fnv1a(recipe)), true, [&](std::string& bytes, std::string& err) {
                                std::vector<const Image*> pieces;
                                for (size_t i : page.members) {
-                                   const Image* image = draw(i, err);
+                                   const Image* image = pixelsFor(i, page.format, err);
                                    if (!image) return false;
                                    pieces.push_back(image);
                                }
                                const Image sheet =
                                    composePage(page.width, page.height, pieces, page.spots, kAtlasPad);
+                               for (size_t i : page.members) {
+                                   drawn.erase(i);
+                                   originals.erase(i);
+                               }
                                return encodePng(sheet, bytes, err);
                            }});
     }
@@ -261,7 +280,7 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     std::map<std::string, std::map<std::string, std::string>> indexLines;
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = entries[i];
-        std::string line = nameOf(e.path) + " " + formatName(formats[i]);
+        std::string line = nameOf(e.path) + " " + formatName(shown[i]);
         if (pageOf[i] >= 0) {
             const Page& page = pages[static_cast<size_t>(pageOf[i])];
             const auto k = static_cast<size_t>(std::find(page.members.begin(), page.members.end(), i) -
@@ -270,7 +289,7 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
             where << ' ' << nameOf(page.path) << ' ' << page.spots[k].x << ' ' << page.spots[k].y << ' '
                   << e.width << ' ' << e.height;
             line += where.str();
-        } else if (formats[i] == PixelFormat::Rgba8888) {
+        } else if (shown[i] == PixelFormat::Rgba8888) {
             continue;
         }
         indexLines[folderOf(e.path)][nameOf(e.path)] = line;

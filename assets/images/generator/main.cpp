@@ -1,6 +1,6 @@
 // The stand-in image generator: draws every image the manifests define.
 //
-//   image_generator --out DIR [--state FILE] [MANIFEST|FOLDER]...
+//   image_generator --out DIR [--state FILE] [--no-atlases] [--no-16bit] [MANIFEST|FOLDER]...
 //   image_generator --list [MANIFEST|FOLDER]...
 //
 // Without manifests it reads every *.txt in the source folder it was built from.
@@ -21,7 +21,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: image_generator --out DIR [--state FILE] [--quiet] [MANIFEST|FOLDER]...\n"
+                 "usage: image_generator --out DIR [--state FILE] [--quiet] [--no-atlases] [--no-16bit]\n"
+                 "                       [MANIFEST|FOLDER]...\n"
                  "       image_generator --list [MANIFEST|FOLDER]...\n"
                  "       image_generator --kinds\n");
     return 2;
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
             listKinds = true;
         } else if (a == "--quiet") {
             quiet = true;
+        } else if (a == "--no-atlases") {
+            options.atlases = false;
+        } else if (a == "--no-16bit") {
+            options.formats = false;
         } else if ((a == "--out" || a == "--state") && i + 1 < argc) {
             (a == "--out" ? options.outDir : options.stateFile) = argv[++i];
         } else if (!a.empty() && a[0] == '-') {

@@ -170,6 +170,37 @@ TEST_F(AtlasGenerator, SmallImagesOfAFolderShareAPageThatHoldsTheirPixels) {
     }
 }
 
+TEST_F(AtlasGenerator, PiecesOfDifferentFormatsShareA32BitPageAsDrawn) {
+    // The purple confetti keeps its 32 bits (its edges are too much for four); the plate
+    // does not need them.
+    const std::string manifest =
+        "gfx/Mix/Plate.png 60x40 plate\n"
+        "gfx/Mix/Paper.png 24x34 confetti color=purple\n";
+    const auto entries = parse(manifest);
+    std::string error;
+    Image plate, paper, reduced;
+    ASSERT_TRUE(drawEntry(entries[0], plate, error) && drawEntry(entries[1], paper, error)) << error;
+    ASSERT_NE(chooseFormat(plate, reduced), chooseFormat(paper, reduced)) << "the fixture needs two formats";
+    run(manifest);
+    auto lines = index("gfx/Mix/");
+    ASSERT_EQ(lines["Plate.png"].size(), 6u);
+    EXPECT_EQ(lines["Plate.png"][0], "rgba8888");
+    EXPECT_EQ(lines["Paper.png"][1], lines["Plate.png"][1]) << "one page";
+    Image page;
+    ASSERT_TRUE(decodePng(readAll(out("gfx/Mix/" + lines["Plate.png"][1])), page, error)) << error;
+    const Image* drawn[2] = {&plate, &paper};
+    const char* names[2] = {"Plate.png", "Paper.png"};
+    for (int k = 0; k < 2; ++k) {
+        const int x = std::stoi(lines[names[k]][2]), y = std::stoi(lines[names[k]][3]);
+        int differing = 0;
+        for (int j = 0; j < drawn[k]->height; ++j)
+            for (int i = 0; i < drawn[k]->width; ++i)
+                differing +=
+                    !std::equal(page.at(x + i, y + j), page.at(x + i, y + j) + 4, drawn[k]->at(i, j));
+        EXPECT_EQ(differing, 0) << names[k];
+    }
+}
+
 TEST_F(AtlasGenerator, APageIsRedrawnWhenOnePieceChangesAndGoesWithItsPieces) {
     run(kKit);
     const std::string pageName = index("gfx/Kit/")["Plate.png"][1];
