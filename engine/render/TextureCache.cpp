@@ -100,6 +100,7 @@ TexturePtr TextureCache::load(std::string_view path) {
     const IndexEntry* pageEntry = indexEntry(folder + found.page);
     // A page is a plain image; a page said to lie on another page is a broken index.
     TexturePtr page = pageEntry && !pageEntry->page.empty() ? nullptr : load(folder + found.page);
+    if (page) pages_.insert(folder + found.page);
     TexturePtr tex = Texture::makeRegion(page, found.x, found.y, found.width, found.height, key);
     if (!tex) {
         logOnce("image:" + key, LogLevel::Warning, "texture",
@@ -172,14 +173,16 @@ void TextureCache::finishPrefetch() {
 
 std::vector<std::string> TextureCache::pathsInMemory() const {
     std::vector<std::string> out;
+    // A page is held for the images on it, which are listed under their own paths.
     for (const auto& [path, e] : textures_)
-        if (e.texture->hasPixels()) out.push_back(path);
+        if (e.texture->hasPixels() && !pages_.count(path)) out.push_back(path);
     return out;
 }
 
 void TextureCache::removeAll() {
     textures_.clear();
     folders_.clear();
+    pages_.clear();
 }
 
 }  // namespace engine

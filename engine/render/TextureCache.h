@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/PixelFormat.h"
@@ -44,7 +45,8 @@ public:
     // Waits for the decodes under way and takes their results (tests, and screens that
     // must not wait at their first frame).
     void finishPrefetch();
-    // Paths whose pixels are held in memory now (decoded and not yet uploaded, or kept).
+    // Paths whose pixels are held in memory now (decoded and not yet uploaded, or kept); an
+    // atlas page shows as the paths of the images on it that were loaded.
     std::vector<std::string> pathsInMemory() const;
 
     static constexpr const char* kIndexName = "textures.txt";
@@ -66,6 +68,7 @@ private:
     };
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, FolderIndex> folders_;  // by folder ("gfx/Finish/")
+    std::unordered_set<std::string> pages_;                 // paths loaded as atlas pages
     bool prefetching_ = false;
 };
 

@@ -21,6 +21,16 @@ using Paths = std::set<std::string>;
 Paths asSet(const std::vector<std::string_view>& list) { return {list.begin(), list.end()}; }
 Paths asSet(const std::vector<std::string>& list) { return {list.begin(), list.end()}; }
 
+// What the renderer is handed for each image: its atlas page, if it lies on one.
+Paths drawnAs(const std::vector<std::string_view>& list) {
+    Paths out;
+    for (std::string_view path : list) {
+        const engine::TexturePtr t = engine::TextureCache::shared().find(path);
+        out.insert(t && t->page() ? t->page()->source() : std::string(path));
+    }
+    return out;
+}
+
 bool menuRuns(GameHarness& h) { return fronttest::layerOf<SceneMenu>(h) != nullptr; }
 
 }  // namespace
@@ -41,7 +51,7 @@ TEST(OpeningImages, TheLoadingScreenDecodesWhatTheMenuShowsFirstAndNothingElse) 
     ASSERT_TRUE(h.runUntil([&] { return menuRuns(h) && !h.director().isInTransition(); }, 2.0f));
     gpu.drawn.clear();
     h.step();
-    EXPECT_EQ(gpu.drawn, asSet(SceneMenu::openingImages()));
+    EXPECT_EQ(gpu.drawn, drawnAs(SceneMenu::openingImages()));
     EXPECT_TRUE(cache.pathsInMemory().empty()) << "every decoded picture was uploaded and dropped";
 }
 
@@ -56,8 +66,8 @@ TEST(OpeningImages, TheSplashsPicturesAreDecodedAheadAndAllShownBeforeItEnds) {
 
     ASSERT_TRUE(h.openScene("SceneSplash"));
     h.advance(4.65f);
-    for (std::string_view path : SceneSplash::openingImages())
-        EXPECT_TRUE(gpu.drawn.count(std::string(path))) << path << " decoded ahead but never shown";
+    for (const std::string& path : drawnAs(SceneSplash::openingImages()))
+        EXPECT_TRUE(gpu.drawn.count(path)) << path << " decoded ahead but never shown";
     EXPECT_TRUE(cache.pathsInMemory().empty());
 }
 
