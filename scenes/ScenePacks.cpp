@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/packs/Packs.h"
+#include "engine/render/TextureCache.h"
 
 namespace scenes {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::string_view kImages = "gfx";
 constexpr std::string_view kSounds = "sfx";
 constexpr std::string_view kSkeletons = "spine";
+// Atlas pages are named "_atlas-<format>-<n>.png" by the image generator.
+constexpr std::string_view kAtlasPagePrefix = "_atlas";
 
 struct Rule {
     std::string_view root;  // kImages, kSounds or kSkeletons
@@ -93,6 +96,13 @@ int dishOf(std::string_view path) {
     return 0;
 }
 
+std::string packOfFile(std::string_view path) {
+    for (const Rule& r : kRules)
+        if (under(path, r.root, r.rest)) return std::string(r.pack);
+    if (const int n = dishOf(path)) return "dish" + std::to_string(n);
+    return "kitchen";
+}
+
 }  // namespace
 
 const std::vector<std::string>& streamingOrder() {
@@ -105,11 +115,34 @@ const std::vector<std::string>& streamingOrder() {
     return order;
 }
 
-std::string packOfAsset(std::string_view path) {
-    for (const Rule& r : kRules)
-        if (under(path, r.root, r.rest)) return std::string(r.pack);
-    if (const int n = dishOf(path)) return "dish" + std::to_string(n);
-    return "kitchen";
+namespace {
+
+// The boot pack first, then the streaming order.
+std::size_t rank(const std::string& pack) {
+    if (pack == kBootPack) return 0;
+    const auto& order = streamingOrder();
+    return 1 + static_cast<std::size_t>(std::find(order.begin(), order.end(), pack) - order.begin());
+}
+
+}  // namespace
+
+std::string packOfAsset(std::string_view path, const ReadAsset& read) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view folder = path.substr(0, slash + 1);
+    const std::string_view name = path.substr(slash + 1);
+    if (name == engine::TextureCache::kIndexName) return kBootPack;
+    std::string index;
+    if (name.starts_with(kAtlasPagePrefix) && read &&
+        read(std::string(folder) + engine::TextureCache::kIndexName, index)) {
+        std::string earliest;
+        for (const auto& line : engine::TextureCache::parseIndex(index)) {
+            if (line.page != name) continue;
+            const std::string pack = packOfFile(std::string(folder) + line.name);
+            if (earliest.empty() || rank(pack) < rank(earliest)) earliest = pack;
+        }
+        if (!earliest.empty()) return earliest;
+    }
+    return packOfFile(path);
 }
 
 void preferDish(int recipe) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,13 @@ inline constexpr const char* kBootPack = "boot";
 
 // Every pack after the boot pack, in the order the game most likely needs them.
 const std::vector<std::string>& streamingOrder();
-// The pack of an asset file, by its path in the assets folder ("gfx/FG.png").
-std::string packOfAsset(std::string_view path);
+// Reads a file of the assets folder ("gfx/Finish/textures.txt"); false when there is none.
+using ReadAsset = std::function<bool(const std::string& path, std::string& text)>;
+// The pack of an asset file, by its path in the assets folder ("gfx/FG.png"). A folder's
+// texture index goes in the boot pack: it is small, and read once, at the first image looked
+// up in its folder. An atlas page goes with the earliest pack of the images on it (as its
+// folder's index, read with `read`, lists them), which every screen drawing one of them has.
+std::string packOfAsset(std::string_view path, const ReadAsset& read);
 // The packs of a dish just ordered go before the others still on their way.
 void preferDish(int recipe);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::sort(files.begin(), files.end());
+    const scenes::ReadAsset read = [&root](const std::string& path, std::string& text) {
+        std::ifstream in(root / path, std::ios::binary);
+        if (!in) return false;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    };
     for (const std::string& f : files)
-        std::printf("%s\t%s\n", scenes::packOfAsset(f).c_str(), f.c_str());
+        std::printf("%s\t%s\n", scenes::packOfAsset(f, read).c_str(), f.c_str());
     std::printf("order\t%s", scenes::kBootPack);
     for (const std::string& p : scenes::streamingOrder())
         std::printf(" %s", p.c_str());

@@ -38,6 +38,29 @@ bool readCount(const std::string& text, int& out, int least) {
 
 }  // namespace
 
+std::vector<TextureCache::IndexLine> TextureCache::parseIndex(std::string_view text, std::vector<int>* bad) {
+    std::vector<IndexLine> lines;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream fields(line);
+        std::string format, x, y, w, h;
+        IndexLine e;
+        if (!(fields >> e.name) || e.name[0] == '#') continue;
+        bool ok = fields >> format && pixelFormatFromName(format, e.format) && isPlainFileName(e.name);
+        if (ok && fields >> e.page) {
+            ok = isPlainFileName(e.page) && e.page != e.name && fields >> x >> y >> w >> h &&
+                 readCount(x, e.x, 0) && readCount(y, e.y, 0) && readCount(w, e.width, 1) &&
+                 readCount(h, e.height, 1);
+        }
+        if (ok)
+            lines.push_back(std::move(e));
+        else if (bad)
+            bad->push_back(number);
+    }
+    return lines;
+}
+
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
     return cache;
@@ -57,27 +80,12 @@ const TextureCache::IndexEntry* TextureCache::indexEntry(const std::string& path
         std::string text;
         const std::string indexPath = folder + kIndexName;
         if (Files::readText(indexPath, text)) {
-            std::istringstream in(text);
-            std::string line;
-            for (int number = 1; std::getline(in, line); ++number) {
-                std::istringstream fields(line);
-                std::string name, format, page, x, y, w, h;
-                if (!(fields >> name) || name[0] == '#') continue;
-                IndexEntry e;
-                bool ok = fields >> format && pixelFormatFromName(format, e.format) && isPlainFileName(name);
-                if (ok && fields >> page) {
-                    ok = isPlainFileName(page) && page != name && fields >> x >> y >> w >> h &&
-                         readCount(x, e.x, 0) && readCount(y, e.y, 0) && readCount(w, e.width, 1) &&
-                         readCount(h, e.height, 1);
-                    e.page = page;
-                }
-                if (!ok) {
-                    logOnce("texture-index:" + indexPath + ":" + std::to_string(number), LogLevel::Warning,
-                            "texture", indexPath + ":" + std::to_string(number) + ": bad line, ignored");
-                    continue;
-                }
-                index[name] = e;
-            }
+            std::vector<int> bad;
+            for (const IndexLine& line : parseIndex(text, &bad))
+                index[line.name] = line;
+            for (int number : bad)
+                logOnce("texture-index:" + indexPath + ":" + std::to_string(number), LogLevel::Warning,
+                        "texture", indexPath + ":" + std::to_string(number) + ": bad line, ignored");
         }
         it = folders_.emplace(folder, std::move(index)).first;
     }

@@ -51,12 +51,18 @@ public:
 
     static constexpr const char* kIndexName = "textures.txt";
 
-private:
-    struct IndexEntry {
+    // One line of a folder's index.
+    struct IndexLine {
+        std::string name;
         PixelFormat format = PixelFormat::Rgba8888;
         std::string page;  // empty: a file of its own
         int x = 0, y = 0, width = 0, height = 0;
     };
+    // The lines of an index's text; the numbers of lines that cannot be read go in `bad`.
+    static std::vector<IndexLine> parseIndex(std::string_view text, std::vector<int>* bad = nullptr);
+
+private:
+    using IndexEntry = IndexLine;
     using FolderIndex = std::unordered_map<std::string, IndexEntry>;
     const IndexEntry* indexEntry(const std::string& path);
     TexturePtr loadFile(const std::string& key);

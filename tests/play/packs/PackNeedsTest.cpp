@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +37,17 @@ struct Lookups {
     ~Lookups() { engine::Files::setLookupObserver(nullptr); }
 };
 
+// The pack of a file of the built assets, atlas pages by the images on them.
+std::string packOf(const std::string& path) {
+    static const scenes::ReadAsset read = [](const std::string& p, std::string& text) {
+        std::ifstream in(engine::Files::root() + "/" + p, std::ios::binary);
+        if (!in) return false;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return true;
+    };
+    return scenes::packOfAsset(path, read);
+}
+
 }  // namespace
 
 // On a page a screen can only read what its packs brought: a file in another pack would be a
@@ -56,8 +70,7 @@ TEST(PackNeeds, EveryScreenOpenedOnItsOwnReadsOnlyFromItsPacks) {
             ASSERT_TRUE(h.openScene(e.name)) << e.name;
             h.advance(5.0f);
             for (const std::string& p : seen.paths)
-                if (!contains(e.packs, scenes::packOfAsset(p)))
-                    wrong.insert(p + " (" + scenes::packOfAsset(p) + ")");
+                if (!contains(e.packs, packOf(p))) wrong.insert(p + " (" + packOf(p) + ")");
         }
         EXPECT_TRUE(wrong.empty()) << e.name << " reads files of packs it does not name:\n"
                                    << [&] {
@@ -115,7 +128,7 @@ TEST(PackNeeds, TheWholeGamePlayedReadsOnlyFromTheRunningScreensPacks) {
         if (l.opened < opened.size() && opened[l.opened].second == l.frame) add(l.opened);
         // Images decoded ahead for the screen after the next (only once its packs are in).
         if (l.opened + 1 < opened.size() && opened[l.opened + 1].second <= l.frame + 60) add(l.opened + 1);
-        const std::string pack = scenes::packOfAsset(l.path);
+        const std::string pack = packOf(l.path);
         if (!contains(allowed, pack))
             wrong.insert(l.path + " (" + pack + ") in " +
                          (l.opened ? opened[l.opened - 1].first : "start-up"));
@@ -131,7 +144,7 @@ TEST(PackNeeds, EveryAssetGoesInAKnownPackAndTheSplashInTheBootPack) {
     const auto& order = scenes::streamingOrder();
     for (const char* path :
          {"gfx/FG.png", "gfx/SceneSplash/Title.png", "gfx/SceneLoading/BG.jpg", "sfx/zurbel_tagline.ogg"})
-        EXPECT_EQ(scenes::packOfAsset(path), "boot") << path;
+        EXPECT_EQ(packOf(path), "boot") << path;
     const std::pair<const char*, const char*> cases[] = {
         {"gfx/SceneMenu/BG.jpg", "front"},
         {"gfx/SceneMenu5SosisBBQStep1/Sosis.png", "dish5"},
@@ -142,9 +155,42 @@ TEST(PackNeeds, EveryAssetGoesInAKnownPackAndTheSplashInTheBootPack) {
         {"sfx/menu1_step1.ogg", "dish1"},
         {"gfx/SceneRestaurant/BG.jpg", "restaurant"},
         {"gfx/JamJarum.png", "kitchen"},
+        {"gfx/textures.txt", "boot"},
+        {"gfx/SceneMenu5SosisBBQStep1/textures.txt", "boot"},
     };
     for (const auto& [path, pack] : cases)
-        EXPECT_EQ(scenes::packOfAsset(path), pack) << path;
+        EXPECT_EQ(packOf(path), pack) << path;
     EXPECT_EQ(order.front(), "front");
     EXPECT_EQ(order.size(), 13u);  // front, restaurant, kitchen and ten dishes
+}
+
+// A page goes with the earliest pack of the images on it: every screen that draws one has it.
+TEST(PackNeeds, AnAtlasPageGoesWithTheEarliestPackOfItsImages) {
+    const std::map<std::string, std::string> files = {
+        {"gfx/textures.txt",
+         "# image format [page x y width height]\n"
+         "Ceklis.png rgba4444 _atlas-rgba4444-1.png 2 2 120 120\n"
+         "JamJarum.png rgba4444 _atlas-rgba4444-1.png 130 2 16 56\n"
+         "KuasSaus.png rgba4444 _atlas-rgba4444-2.png 2 2 130 170\n"},
+        {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/textures.txt",
+         "Adonan1.png rgba4444 _atlas-rgba4444-1.png 2 2 230 110\n"
+         "Adonan2.png rgba4444 _atlas-rgba4444-1.png 2 120 230 110\n"
+         "Mangkok.png rgba4444 _atlas-rgba8888-1.png 2 2 200 100\n"},
+    };
+    const scenes::ReadAsset read = [&](const std::string& path, std::string& text) {
+        const auto it = files.find(path);
+        if (it == files.end()) return false;
+        text = it->second;
+        return true;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"gfx/_atlas-rgba4444-1.png", "restaurant"},  // the order tick with a kitchen clock hand
+        {"gfx/_atlas-rgba4444-2.png", "kitchen"},
+        {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/_atlas-rgba4444-1.png", "kitchen"},  // a shared sauce
+        {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/_atlas-rgba8888-1.png", "dish3"},
+        {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/textures.txt", "boot"},
+        {"spine/textures.txt", "boot"},  // looked for even where there is none
+    };
+    for (const auto& [path, pack] : cases)
+        EXPECT_EQ(scenes::packOfAsset(path, read), pack) << path;
 }
