@@ -7,6 +7,7 @@
 // own share of a screen is its `rss_mb` minus the empty scene's.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ struct Report {
     gamebench::Memory memory;
     double imageMb = 0;
     double decodedMb = 0;
+    double gpuMb = 0;       // the shown images as uploaded, at their GPU formats
+    double heapUsedMb = 0;  // malloc'd and not freed
+    double heapFreeMb = 0;  // freed but still held by the heap
 };
 
 void collect(const engine::Node& node, std::set<const engine::Texture*>& seen) {
@@ -57,16 +61,26 @@ Report show(Where where) {
             if (!gamebench::openGardenGrill(stage)) std::_Exit(1);
             break;
     }
+    // Drawn by the director, as in the game (which gives back the heap after a first draw).
+    stage.director.setDrawingEnabled(true);
     for (int i = 0; i < 60; ++i) {
-        stage.prepare();
-        stage.draw();
+        stage.director.stepFrame();
+        stage.gl()->finish();
     }
     Report r;
     r.memory = gamebench::memoryNow();
     std::set<const engine::Texture*> seen;
     if (stage.director.runningScene()) collect(*stage.director.runningScene(), seen);
-    for (const engine::Texture* t : seen)
-        r.imageMb += static_cast<double>(t->pixels().size()) / (1024.0 * 1024.0);
+    constexpr double kMb = 1024.0 * 1024.0;
+    for (const engine::Texture* t : seen) {
+        r.imageMb += static_cast<double>(t->pixels().size()) / kMb;
+        if (t->gpu)
+            r.gpuMb +=
+                static_cast<double>(t->width()) * t->height() * engine::bytesPerPixel(t->format()) / kMb;
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    r.heapUsedMb = static_cast<double>(heap.uordblks + heap.hblkhd) / kMb;
+    r.heapFreeMb = static_cast<double>(heap.fordblks) / kMb;
     auto& cache = engine::TextureCache::shared();
     for (const std::string& path : cache.pathsInMemory())
         r.decodedMb += static_cast<double>(cache.find(path)->pixels().size()) / (1024.0 * 1024.0);
@@ -99,6 +113,9 @@ void BM_ResidentMemory(benchmark::State& state, Where where) {
     state.counters["peak_mb"] = m.memory.peakMb;
     state.counters["image_mb"] = m.imageMb;
     state.counters["decoded_mb"] = m.decodedMb;
+    state.counters["gpu_mb"] = m.gpuMb;
+    state.counters["heap_used_mb"] = m.heapUsedMb;
+    state.counters["heap_free_mb"] = m.heapFreeMb;
 }
 
 }  // namespace

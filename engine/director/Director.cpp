@@ -70,6 +70,7 @@ void Director::setRenderer(Renderer* r) {
 
 void Director::startScene(std::shared_ptr<Scene> scene) {
     running_ = std::move(scene);
+    trimAfterDraw_ = true;
     if (running_) running_->onEnter();
 }
 
@@ -180,10 +181,7 @@ void Director::stepWaiting(float dt) {
         applyPendingChange();
         waitSeconds_ = 0;
     }
-    if (drawing_) {
-        buildDrawList(drawList_);
-        if (renderer_) renderer_->drawFrame(drawList_, {0, 0, 0, 255});
-    }
+    drawFrame();
 }
 
 void Director::addWaitingIndicator(DrawList& out) {
@@ -258,6 +256,7 @@ void Director::stepFade(float dt) {
         std::shared_ptr<Scene> old = std::move(fade_.outgoing);
         stopScene(old);
         fade_ = {};
+        trimAfterDraw_ = false;
         releaseScene(std::move(old));
     }
 }
@@ -299,9 +298,18 @@ void Director::stepFrame() {
     stepNodes(dt);
     stepFade(dt);
     applyPendingChange();
-    if (drawing_) {
-        buildDrawList(drawList_);
-        if (renderer_) renderer_->drawFrame(drawList_, {0, 0, 0, 255});
+    drawFrame();
+}
+
+void Director::drawFrame() {
+    if (!drawing_) return;
+    buildDrawList(drawList_);
+    if (!renderer_) return;
+    renderer_->drawFrame(drawList_, {0, 0, 0, 255});
+    // During a fade the end of the fade trims, once the new scene has been drawn.
+    if (trimAfterDraw_ && !fade_.active && renderer_->drawsPixels()) {
+        trimAfterDraw_ = false;
+        trimHeap();
     }
 }
 

@@ -133,6 +133,7 @@ private:
     bool hasWaitingChange() const;
     void stepWaiting(float dt);
     void addWaitingIndicator(DrawList& out);
+    void drawFrame();
 
     Size design_{1136, 640};
     int windowW_;
@@ -148,6 +149,9 @@ private:
     std::vector<PendingChange> pending_;
     Fade fade_;
     bool steppingOutgoing_ = false;
+    // A scene started without a fade decodes its images at its first draw, after the old
+    // scene was released: the heap is given back once more when that draw is done.
+    bool trimAfterDraw_ = false;
     SceneObserver sceneObserver_;
     std::vector<std::pair<int, SceneObserver>> sceneObservers_;
     int nextObserverId_ = 1;

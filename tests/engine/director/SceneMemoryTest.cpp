@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,26 @@ struct SceneChange {
 
 class MemoryAfterSceneChange : public ::testing::TestWithParam<SceneChange> {};
 
+// Decodes 16 MB at its first frame, as a scene's images are decoded at their first draw,
+// and frees it again as an upload does.
+class DecodingRenderer : public Renderer {
+public:
+    void setViewport(int, int, Vec2, Size) override {}
+    void drawFrame(const DrawList&, Color4B) override {
+        if (drawn_++) return;
+        std::vector<std::unique_ptr<char[]>> buffers;
+        for (int i = 0; i < 16; ++i) {
+            buffers.emplace_back(new char[1 << 20]);
+            std::fill_n(buffers.back().get(), 1 << 20, static_cast<char>(i + 1));
+        }
+    }
+    FrameStats lastFrameStats() const override { return {}; }
+    const char* name() const override { return "decoding"; }
+
+private:
+    int drawn_ = 0;
+};
+
 }  // namespace
 
 TEST_P(MemoryAfterSceneChange, TheOldScenesMemoryGoesBackToTheSystem) {
@@ -51,3 +72,19 @@ TEST_P(MemoryAfterSceneChange, TheOldScenesMemoryGoesBackToTheSystem) {
 INSTANTIATE_TEST_SUITE_P(Changes, MemoryAfterSceneChange,
                          ::testing::Values(SceneChange{"AtOnce", 0.0f}, SceneChange{"ThroughAFade", 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Started without a fade, a scene's images come after the old scene was released: what their
+// decoding freed is given back after the first draw too, not held until the next change.
+TEST(MemoryAfterFirstDraw, WhatDecodingFreedGoesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizers' allocator and other C libraries keep a heap of their own";
+#endif
+    testsupport::Harness h;
+    DecodingRenderer decoding;
+    h.director().setRenderer(&decoding);
+    const long before = testsupport::residentMb();
+    h.run(Scene::create());
+    h.step();
+    EXPECT_LT(testsupport::residentMb(), before + 4);
+    h.director().setRenderer(nullptr);
+}
