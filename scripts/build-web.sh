@@ -9,10 +9,22 @@ jobs="${1:-$(nproc)}"
 # Debian's emscripten finds its JavaScript tools through the system's node modules.
 export NODE_PATH=/usr/share/nodejs
 
+# The page's images are drawn again as plain files of 32 bits: each small image then gets a
+# palette of its own below, which an atlas page sharing one palette, or the ordered dithering of
+# the 16-bit formats, would not (together about 0.7 MB more on the wire). A browser's textures do
+# not count in the page's own memory. The other assets are the release build's.
+rm -rf build/web-src && mkdir -p build/web-src/assets
+build/release/asset-tools/images/image_generator --quiet --no-atlases --no-16bit --out build/web-gen/assets \
+  --state build/web-gen/images.state
+for entry in build/release/assets/*; do
+  [ "$(basename "$entry")" = gfx ] || cp -al "$entry" build/web-src/assets/
+done
+cp -al build/web-gen/assets/gfx build/web-src/assets/gfx
+
 # The page's copy of the assets and the font, in fewer bytes (images quantised where they look
 # the same, recompressed; the font cut to the labels' characters).
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-scripts/web-assets.sh --assets build/release/assets --font "$font" \
+scripts/web-assets.sh --assets build/web-src/assets --font "$font" \
   --tool build/release/asset-tools/web/web_png --out build/web-assets --jobs "$jobs"
 
 # The game's code: emscripten's index.html, .js and .wasm, in build/web-obj/page.

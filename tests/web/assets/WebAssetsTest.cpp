@@ -179,7 +179,12 @@ protected:
         const int status = std::system((command + " > /dev/null 2>&1").c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    static std::string quote(const fs::path& p) { return "'" + p.string() + "'"; }
+    static std::string quote(const fs::path& p) {
+        std::string quoted(1, '\'');
+        quoted += p.string();
+        quoted += '\'';
+        return quoted;
+    }
     static int compare(const fs::path& a, const fs::path& b) {
         return run(std::string(WEB_PNG_PROGRAM) + " compare " + quote(a) + " " + quote(b));
     }
