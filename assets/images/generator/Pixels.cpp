@@ -116,31 +116,6 @@ bool decodePng(const std::string& bytes, Image& image, std::string& error) {
     return true;
 }
 
-const char* formatName(PixelFormat f) {
-    switch (f) {
-        case PixelFormat::Rgb565:
-            return "rgb565";
-        case PixelFormat::Rgba4444:
-            return "rgba4444";
-        case PixelFormat::Rgba5551:
-            return "rgba5551";
-        case PixelFormat::Rgba8888:
-            break;
-    }
-    return "rgba8888";
-}
-
-bool formatFromName(const std::string& name, PixelFormat& f) {
-    for (PixelFormat c :
-         {PixelFormat::Rgba8888, PixelFormat::Rgb565, PixelFormat::Rgba4444, PixelFormat::Rgba5551}) {
-        if (name == formatName(c)) {
-            f = c;
-            return true;
-        }
-    }
-    return false;
-}
-
 void formatBits(PixelFormat f, int bits[4]) {
     const int table[4][4] = {{8, 8, 8, 8}, {5, 6, 5, 0}, {4, 4, 4, 4}, {5, 5, 5, 1}};
     std::memcpy(bits, table[static_cast<int>(f)], sizeof table[0]);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PixelFormat.h"
+
 namespace images {
 
 // Straight (non-premultiplied) RGBA, row 0 at the top.
@@ -23,13 +25,15 @@ struct Image {
 bool encodePng(const Image& image, std::string& bytes, std::string& error);
 bool decodePng(const std::string& bytes, Image& image, std::string& error);
 
-// How the game holds an image on the GPU. 16-bit formats are stored in the PNG already
-// reduced to their levels (each written back as the nearest 8-bit value), so the upload
-// packs the bits without rounding anything again.
-enum class PixelFormat { Rgba8888, Rgb565, Rgba4444, Rgba5551 };
+// How the game holds an image on the GPU, named in the texture index as the game reads it.
+// 16-bit formats are stored in the PNG already reduced to their levels (each written back as
+// the nearest 8-bit value), so the upload packs the bits without rounding anything again.
+using engine::PixelFormat;
 
-const char* formatName(PixelFormat f);
-bool formatFromName(const std::string& name, PixelFormat& f);
+inline const char* formatName(PixelFormat f) { return engine::pixelFormatName(f); }
+inline bool formatFromName(const std::string& name, PixelFormat& f) {
+    return engine::pixelFormatFromName(name, f);
+}
 // Bits per channel, r g b a (alpha 0 for 565: the image is opaque).
 void formatBits(PixelFormat f, int bits[4]);
 

@@ -9,19 +9,13 @@
 #include "Generator.h"
 #include "Manifest.h"
 #include "Pixels.h"
+#include "ReadAll.h"
 #include "Render.h"
 
 namespace images {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Box {
     int x0, y0, x1, y1;

@@ -14,6 +14,7 @@
 #include "Generator.h"
 #include "Manifest.h"
 #include "Pixels.h"
+#include "ReadAll.h"
 #include "Render.h"
 
 #ifndef IMAGES_ASSET_DIR
@@ -24,13 +25,6 @@ namespace images {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Stored {
     std::string format = "rgba8888";

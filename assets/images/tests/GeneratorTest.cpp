@@ -7,19 +7,13 @@
 
 #include "Generator.h"
 #include "Manifest.h"
+#include "ReadAll.h"
 #include "Render.h"
 
 namespace images {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct PngInfo {
     int width = 0, height = 0, colourType = -1;
