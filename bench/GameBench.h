@@ -308,6 +308,8 @@ inline double busyness(Stage& s, Screen screen) {
 struct Memory {
     double rssMb = 0;
     double peakMb = 0;
+    double anonMb = 0;  // of rssMb: heap, stacks, anonymous maps
+    double fileMb = 0;  // of rssMb: pages of programs and libraries (and other mapped files)
 };
 inline Memory memoryNow() {
     Memory m;
@@ -317,6 +319,8 @@ inline Memory memoryNow() {
         double kb = 0;
         if (key == "VmRSS:" && in >> kb) m.rssMb = kb / 1024.0;
         if (key == "VmHWM:" && in >> kb) m.peakMb = kb / 1024.0;
+        if (key == "RssAnon:" && in >> kb) m.anonMb = kb / 1024.0;
+        if (key == "RssFile:" && in >> kb) m.fileMb = kb / 1024.0;
     }
     return m;
 }

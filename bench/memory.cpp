@@ -111,6 +111,8 @@ void BM_ResidentMemory(benchmark::State& state, Where where) {
     }
     state.counters["rss_mb"] = m.memory.rssMb;
     state.counters["peak_mb"] = m.memory.peakMb;
+    state.counters["anon_mb"] = m.memory.anonMb;
+    state.counters["file_mb"] = m.memory.fileMb;
     state.counters["image_mb"] = m.imageMb;
     state.counters["decoded_mb"] = m.decodedMb;
     state.counters["gpu_mb"] = m.gpuMb;
