@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/packs/Packs.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/WebHost.h"
@@ -54,10 +55,22 @@ EM_JS(void, hideProblem, (), {
 });
 // A tap on the page since the last call (the loader counts them).
 EM_JS(int, takeTap, (), { var t = Module.emberfeastTaps || 0; Module.emberfeastTaps = 0; return t; });
-EM_JS(void, reportExit, (int code), { Module.emberfeastExit = code; });
+EM_JS(void, reportExit, (int code), {
+    Module.emberfeastExit = code;
+    if (Module.relay && Module.relay.notify) Module.relay.notify();
+});
 EM_JS(void, reportWaiting, (int waiting), { Module.waitingForPacks = !!waiting; });
 // When the first scene's first frame was stepped (its picture follows at once).
 EM_JS(void, reportFirstStep, (), { if (Module.firstStepAt === undefined) Module.firstStepAt = performance.now(); });
+// The bot's input for the coming step, for the page's user to send as real touches and keys:
+// {kind: "down"|"move"|"up"|"cancel"|"keydown"|"keyup", x, y, key} in design units, y up.
+EM_JS(void, relayInput, (int kind, double x, double y, int key), {
+    var relay = Module.relay || (Module.relay = {wanted: [], sent: 0});
+    var kinds = ["down", "move", "up", "cancel", "keydown", "keyup"];
+    relay.wanted.push({kind: kinds[kind], x: x, y: y, key: key});
+    if (relay.notify) relay.notify();
+});
+EM_JS(int, relayWaiting, (), { return Module.relay && Module.relay.wanted.length > 0 ? 1 : 0; });
 EM_JS(void, reportFrames, (int frames, int steps, double totalMs, double maxMs), {
     Module.frameStats = {frames: frames, steps: steps, totalMs: totalMs, maxMs: maxMs};
 });
@@ -74,6 +87,8 @@ struct WebGame {
     std::optional<runner::AutoplayRun> autoplay;
     double autoplayLimit = 0;
     int code = 0;
+    runner::PageOptions page;
+    bool relayOut = false;  // relayed input not yet back through the browser
 };
 
 WebGame* gGame = nullptr;
@@ -116,6 +131,39 @@ void finish(WebGame& g) {
     keepStreaming();
 }
 
+// The steps of game time so far, for the page's checks.
+EM_JS(void, exposeSteps, (), {
+    Module.gameSteps = function() { return _emberfeast_game_steps(); };
+});
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int emberfeast_game_steps() {
+    return gGame && gGame->host ? static_cast<int>(gGame->host->frameStats().steps) : 0;
+}
+
+namespace {
+
+// The bot plans as on the desktop, but its input goes round through the browser: taken out of
+// the queue, handed to the page, and game time holds until the page has sent it back as real
+// touches, which the next step delivers.
+void relayBotInput(WebGame& g) {
+    if (g.relayOut) return;
+    g.autoplay->afterFrame();
+    g.autoplay->beforeFrame();
+    for (const engine::InputEvent& e : g.director->events().takePending()) {
+        relayInput(static_cast<int>(e.kind), e.location.x, e.location.y, e.keyCode);
+        g.relayOut = true;
+    }
+}
+
+bool relayHolds(WebGame& g) {
+    if (!g.relayOut) return false;
+    if (relayWaiting()) return true;
+    g.relayOut = false;
+    return false;
+}
+
 void startGame(WebGame& g) {
     runner::Options& options = g.options;
     if (options.seed) {
@@ -142,6 +190,8 @@ void startGame(WebGame& g) {
     engine::AudioEngine::init("openal");
 
     g.host = std::make_unique<engine::WebHost>(options.host, g.fixedSize);
+    g.host->setAskFullscreen(g.page.askFullscreen);
+    exposeSteps();
     std::string error;
     if (!g.host->start(director, &error)) return fail("cannot draw on this page: " + error);
     g.host->setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
@@ -157,15 +207,21 @@ void startGame(WebGame& g) {
         g.autoplay.emplace(director, options.dishes, stdout);
         g.autoplayLimit = kAutoplaySecondsPerDish * (g.autoplay->wanted() + 1);
     }
-    g.host->setBeforeStep([&g] {
+    const bool relay = g.page.relayTouches && g.autoplay.has_value();
+    if (relay) g.host->setHold([&g] { return relayHolds(g); });
+    g.host->setBeforeStep([&g, relay] {
         const bool waiting = g.director->isWaitingForPacks();
         reportWaiting(waiting ? 1 : 0);
         if (!waiting && g.director->runningScene()) reportFirstStep();
         // Frames spent waiting for a pack hold game time; the bot waits with them, so its run
         // stays the desktop's.
-        if (g.autoplay && !g.director->isWaitingForPacks()) {
-            g.autoplay->afterFrame();  // what the last frame changed
-            g.autoplay->beforeFrame();
+        if (g.autoplay && !waiting) {
+            if (relay) {
+                relayBotInput(g);
+            } else {
+                g.autoplay->afterFrame();  // what the last frame changed
+                g.autoplay->beforeFrame();
+            }
         }
         const auto& s = g.host->frameStats();
         if (s.frames % 60 == 0)
@@ -205,11 +261,13 @@ int main() {
     char* query = pageQuery();
     std::vector<std::string> ignored;
     const std::vector<std::string> args = runner::argumentsFromQuery(query ? query : "", &ignored);
+    const runner::PageOptions page = runner::pageOptionsFromQuery(query ? query : "");
     std::free(query);
     for (const auto& key : ignored)
         engine::logWarning("host", "the page ignores '" + key + "' in its address");
 
     gGame = new WebGame();
+    gGame->page = page;
     std::string error;
     if (!runner::parseOptions(args, gGame->options, error)) {
         fail(error);

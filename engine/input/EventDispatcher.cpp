@@ -11,6 +11,12 @@ void EventDispatcher::reset() {
     active_ = false;
 }
 
+std::vector<InputEvent> EventDispatcher::takePending() {
+    std::vector<InputEvent> out(pending_.begin(), pending_.end());
+    pending_.clear();
+    return out;
+}
+
 int EventDispatcher::addObserver(Observer o) {
     const int id = nextObserverId_++;
     observers_.emplace_back(id, std::move(o));

@@ -33,6 +33,9 @@ public:
     void touchCancel(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchCancel, id, p, 0}); }
     void keyDown(int code) { queue({InputEvent::Kind::KeyDown, 0, {}, code}); }
     void keyUp(int code) { queue({InputEvent::Kind::KeyUp, 0, {}, code}); }
+    // Takes back what is queued and not yet delivered, oldest first (a host that sends a
+    // bot's input round through the platform's own input queue).
+    std::vector<InputEvent> takePending();
 
     // Delivers everything queued to the scene under `root` (nullptr or `blocked` drops it:
     // nothing reaches a scene during a fade).

@@ -10,6 +10,24 @@ int hexValue(char c) {
     return -1;
 }
 
+// Calls `fn(key, value)` for every pair, both decoded; a key without '=' has an empty value.
+template <typename Fn>
+void forEachPair(std::string_view query, Fn fn) {
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    std::size_t start = 0;
+    while (start < query.size()) {
+        const std::size_t end = std::min(query.find('&', start), query.size());
+        const std::string_view pair = query.substr(start, end - start);
+        start = end + 1;
+        if (pair.empty()) continue;
+        const std::size_t eq = pair.find('=');
+        fn(percentDecode(pair.substr(0, eq)),
+           eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1)));
+    }
+}
+
+bool isPageKey(const std::string& key) { return key == "fullscreen" || key == "relay"; }
+
 }  // namespace
 
 std::string percentDecode(std::string_view text) {
@@ -31,18 +49,8 @@ std::string percentDecode(std::string_view text) {
 }
 
 std::vector<std::string> argumentsFromQuery(std::string_view query, std::vector<std::string>* ignored) {
-    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
     std::vector<std::string> args;
-    std::size_t start = 0;
-    while (start < query.size()) {
-        const std::size_t end = std::min(query.find('&', start), query.size());
-        const std::string_view pair = query.substr(start, end - start);
-        start = end + 1;
-        if (pair.empty()) continue;
-        const std::size_t eq = pair.find('=');
-        const std::string key = percentDecode(pair.substr(0, eq));
-        const std::string value =
-            eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
+    forEachPair(query, [&](const std::string& key, const std::string& value) {
         if (key == "seed" || key == "scene" || key == "size" || key == "seconds") {
             args.push_back("--" + key);
             args.push_back(value);
@@ -55,11 +63,20 @@ std::vector<std::string> argumentsFromQuery(std::string_view query, std::vector<
                 args.push_back("--trace");
                 args.push_back("-");
             }
-        } else if (ignored) {
+        } else if (ignored && !isPageKey(key)) {
             ignored->push_back(key);
         }
-    }
+    });
     return args;
+}
+
+PageOptions pageOptionsFromQuery(std::string_view query) {
+    PageOptions page;
+    forEachPair(query, [&](const std::string& key, const std::string& value) {
+        if (key == "fullscreen") page.askFullscreen = value != "0";
+        if (key == "relay") page.relayTouches = !value.empty() && value != "0";
+    });
+    return page;
 }
 
 }  // namespace runner

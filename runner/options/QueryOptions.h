@@ -13,6 +13,15 @@ namespace runner {
 std::vector<std::string> argumentsFromQuery(std::string_view query,
                                             std::vector<std::string>* ignored = nullptr);
 
+// What the page itself does with its address, beside the game's options (argumentsFromQuery
+// leaves these keys out without listing them as ignored).
+struct PageOptions {
+    bool askFullscreen = true;  // fullscreen=0: the first tap does not ask for fullscreen
+    bool relayTouches = false;  // relay=1: the bot's touches go out to the page and come back
+                                // through the browser's own touch events (a test sends them)
+};
+PageOptions pageOptionsFromQuery(std::string_view query);
+
 // "%41+b" -> "A b"; a '%' without two hex digits stays as it is.
 std::string percentDecode(std::string_view text);
 

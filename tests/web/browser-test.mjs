@@ -11,14 +11,15 @@
 //   enters, and its trace is the desktop's;
 // damaged: a pack whose bytes do not match its hash is fetched again and the damaged bytes unused;
 // offline: every file cached, the network cut, the autoplay trace is still the desktop's;
-// update: build A then build B served, B takes over, A's files leave the cache, settings stay.
+// update: build A then build B served, B takes over, A's files leave the cache, settings stay;
+// the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
+import { phoneChecks } from "./phone-checks.mjs";
 
 const [check, ...rest] = process.argv.slice(2);
 const option = (name) => {
@@ -38,7 +39,8 @@ function privateHome() {
 }
 
 // A fresh profile each time (Playwright makes one), and none of the browser's own traffic.
-async function openBrowser() {
+// Sound may play before a gesture unless the check is about that.
+async function openBrowser(chromium, soundNeedsGesture) {
   return chromium.launch({
     executablePath: findChromium(),
     env: privateHome(),
@@ -49,7 +51,8 @@ async function openBrowser() {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
-      "--autoplay-policy=no-user-gesture-required",
+      // Headless Chromium lets sound play at once unless told to behave as a phone's browser.
+      `--autoplay-policy=${soundNeedsGesture ? "user-gesture-required" : "no-user-gesture-required"}`,
     ],
   });
 }
@@ -560,22 +563,36 @@ const checks = {
 // Each check's window: the design's own size, or (lifecycle) a wider touch screen.
 // The budget counts what the page itself fetches: no service worker stands between.
 const windows = { lifecycle: { viewport: kWide, hasTouch: true }, budget: { serviceWorkers: "block" } };
+const phone = phoneChecks({ option, fail, watch, compareImages, privateHome });
+for (const [name, c] of Object.entries(phone)) {
+  checks[name] = c.run;
+  windows[name] = c.window;
+}
 if (!checks[check]) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} --page DIR --desktop PROGRAM --out DIR`);
   process.exit(2);
 }
-// A build tree without the page (ctest run by hand) skips; `make test` builds the page first and
-// asks for it, so there a missing page fails.
-if (!existsSync(join(option("page") || "", "index.html"))) {
-  const required = process.env.EMBERFEAST_REQUIRE_WEB === "1";
-  console.error(`${required ? "FAIL" : "SKIP"}: no browser build in ${option("page")} (make web builds it)`);
+// A build tree without the page or without the checks' node packages (ctest run by hand)
+// skips; `make test` builds the page and installs the packages first and asks for both, so
+// there either missing fails.
+const required = process.env.EMBERFEAST_REQUIRE_WEB === "1";
+const skip = (why) => {
+  console.error(`${required ? "FAIL" : "SKIP"}: ${why}`);
   process.exit(required ? 1 : 77);
+};
+if (!existsSync(join(option("page") || "", "index.html"))) skip(`no browser build in ${option("page")} (make web builds it)`);
+let chromium;
+try {
+  ({ chromium } = await import("playwright-core"));
+} catch {
+  skip("the browser checks' node packages are not installed (npm ci in tests/web, or scripts/setup.sh)");
 }
 mkdirSync(option("out"), { recursive: true });
 const { server, url } = await serve(option("page"));
-const browser = await openBrowser();
+const browser = await openBrowser(chromium, Boolean(phone[check]?.soundNeedsGesture));
 try {
-  const page = await browser.newPage({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1, ...windows[check] });
+  const context = await browser.newContext({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1, ...windows[check] });
+  const page = await context.newPage();
   await checks[check](page, url, server);
 } catch (e) {
   fail(e.stack || String(e));

@@ -9,6 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/stb/StbVorbis.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -38,6 +42,23 @@ ALint stateOf(ALuint source) {
     return state;
 }
 
+#if defined(__EMSCRIPTEN__)
+// A browser keeps sound off until the player's gesture, and a phone's browser may suspend it
+// again (a call, the tab behind others). Only a lifted finger, a click or a key counts as that
+// gesture, so every one of them resumes a suspended context, not just the first touch down.
+// clang-format off
+EM_JS(void, resumeSoundOnGestures, (), {
+    var resume = function() {
+        var ctx = AL.currentCtx && AL.currentCtx.audioCtx;
+        if (ctx && ctx.state !== "running" && ctx.state !== "closed") ctx.resume().catch(function() {});
+    };
+    ["touchend", "mouseup", "click", "keydown"].forEach(function(name) {
+        document.addEventListener(name, resume, true);
+    });
+});
+// clang-format on
+#endif
+
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open() {
@@ -57,6 +78,9 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open() {
     backend->device_ = device;
     backend->context_ = context;
     alGenSources(1, &backend->musicSource_);
+#if defined(__EMSCRIPTEN__)
+    resumeSoundOnGestures();
+#endif
     return backend;
 }
 

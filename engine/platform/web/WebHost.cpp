@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/HostFrame.h"
+#include "engine/platform/web/PhonePage.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 
 namespace engine {
@@ -67,6 +68,12 @@ EM_BOOL onTouchEvent(int type, const EmscriptenTouchEvent* e, void* data) {
 
 EM_BOOL onKeyEvent(int type, const EmscriptenKeyboardEvent* e, void* data) {
     return self(data)->onKey(type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat, e->key);
+}
+
+EM_BOOL onContextEvent(int type, const void*, void* data) {
+    if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) return self(data)->onContextLost();
+    self(data)->onContextRestored();
+    return EM_FALSE;
 }
 
 }  // namespace
@@ -131,6 +138,14 @@ bool WebHost::start(Director& director, std::string* error) {
     emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, onTouchEvent);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKeyEvent);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKeyEvent);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, onContextEvent);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, onContextEvent);
+    web::PhonePage::install(askFullscreen_);
+    // A page opened in a tab behind others starts in the background.
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
+        hidden_ = visibility.hidden;
+    updatePresence();
     return true;
 }
 
@@ -161,6 +176,7 @@ void WebHost::onResize() {
     content_ = letterbox(w, h);
     director_->setWindowSize(content_.w, content_.h);
     updateViewport();
+    updatePresence();
 }
 
 void WebHost::updateViewport() {
@@ -231,7 +247,25 @@ bool WebHost::onKey(bool down, bool repeat, const std::string& key) {
     return true;  // Backspace must not take the page back
 }
 
-void WebHost::onVisibility(bool hidden) { setBackground(hidden); }
+void WebHost::onVisibility(bool hidden) {
+    hidden_ = hidden;
+    updatePresence();
+}
+
+// A hidden page and a phone held upright both put the game in the background; it is in front
+// (and keeps the screen awake) only when neither holds. Before the loop runs the game has not
+// started: it goes to the background, if it must, once it has.
+void WebHost::updatePresence() {
+    if (!director_) return;
+    const bool upright = web::PhonePage::isUpright();
+    if (upright != upright_) {
+        upright_ = upright;
+        web::PhonePage::showTurnPicture(upright);
+    }
+    if (!running_) return;
+    setBackground(hidden_ || upright_);
+    web::PhonePage::keepAwake(!background_);
+}
 
 void WebHost::setBackground(bool on) {
     if (on == background_ || !director_) return;
@@ -250,16 +284,46 @@ void WebHost::drawCurrent() {
     if (director_ && renderer_) drawCurrentFrame(*director_, *renderer_, content_);
 }
 
+bool WebHost::onContextLost() {
+    contextLost_ = true;
+    if (renderer_) {
+        if (director_ && director_->renderer() == renderer_.get()) director_->setRenderer(nullptr);
+        renderer_->abandonContext();
+        renderer_.reset();
+    }
+    logInfo(kTag, "the WebGL context was lost; the game goes on until it comes back");
+    return true;  // asks the browser to give it back
+}
+
+void WebHost::onContextRestored() {
+    if (!contextLost_ || !director_) return;
+    contextLost_ = false;
+    emscripten_webgl_make_context_current(context_);
+    std::string why;
+    renderer_ = Gles2Renderer::create(&why);
+    if (!renderer_) {
+        logError(kTag, "cannot draw again after the WebGL context came back: " + why);
+        return;
+    }
+    director_->setRenderer(renderer_.get());
+    updateViewport();
+    // Also when the loop has ended: its last picture stays on the page.
+    drawCurrent();
+    logInfo(kTag, "the WebGL context is back; everything drawn is uploaded again");
+}
+
 void WebHost::run() {
     if (!director_ || !renderer_ || running_) return;
     running_ = true;
     lastFrameMs_ = -1;
+    updatePresence();
     emscripten_request_animation_frame_loop(onFrame, this);
 }
 
 void WebHost::finish() {
     if (!running_) return;
     running_ = false;
+    web::PhonePage::keepAwake(false);
     if (onEnd_) onEnd_();
 }
 
@@ -280,12 +344,16 @@ bool WebHost::onAnimationFrame(double nowMs) {
             if (director_->hasEnded() || (keepRunning_ && !keepRunning_())) break;
             updateViewport();
             if (beforeStep_) beforeStep_();
+            if (hold_ && hold_()) {
+                pacer_.reset();  // time held is not caught up afterwards
+                break;
+            }
             const double before = director_->time();
             director_->stepFrame();
             // Frames spent waiting for a pack hold game time; they are not steps of it.
             if (director_->time() > before) ++stepped;
         }
-        if (steps == 0) drawCurrent();
+        if (stepped == 0) drawCurrent();
     }
     const double spent = emscripten_get_now() - started;
     ++stats_.frames;

@@ -18,8 +18,10 @@ class Gles2Renderer;
 
 // The browser host: a WebGL 1 context (with stencil) on the page's canvas, the GLES2
 // renderer, mouse and touch as the single touch, Escape and Backspace as the back key, the
-// page hidden or shown as background and foreground, and the frame loop on the browser's
-// animation frames with the desktop's fixed steps and catch-up rule.
+// page hidden (or a phone held upright) as the background, and the frame loop on the
+// browser's animation frames with the desktop's fixed steps and catch-up rule. A lost WebGL
+// context is waited out: the game goes on undrawn and everything is uploaded again once the
+// browser gives the context back.
 class WebHost {
 public:
     // `fixedSize`: the canvas keeps options.width x options.height pixels; otherwise it fills
@@ -39,6 +41,10 @@ public:
     void setKeepRunning(std::function<bool()> gate) { keepRunning_ = std::move(gate); }
     // Called once when the loop has ended.
     void setOnEnd(std::function<void()> hook) { onEnd_ = std::move(hook); }
+    // Asked after the hook before a step; true holds game time there (the frame is drawn).
+    void setHold(std::function<bool()> gate) { hold_ = std::move(gate); }
+    // Fullscreen is asked for on the first tap unless turned off before start().
+    void setAskFullscreen(bool on) { askFullscreen_ = on; }
 
     // Starts the loop on animation frames and returns; the browser calls back from then on.
     void run();
@@ -62,10 +68,13 @@ public:
     bool onPointer(int kind, double clientX, double clientY);
     bool onTouch(int kind, long identifier, double clientX, double clientY);
     bool onKey(bool down, bool repeat, const std::string& key);
+    bool onContextLost();
+    void onContextRestored();
 
 private:
     void updateViewport();
     void drawCurrent();
+    void updatePresence();
     void setBackground(bool on);
     void finish();
     Vec2 toDesign(double clientX, double clientY) const;
@@ -82,6 +91,11 @@ private:
     int bufferW_ = 1, bufferH_ = 1;
     double lastFrameMs_ = -1;
     bool background_ = false;
+    bool hidden_ = false;
+    bool upright_ = false;
+    bool contextLost_ = false;
+    bool askFullscreen_ = true;
+    std::function<bool()> hold_;
     bool touching_ = false;
     long touchId_ = -1;
     bool running_ = false;

@@ -494,6 +494,13 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
 
 void Gles2Renderer::finish() { glFinish(); }
 
+void Gles2Renderer::abandonContext() {
+    alive_.reset();  // textures' copies become inert: nothing deletes their names
+    buffer_ = 0;
+    draw_ = {};
+    mask_ = {};
+}
+
 bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     width = pixelW_;
     height = pixelH_;

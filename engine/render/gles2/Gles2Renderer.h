@@ -34,6 +34,10 @@ public:
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     // Waits until the GPU has drawn everything submitted (to time it).
     void finish();
+    // The context went away with everything in it (a browser's lost WebGL context): forgets
+    // every GL name without deleting any. Make a new renderer for the restored context; the
+    // textures upload again when it first draws them.
+    void abandonContext();
 
     // Deepest clipping nesting the stencil can hold; deeper levels do not clip.
     static constexpr int kMaxClipDepth = 8;

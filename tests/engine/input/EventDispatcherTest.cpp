@@ -223,3 +223,26 @@ TEST_F(DispatchTest, TouchCarriesStartAndPreviousLocations) {
 }
 
 }  // namespace
+
+TEST_F(DispatchTest, TakenBackInputNeverReachesTheScene) {
+    Node* n = add(scene);
+    n->setContentSize({10, 10});
+    listen(n, "n");
+    auto& events = h.director().events();
+    events.touchDown({5, 5});
+    events.touchMove({6, 5});
+    events.keyDown(kKeyBack);
+    const std::vector<InputEvent> taken = events.takePending();
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].kind, InputEvent::Kind::TouchDown);
+    EXPECT_EQ(taken[1].location, (Vec2{6, 5}));
+    EXPECT_EQ(taken[2].keyCode, kKeyBack);
+    h.step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(events.takePending().empty());
+    // Sent again, the same input arrives as any other.
+    for (const InputEvent& e : taken)
+        events.queue(e);
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:moved"}));
+}

@@ -153,3 +153,39 @@ TEST(TextureAcrossContexts, OldCopiesAreReplacedAndNeverFreeANewContextsTexture)
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A lost context took every GL object with it; the renderer that drew into it must not delete
+// names that the restored context may hand out again, and the next renderer uploads again.
+TEST_F(TextureUpload, AnAbandonedRendererDeletesNothingAndTheNextOneUploadsAgain) {
+    auto t = solidTexture(4, 4, kRed);
+    DrawList list;
+    addImage(list, *t, 0, 0, 100, 100);
+    std::string error;
+    auto lost = engine::Gles2Renderer::create(&error);
+    ASSERT_TRUE(lost) << error;
+    lost->setViewport(1136, 640, {0, 0}, {1136, 640});
+    lost->drawFrame(list, kBlack);
+    GLint program = 0, texture = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    ASSERT_NE(program, 0);
+    ASSERT_NE(texture, 0);
+
+    lost->abandonContext();
+    lost.reset();
+    EXPECT_TRUE(glIsProgram(static_cast<GLuint>(program)));
+    EXPECT_TRUE(glIsTexture(static_cast<GLuint>(texture)));
+
+    draw(list);
+    EXPECT_TRUE(near(at(50, 50), kRed)) << "uploaded again by the next renderer";
+    GLint now = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &now);
+    EXPECT_NE(now, texture);
+    EXPECT_TRUE(glIsTexture(static_cast<GLuint>(texture))) << "the replaced copy deleted nothing";
+}
+
+}  // namespace
+}  // namespace rendertest

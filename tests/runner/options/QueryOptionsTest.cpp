@@ -42,6 +42,29 @@ TEST(QueryOptions, UnknownKeysAreSetAsideAndBadValuesReachTheParser) {
     EXPECT_EQ(options.monkey, 0);
 }
 
+TEST(QueryOptions, ThePagesOwnSwitchesAreReadAndNotReportedAsIgnored) {
+    struct Case {
+        const char* query;
+        bool fullscreen, relay;
+    };
+    for (const Case& c : {
+             Case{"", true, false},
+             Case{"?fullscreen=0", false, false},
+             Case{"?fullscreen=1&relay=1", true, true},
+             Case{"?fullscreen&relay=0", true, false},
+             Case{"?seed=1&fullscreen=%30&relay=yes", false, true},
+         }) {
+        SCOPED_TRACE(c.query);
+        const runner::PageOptions page = runner::pageOptionsFromQuery(c.query);
+        EXPECT_EQ(page.askFullscreen, c.fullscreen);
+        EXPECT_EQ(page.relayTouches, c.relay);
+    }
+    Args ignored;
+    EXPECT_EQ(runner::argumentsFromQuery("?fullscreen=0&relay=1&seed=4&zoom=2", &ignored),
+              (Args{"--seed", "4"}));
+    EXPECT_EQ(ignored, Args{"zoom"});
+}
+
 TEST(QueryOptions, PercentDecodingLeavesBrokenEscapesAlone) {
     EXPECT_EQ(runner::percentDecode("%41+b%2c"), "A b,");
     EXPECT_EQ(runner::percentDecode("100%"), "100%");
