@@ -88,7 +88,8 @@ struct WebGame {
     double autoplayLimit = 0;
     int code = 0;
     runner::PageOptions page;
-    bool relayOut = false;  // relayed input not yet back through the browser
+    bool relayOut = false;   // relayed input not yet back through the browser
+    long relayPlanned = -1;  // the step the bot last planned for
 };
 
 WebGame* gGame = nullptr;
@@ -148,7 +149,9 @@ namespace {
 // the queue, handed to the page, and game time holds until the page has sent it back as real
 // touches, which the next step delivers.
 void relayBotInput(WebGame& g) {
-    if (g.relayOut) return;
+    const long step = g.host->frameStats().steps;
+    if (g.relayOut || g.relayPlanned == step) return;
+    g.relayPlanned = step;
     g.autoplay->afterFrame();
     g.autoplay->beforeFrame();
     for (const engine::InputEvent& e : g.director->events().takePending()) {
@@ -163,6 +166,19 @@ bool relayHolds(WebGame& g) {
     g.relayOut = false;
     return false;
 }
+
+}  // namespace
+
+// The page has sent the relayed input back: the step it was planned for runs at once, and the
+// bot plans the next, so a relayed dish goes at the pace of its input, not of the display.
+extern "C" EMSCRIPTEN_KEEPALIVE void emberfeast_relay_back() {
+    if (!gGame || !gGame->host || !gGame->autoplay || !gGame->relayOut || relayWaiting()) return;
+    gGame->relayOut = false;
+    gGame->host->stepNow();
+    relayBotInput(*gGame);
+}
+
+namespace {
 
 void startGame(WebGame& g) {
     runner::Options& options = g.options;

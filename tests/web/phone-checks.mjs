@@ -330,7 +330,7 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
   async function checkRelay(page, url) {
     await page.addInitScript(phoneSound);
     const seen = watch(page);
-    await page.goto(url + "?scene=SceneMenu&autoplay=5&relay=1&seed=1&trace=1");
+    await page.goto(url + "?scene=SceneMenu&autoplay=5&relay=1&seed=22&trace=1");
     await page.waitForFunction(() => window.Module, null, { timeout: 60000 });
     const cdp = await page.context().newCDPSession(page);
     const finger = fingers(cdp, kLandscape);
@@ -343,17 +343,23 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
             const relay = Module.relay || (Module.relay = { wanted: [] });
             relay.wanted.splice(0, done);
             const answer = () => give(relay.wanted.length ? relay.wanted.slice() : Module.emberfeastExit !== undefined ? null : []);
-            if (relay.wanted.length || Module.emberfeastExit !== undefined) return answer();
             relay.notify = () => {
               relay.notify = null;
               Promise.resolve().then(answer);
             };
+            // What was sent has arrived: the game takes its step and the bot its next move.
+            if (done) Module._emberfeast_relay_back();
+            if (relay.notify && (relay.wanted.length || Module.emberfeastExit !== undefined)) {
+              relay.notify = null;
+              answer();
+            }
           }),
         done
       );
     const started = Date.now();
     let sent = 0, taps = 0, audioBefore = null, audioAfter = null;
     for (let batch = await next(0); batch; batch = await next(batch.length)) {
+      if (process.env.EMBERFEAST_RELAY_DEBUG && sent < 5) console.log("batch", JSON.stringify(batch));
       for (const e of batch) {
         if (e.kind === "down") await finger.down(0, e.x, e.y);
         else if (e.kind === "move") await finger.move(0, e.x, e.y);
@@ -366,12 +372,15 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
             code: "Escape",
             windowsVirtualKeyCode: 27,
           });
+        if (process.env.EMBERFEAST_RELAY_DEBUG && sent < 5) console.log("sent", JSON.stringify(e));
         if (e.kind === "down" && audioBefore === null) audioBefore = await audioState(page);
         if (e.kind === "up" && ++taps === 1) {
           await page.waitForTimeout(100);
           audioAfter = await audioState(page);
         }
         sent++;
+        if (process.env.EMBERFEAST_RELAY_DEBUG && sent % 50 === 0)
+          console.log(`relay: ${sent} sent, ${(Date.now() - started) / 1000} s, ${seen.trace.filter((l) => l.includes('"ev":"scene"')).map((l) => JSON.parse(l).name).join(" ")} last ${JSON.stringify(e)} touches ${seen.trace.filter((l) => l.includes('"ev":"touch"')).length}`);
       }
       if (Date.now() - started > 10 * 60000) return fail("the relayed dish took over ten minutes");
     }

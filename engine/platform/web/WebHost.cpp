@@ -176,6 +176,7 @@ void WebHost::onResize() {
     content_ = letterbox(w, h);
     director_->setWindowSize(content_.w, content_.h);
     updateViewport();
+    stale_ = true;
     updatePresence();
 }
 
@@ -281,7 +282,9 @@ void WebHost::setBackground(bool on) {
 }
 
 void WebHost::drawCurrent() {
-    if (director_ && renderer_) drawCurrentFrame(*director_, *renderer_, content_);
+    if (!director_ || !renderer_) return;
+    drawCurrentFrame(*director_, *renderer_, content_);
+    stale_ = false;
 }
 
 bool WebHost::onContextLost() {
@@ -320,6 +323,18 @@ void WebHost::run() {
     emscripten_request_animation_frame_loop(onFrame, this);
 }
 
+void WebHost::stepNow() {
+    if (!running_ || !director_->isAnimating() || director_->hasEnded() || (keepRunning_ && !keepRunning_()))
+        return;
+    updateViewport();
+    // Drawn on the next animation frame, once for however many steps ran before it.
+    director_->setDrawingEnabled(false);
+    director_->stepFrame();
+    director_->setDrawingEnabled(true);
+    stale_ = true;
+    ++stats_.steps;
+}
+
 void WebHost::finish() {
     if (!running_) return;
     running_ = false;
@@ -337,7 +352,6 @@ bool WebHost::onAnimationFrame(double nowMs) {
     if (!director_->isAnimating()) {
         pacer_.reset();
         if (beforeStep_) beforeStep_();
-        drawCurrent();
     } else {
         const int steps = pacer_.advance(elapsed);
         for (int i = 0; i < steps; ++i) {
@@ -353,8 +367,11 @@ bool WebHost::onAnimationFrame(double nowMs) {
             // Frames spent waiting for a pack hold game time; they are not steps of it.
             if (director_->time() > before) ++stepped;
         }
-        if (stepped == 0) drawCurrent();
+        if (stepped > 0) stale_ = false;
     }
+    // A canvas left alone keeps showing its last picture: frames without a step (the game in
+    // the background, held, between steps) draw only when that picture is out of date.
+    if (stepped == 0 && stale_) drawCurrent();
     const double spent = emscripten_get_now() - started;
     ++stats_.frames;
     stats_.steps += stepped;

@@ -48,6 +48,9 @@ public:
 
     // Starts the loop on animation frames and returns; the browser calls back from then on.
     void run();
+    // One step at once, between animation frames (for input relayed back faster than the
+    // display refreshes); nothing while the game is in the background or the loop is over.
+    void stepNow();
     bool isRunning() const { return running_; }
 
     bool readScreen(std::vector<std::uint8_t>& rgba, int& width, int& height);
@@ -94,6 +97,7 @@ private:
     bool hidden_ = false;
     bool upright_ = false;
     bool contextLost_ = false;
+    bool stale_ = true;  // the canvas does not show the game's present state
     bool askFullscreen_ = true;
     std::function<bool()> hold_;
     bool touching_ = false;
