@@ -2,7 +2,7 @@
 // Chromium's mobile emulation (915x412, DPR 2.625, touch), the CPU slowed down 4x, software GL.
 // The bot plays each scene from its start; the intervals between animation frames are kept
 // from 2 s in until the scene hands over (or 40 s), and the median and 95th percentile printed.
-//   node tests/web/frame-bench.mjs [--page build/web] [--runs 1] [--slowdown 4]
+//   node tests/web/frame-bench.mjs [--page build/web] [--runs 1] [--slowdown 4] [--ratio 2.625]
 // A benchmark, not a test: it prints figures and checks nothing.
 import { accessSync, constants } from "node:fs";
 import { delimiter, join } from "node:path";
@@ -56,7 +56,7 @@ try {
   for (const s of scenes) {
     const medians = [], p95s = [], work = [];
     for (let run = 0; run < Number(option("runs", 1)); run++) {
-      const context = await browser.newContext({ viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+      const context = await browser.newContext({ viewport: { width: 915, height: 412 }, deviceScaleFactor: Number(option("ratio", 2.625)), isMobile: true, hasTouch: true });
       const page = await context.newPage();
       await page.addInitScript(frameClock);
       const cdp = await context.newCDPSession(page);
@@ -84,7 +84,8 @@ try {
     const mid = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
     console.log(
       `${s.what.padEnd(30)} (${s.scene}): interval median ${mid(medians).toFixed(1)} ms, 95th percentile ` +
-        `${mid(p95s).toFixed(1)} ms; game work per frame ${mid(work).toFixed(2)} ms (CPU ${slowdown}x slower)`
+        `${mid(p95s).toFixed(1)} ms; game work per frame ${mid(work).toFixed(2)} ms (CPU ${slowdown}x slower, ` +
+        `pixel ratio ${option("ratio", 2.625)})`
     );
   }
 } finally {

@@ -359,7 +359,6 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
     const started = Date.now();
     let sent = 0, taps = 0, audioBefore = null, audioAfter = null;
     for (let batch = await next(0); batch; batch = await next(batch.length)) {
-      if (process.env.EMBERFEAST_RELAY_DEBUG && sent < 5) console.log("batch", JSON.stringify(batch));
       for (const e of batch) {
         if (e.kind === "down") await finger.down(0, e.x, e.y);
         else if (e.kind === "move") await finger.move(0, e.x, e.y);
@@ -372,22 +371,20 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
             code: "Escape",
             windowsVirtualKeyCode: 27,
           });
-        if (process.env.EMBERFEAST_RELAY_DEBUG && sent < 5) console.log("sent", JSON.stringify(e));
         if (e.kind === "down" && audioBefore === null) audioBefore = await audioState(page);
         if (e.kind === "up" && ++taps === 1) {
           await page.waitForTimeout(100);
           audioAfter = await audioState(page);
         }
         sent++;
-        if (process.env.EMBERFEAST_RELAY_DEBUG && sent % 50 === 0)
-          console.log(`relay: ${sent} sent, ${(Date.now() - started) / 1000} s, ${seen.trace.filter((l) => l.includes('"ev":"scene"')).map((l) => JSON.parse(l).name).join(" ")} last ${JSON.stringify(e)} touches ${seen.trace.filter((l) => l.includes('"ev":"touch"')).length}`);
       }
       if (Date.now() - started > 10 * 60000) return fail("the relayed dish took over ten minutes");
     }
     const code = await page.evaluate(() => Module.emberfeastExit);
     console.log(seen.other.filter((l) => l.startsWith("autoplay:")).join("\n"));
     if (code !== 0) fail(`the dish played by touches ended with code ${code}`);
-    const road = ["SceneMenu", "SceneRestaurant", "SceneMenu5SosisBBQStep1", "SceneMenu5SosisBBQStep2", "SceneMenu3TenderloinSteakBBQSauceStep4", "SceneRestaurant"];
+    // The bot looks into the settings first, then goes to the restaurant.
+    const road = ["SceneMenu", "SceneSetting", "SceneMenu", "SceneRestaurant", "SceneMenu5SosisBBQStep1", "SceneMenu5SosisBBQStep2", "SceneMenu3TenderloinSteakBBQSauceStep4", "SceneRestaurant"];
     const scenes = seen.trace.filter((l) => l.includes('"ev":"scene"')).map((l) => JSON.parse(l).name);
     if (scenes.join(" ") !== road.join(" ")) fail(`the scenes were ${scenes.join(" ")}`);
     const touches = seen.trace.filter((l) => l.includes('"ev":"touch"')).length;
