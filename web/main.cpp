@@ -150,7 +150,7 @@ namespace {
 // touches, which the next step delivers.
 void relayBotInput(WebGame& g) {
     const long step = g.host->frameStats().steps;
-    if (g.relayOut || g.relayPlanned == step) return;
+    if (g.relayOut || g.relayPlanned == step || g.director->hasWaitingChange()) return;
     g.relayPlanned = step;
     g.autoplay->afterFrame();
     g.autoplay->beforeFrame();
@@ -229,9 +229,9 @@ void startGame(WebGame& g) {
         const bool waiting = g.director->isWaitingForPacks();
         reportWaiting(waiting ? 1 : 0);
         if (!waiting && g.director->runningScene()) reportFirstStep();
-        // Frames spent waiting for a pack hold game time; the bot waits with them, so its run
-        // stays the desktop's.
-        if (g.autoplay && !waiting) {
+        // Frames spent waiting for a pack hold game time, up to the one that opens the scene;
+        // the bot waits with them, so it plans for the states the desktop's bot sees.
+        if (g.autoplay && !g.director->hasWaitingChange()) {
             if (relay) {
                 relayBotInput(g);
             } else {

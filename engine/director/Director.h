@@ -65,6 +65,9 @@ public:
     using SceneFactory = std::function<std::shared_ptr<Scene>()>;
     void replaceSceneWhenReady(std::vector<std::string> packs, SceneFactory factory, float fade);
     bool isWaitingForPacks() const;
+    // Also true on the frame the packs came: that frame opens the scene at the time it was asked
+    // for, so game time still holds and input given for it is dropped.
+    bool hasWaitingChange() const;
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return fade_.active; }
     bool hasPendingSceneChange() const { return !pending_.empty(); }
@@ -130,7 +133,6 @@ private:
     static void releaseScene(std::shared_ptr<Scene> old);
     void notifySceneObservers(Scene& scene);
     bool makeWaitingScene();
-    bool hasWaitingChange() const;
     void stepWaiting(float dt);
     void addWaitingIndicator(DrawList& out);
     void drawFrame();

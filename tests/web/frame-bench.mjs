@@ -4,10 +4,9 @@
 // from 2 s in until the scene hands over (or 40 s), and the median and 95th percentile printed.
 //   node tests/web/frame-bench.mjs [--page build/web] [--runs 1] [--slowdown 4] [--ratio 2.625]
 // A benchmark, not a test: it prints figures and checks nothing.
-import { accessSync, constants } from "node:fs";
-import { delimiter, join } from "node:path";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
+import { findChromium } from "./chromium.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -19,18 +18,6 @@ const scenes = [
   { what: "garden grill, fourteen pieces", scene: "SceneMenu8GardenBBQStep2", dish: 8 },
   { what: "ribs pan while stirring", scene: "SceneMenu10SpecialRibsBBQStep1", dish: 10 },
 ];
-
-function findChromium() {
-  if (process.env.EMBERFEAST_CHROMIUM) return process.env.EMBERFEAST_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(delimiter))
-    for (const name of ["chromium", "chromium-browser"]) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
-}
 
 const frameClock = () => {
   window.frameIntervals = [];

@@ -329,10 +329,11 @@ void WebHost::stepNow() {
     updateViewport();
     // Drawn on the next animation frame, once for however many steps ran before it.
     director_->setDrawingEnabled(false);
+    const double before = director_->time();
     director_->stepFrame();
     director_->setDrawingEnabled(true);
     stale_ = true;
-    ++stats_.steps;
+    if (director_->time() > before) ++stats_.steps;
 }
 
 void WebHost::finish() {
@@ -349,6 +350,7 @@ bool WebHost::onAnimationFrame(double nowMs) {
     lastFrameMs_ = nowMs;
     pacer_.setInterval(director_->animationInterval());
     int stepped = 0;
+    int ran = 0;  // frames run, a pack's wait included: each drew the picture
     if (!director_->isAnimating()) {
         pacer_.reset();
         if (beforeStep_) beforeStep_();
@@ -364,14 +366,15 @@ bool WebHost::onAnimationFrame(double nowMs) {
             }
             const double before = director_->time();
             director_->stepFrame();
+            ++ran;
             // Frames spent waiting for a pack hold game time; they are not steps of it.
             if (director_->time() > before) ++stepped;
         }
-        if (stepped > 0) stale_ = false;
+        if (ran > 0) stale_ = false;
     }
     // A canvas left alone keeps showing its last picture: frames without a step (the game in
     // the background, held, between steps) draw only when that picture is out of date.
-    if (stepped == 0 && stale_) drawCurrent();
+    if (ran == 0 && stale_) drawCurrent();
     const double spent = emscripten_get_now() - started;
     ++stats_.frames;
     stats_.steps += stepped;
