@@ -9,12 +9,12 @@ jobs="${1:-$(nproc)}"
 # Debian's emscripten finds its JavaScript tools through the system's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-# The page's images are drawn again as plain files of 32 bits: each small image then gets a
+# The page's images are drawn again as plain PNG files of 32 bits: each small image then gets a
 # palette of its own below, which an atlas page sharing one palette, or the ordered dithering of
-# the 16-bit formats, would not (together about 0.7 MB more on the wire). A browser's textures do
-# not count in the page's own memory. The other assets are the release build's.
+# the 16-bit formats, would not (together about 0.7 MB more on the wire). The JPEGs still go up
+# as RGB565 (their bytes are the same either way). The other assets are the release build's.
 rm -rf build/web-src && mkdir -p build/web-src/assets
-build/release/asset-tools/images/image_generator --quiet --no-atlases --no-16bit --out build/web-gen/assets \
+build/release/asset-tools/images/image_generator --quiet --no-atlases --no-16bit-png --out build/web-gen/assets \
   --state build/web-gen/images.state
 for entry in build/release/assets/*; do
   [ "$(basename "$entry")" = gfx ] || cp -al "$entry" build/web-src/assets/

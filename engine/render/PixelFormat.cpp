@@ -1,5 +1,8 @@
 #include "engine/render/PixelFormat.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -14,6 +17,9 @@ inline std::uint8_t expand(unsigned l, int bits) {
     const unsigned top = (1u << bits) - 1;
     return static_cast<std::uint8_t>((l * 255 + top / 2) / top);
 }
+
+// 4 x 4 Bayer matrix: thresholds spread evenly over a tile.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 }  // namespace
 
@@ -44,21 +50,42 @@ const char* pixelFormatName(PixelFormat f) {
 
 int bytesPerPixel(PixelFormat f) { return f == PixelFormat::Rgba8888 ? 4 : 2; }
 
-void packPixels(PixelFormat f, const std::uint8_t* p, std::size_t n, std::vector<std::uint16_t>& out) {
+int ditheredLevel(std::uint8_t value, int bits, int x, int y, bool alpha) {
+    const double t = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
+    const int top = (1 << bits) - 1;
+    return std::clamp(static_cast<int>(std::floor(value * top / 255.0 + (alpha ? -t : t) + 0.5)), 0, top);
+}
+
+void packPixels(PixelFormat f, const std::uint8_t* p, std::size_t n, std::vector<std::uint16_t>& out,
+                int ditherWidth) {
     out.resize(n);
     for (std::size_t i = 0; i < n; ++i, p += 4) {
+        const std::uint8_t* q = p;
+        std::uint8_t dithered[4];
+        if (ditherWidth > 0 && f != PixelFormat::Rgba8888) {
+            const int x = static_cast<int>(i % static_cast<std::size_t>(ditherWidth));
+            const int y = static_cast<int>(i / static_cast<std::size_t>(ditherWidth));
+            int bits[4] = {5, 6, 5, 8};
+            if (f == PixelFormat::Rgba4444) bits[0] = bits[1] = bits[2] = bits[3] = 4;
+            if (f == PixelFormat::Rgba5551) bits[1] = 5, bits[3] = 1;
+            for (int c = 0; c < 4; ++c)
+                dithered[c] =
+                    expand(static_cast<unsigned>(ditheredLevel(p[c], bits[c], x, y, c == 3)), bits[c]);
+            if (f == PixelFormat::Rgb565) dithered[3] = 255;
+            q = dithered;  // on the levels now: packed exactly below
+        }
         switch (f) {
             case PixelFormat::Rgb565:
                 out[i] =
-                    static_cast<std::uint16_t>(level(p[0], 5) << 11 | level(p[1], 6) << 5 | level(p[2], 5));
+                    static_cast<std::uint16_t>(level(q[0], 5) << 11 | level(q[1], 6) << 5 | level(q[2], 5));
                 break;
             case PixelFormat::Rgba4444:
-                out[i] = static_cast<std::uint16_t>(level(p[0], 4) << 12 | level(p[1], 4) << 8 |
-                                                    level(p[2], 4) << 4 | level(p[3], 4));
+                out[i] = static_cast<std::uint16_t>(level(q[0], 4) << 12 | level(q[1], 4) << 8 |
+                                                    level(q[2], 4) << 4 | level(q[3], 4));
                 break;
             case PixelFormat::Rgba5551:
-                out[i] = static_cast<std::uint16_t>(level(p[0], 5) << 11 | level(p[1], 5) << 6 |
-                                                    level(p[2], 5) << 1 | level(p[3], 1));
+                out[i] = static_cast<std::uint16_t>(level(q[0], 5) << 11 | level(q[1], 5) << 6 |
+                                                    level(q[2], 5) << 1 | level(q[3], 1));
                 break;
             case PixelFormat::Rgba8888:
                 out.clear();

@@ -36,7 +36,13 @@ public:
 
     // How the GPU holds it; images on a page take the page's format.
     PixelFormat format() const { return page_ ? page_->format() : format_; }
-    void setFormat(PixelFormat f) { format_ = f; }
+    // `dither`: the pixels are not on the format's levels (a JPEG) and are dithered as they
+    // are packed, rather than rounded.
+    void setFormat(PixelFormat f, bool dither = false) {
+        format_ = f;
+        dither_ = dither && f != PixelFormat::Rgba8888;
+    }
+    bool dithersWhenPacked() const { return page_ ? page_->dithersWhenPacked() : dither_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -90,6 +96,7 @@ private:
     std::shared_ptr<Texture> page_;
     int pageX_ = 0, pageY_ = 0;
     PixelFormat format_ = PixelFormat::Rgba8888;
+    bool dither_ = false;
     // A cache of what the source holds once the texture can be re-read.
     mutable std::vector<std::uint8_t> pixels_;
     PixelSource reread_;

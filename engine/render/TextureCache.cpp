@@ -100,7 +100,8 @@ TexturePtr TextureCache::load(std::string_view path) {
     if (!entry || entry->page.empty()) {
         const PixelFormat format = entry ? entry->format : PixelFormat::Rgba8888;
         TexturePtr tex = loadFile(key);
-        if (tex) tex->setFormat(format);
+        // A JPEG's pixels never lie on a 16-bit format's levels.
+        if (tex) tex->setFormat(format, key.ends_with(".jpg") || key.ends_with(".jpeg"));
         return tex;
     }
     const IndexEntry found = *entry;  // loading the page may read other indexes

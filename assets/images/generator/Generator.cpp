@@ -161,8 +161,9 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     }
     const fs::path out(options.outDir);
     const State previous = readState(options.stateFile);
-    const std::string flags =
-        std::string(options.atlases ? "atlases " : "") + (options.formats ? "formats" : "");
+    const std::string flags = std::string(options.atlases ? "atlases " : "") +
+                              (options.formats ? "formats" : "") +
+                              (options.pngFormats ? "" : " jpeg-formats-only");
 
     // Each image's format: remembered for an unchanged definition, else chosen from its pixels.
     const size_t n = entries.size();
@@ -178,9 +179,10 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         if (drawn.count(i)) return true;
         Image image, reduced;
         if (!drawEntry(entries[i], image, err)) return false;
-        formats[i] = options.formats ? chooseFormat(image, reduced) : PixelFormat::Rgba8888;
+        const bool choose = options.formats && (options.pngFormats || entries[i].isJpeg());
+        formats[i] = choose ? chooseFormat(image, reduced) : PixelFormat::Rgba8888;
         if (isPiece(i)) originals[i] = image;
-        drawn[i] = options.formats ? std::move(reduced) : std::move(image);
+        drawn[i] = choose ? std::move(reduced) : std::move(image);
         return true;
     };
     // The pixels to store for an image in `format`: its own reduction, or as drawn.
@@ -192,7 +194,9 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = entries[i];
         definitions[i] = hex(fnv1a(options.fingerprint + "\n" + flags + "\n" + e.canonical));
-        if (e.isJpeg()) continue;
+        // A JPEG keeps its file; the game dithers it as it goes up, where the picture as
+        // drawn keeps the bound under that dither.
+        if (e.isJpeg() && !options.formats) continue;
         auto memo = previous.formats.find(e.path);
         if (memo != previous.formats.end() && memo->second.definition == definitions[i]) {
             formats[i] = memo->second.format;
@@ -244,7 +248,10 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         if (pageOf[i] >= 0) continue;
         outputs.push_back(
             {entries[i].path, definitions[i], true, [&, i](std::string& bytes, std::string& err) {
-                 if (entries[i].isJpeg()) return renderEntry(entries[i], bytes, err);
+                 if (entries[i].isJpeg()) {
+                     drawn.erase(i);
+                     return renderEntry(entries[i], bytes, err);
+                 }
                  const Image* image = pixelsFor(i, formats[i], err);
                  const bool ok = image && encodePng(*image, bytes, err);
                  drawn.erase(i);  // each image is written once
@@ -347,10 +354,8 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         std::string text;
         for (const auto& [path, line] : next)
             text += line.definition + " " + line.content + " " + path + "\n";
-        for (size_t i = 0; i < n && ok; ++i) {
-            if (!entries[i].isJpeg())
-                text += "= " + definitions[i] + " " + formatName(formats[i]) + " " + entries[i].path + "\n";
-        }
+        for (size_t i = 0; i < n && ok; ++i)
+            text += "= " + definitions[i] + " " + formatName(formats[i]) + " " + entries[i].path + "\n";
         std::string stateError;
         if (!writeAtomically(options.stateFile, text, stateError)) {
             if (ok) error = stateError;

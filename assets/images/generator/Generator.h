@@ -14,6 +14,7 @@ struct GenerateOptions {
     std::string fingerprint;  // identifies the drawing code; a new one redraws everything
     bool atlases = true;      // a folder's small images share pages
     bool formats = true;      // 16-bit where the picture stays the same
+    bool pngFormats = true;   // false: PNGs stay 32-bit, JPEGs may still go up as 16-bit
 };
 
 // Images up to this size on both sides go onto their folder's atlas pages, which are at most

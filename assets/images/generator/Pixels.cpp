@@ -35,9 +35,6 @@ void readBytes(png_structp png, png_bytep data, png_size_t length) {
     c->at += length;
 }
 
-// 4 x 4 Bayer matrix: thresholds spread evenly over a tile.
-constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
 }  // namespace
 
 bool encodePng(const Image& image, std::string& bytes, std::string& error) {
@@ -127,20 +124,16 @@ Image reduce(const Image& image, PixelFormat f) {
     Image out = image;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const double t = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
             std::uint8_t* p = out.at(x, y);
-            // Alpha takes the opposite threshold: where the colour rounds up the alpha tends
-            // to round down, so the two errors partly cancel in what is seen (colour x alpha).
             for (int c = 0; c < 4; ++c) {
                 if (bits[c] == 8) continue;
                 if (bits[c] == 0) {
                     p[c] = 255;
                     continue;
                 }
+                // The dither the game applies to a picture packed as it goes up.
                 const int top = (1 << bits[c]) - 1;
-                const double threshold = c == 3 ? -t : t;
-                const int level =
-                    std::clamp(static_cast<int>(std::floor(p[c] * top / 255.0 + threshold + 0.5)), 0, top);
+                const int level = engine::ditheredLevel(p[c], bits[c], x, y, c == 3);
                 p[c] = static_cast<std::uint8_t>((level * 255 + top / 2) / top);
             }
         }

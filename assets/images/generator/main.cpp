@@ -1,7 +1,7 @@
 // The stand-in image generator: draws every image the manifests define.
 //
-//   image_generator --out DIR [--state FILE] [--no-atlases] [--no-16bit] [MANIFEST|FOLDER]...
-//   image_generator --list [MANIFEST|FOLDER]...
+//   image_generator --out DIR [--state FILE] [--no-atlases] [--no-16bit | --no-16bit-png]
+//   [MANIFEST|FOLDER]... image_generator --list [MANIFEST|FOLDER]...
 //
 // Without manifests it reads every *.txt in the source folder it was built from.
 #include <cstdio>
@@ -21,7 +21,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: image_generator --out DIR [--state FILE] [--quiet] [--no-atlases] [--no-16bit]\n"
+                 "usage: image_generator --out DIR [--state FILE] [--quiet] [--no-atlases]\n"
+                 "                       [--no-16bit | --no-16bit-png]\n"
                  "                       [MANIFEST|FOLDER]...\n"
                  "       image_generator --list [MANIFEST|FOLDER]...\n"
                  "       image_generator --kinds\n");
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
             options.atlases = false;
         } else if (a == "--no-16bit") {
             options.formats = false;
+        } else if (a == "--no-16bit-png") {
+            options.pngFormats = false;
         } else if ((a == "--out" || a == "--state") && i + 1 < argc) {
             (a == "--out" ? options.outDir : options.stateFile) = argv[++i];
         } else if (!a.empty() && a[0] == '-') {

@@ -62,8 +62,29 @@ TEST(EveryImage, LooksAsDrawnInTheFormatItWasGiven) {
         for (std::size_t i = next++; i < entries.size(); i = next++) {
             const Entry& e = entries[i];
             if (e.isJpeg()) {
+                // A JPEG keeps its file; a 16-bit one is dithered by the game as it goes up, which
+                // must keep the picture as drawn within the bound.
+                std::string problem;
+                const Stored s = stored.count(e.path) ? stored.at(e.path) : Stored{};
+                Image drawn;
+                if (!s.page.empty()) {
+                    problem = "a JPEG is never packed onto a page";
+                } else if (s.format != "rgba8888" && s.format != "rgb565") {
+                    problem = "a JPEG is opaque: " + s.format;
+                } else if (s.format == "rgb565" && !drawEntry(e, drawn, problem)) {
+                } else if (s.format == "rgb565") {
+                    std::vector<std::uint16_t> packed;
+                    engine::packPixels(PixelFormat::Rgb565, drawn.rgba.data(), drawn.rgba.size() / 4, packed,
+                                       drawn.width);
+                    Image shown = drawn;
+                    for (std::size_t k = 0; k < packed.size(); ++k)
+                        engine::unpackPixel(PixelFormat::Rgb565, packed[k], shown.rgba.data() + k * 4);
+                    if (!looksTheSame(difference(drawn, shown)))
+                        problem = "dithered to 565, it looks different";
+                }
                 std::lock_guard<std::mutex> g(lock);
-                if (stored.count(e.path)) failures.push_back(e.path + ": a JPEG is never reduced or packed");
+                ++counts[s.format];
+                if (!problem.empty()) failures.push_back(e.path + " (" + s.format + "): " + problem);
                 continue;
             }
             const Stored s = stored.count(e.path) ? stored.at(e.path) : Stored{};

@@ -245,7 +245,8 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
             break;
     }
     if (type != GL_UNSIGNED_BYTE) {
-        packPixels(t.format(), px.data(), static_cast<std::size_t>(t.width()) * t.height(), packed_);
+        packPixels(t.format(), px.data(), static_cast<std::size_t>(t.width()) * t.height(), packed_,
+                   t.dithersWhenPacked() ? t.width() : 0);
         data = packed_.data();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, type == GL_UNSIGNED_BYTE ? 1 : 2);

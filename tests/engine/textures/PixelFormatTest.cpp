@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/PixelFormat.h"
@@ -48,6 +50,49 @@ TEST(PixelFormat, EveryLevelSurvivesTheRoundTrip) {
     std::uint8_t rgba[4];
     engine::unpackPixel(PixelFormat::Rgb565, 0xFFFF, rgba);
     EXPECT_EQ(rgba[3], 255) << "565 is opaque";
+}
+
+// A gentle gradient (a JPEG sky) packed to RGB565: rounded, each 4 x 4 block is off by up to
+// half a level (4/255); dithered, the blocks keep their average within 1/255 and no pixel is
+// off by more than 24/255.
+TEST(PixelFormat, DitheredPackingKeepsAGradientsAverageWhereRoundingBands) {
+    constexpr int kW = 64, kH = 8;
+    std::vector<std::uint8_t> px(kW * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = px.data() + (y * kW + x) * 4;
+            p[0] = static_cast<std::uint8_t>(100 + x / 4), p[1] = static_cast<std::uint8_t>(180 - x / 8);
+            p[2] = static_cast<std::uint8_t>(200 + x / 6), p[3] = 255;
+        }
+    auto worst = [&](int ditherWidth, double& meanOut, int& maxOut) {
+        std::vector<std::uint16_t> packed;
+        engine::packPixels(PixelFormat::Rgb565, px.data(), px.size() / 4, packed, ditherWidth);
+        double sum = 0;
+        int blocks = 0;
+        maxOut = 0;
+        for (int c = 0; c < 3; ++c)
+            for (int by = 0; by < kH; by += 4)
+                for (int bx = 0; bx < kW; bx += 4, ++blocks) {
+                    double diff = 0;
+                    for (int y = by; y < by + 4; ++y)
+                        for (int x = bx; x < bx + 4; ++x) {
+                            std::uint8_t back[4];
+                            engine::unpackPixel(PixelFormat::Rgb565, packed[y * kW + x], back);
+                            const int d = back[c] - px[(y * kW + x) * 4 + c];
+                            diff += d;
+                            maxOut = std::max(maxOut, std::abs(d));
+                        }
+                    sum += std::abs(diff / 16);
+                }
+        meanOut = sum / blocks;
+    };
+    double mean = 0;
+    int largest = 0;
+    worst(kW, mean, largest);
+    EXPECT_LE(mean, 1.0);
+    EXPECT_LE(largest, 24);
+    worst(0, mean, largest);
+    EXPECT_GT(mean, 1.0) << "rounding alone bands";
 }
 
 TEST(PixelFormat, NamesAsTheAssetIndexWritesThem) {

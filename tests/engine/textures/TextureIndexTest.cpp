@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
@@ -38,6 +40,7 @@ protected:
         resetLogOnce();
     }
 
+    const std::string builtAssets = Files::root();  // before the throw-away folder takes over
     testsupport::TempAssets assets;
     TextureCache& cache = TextureCache::shared();
     std::vector<std::string> lines;
@@ -136,3 +139,20 @@ TEST_F(TextureIndexTest, ARegionOffItsPageOrOnAMissingPageIsAMissingImage) {
 }
 
 }  // namespace
+
+// A JPEG's pixels are never on a 16-bit format's levels: it is dithered as it goes up, where a
+// PNG (stored on the levels) is packed as it is.
+TEST_F(TextureIndexTest, AJpegGivenASixteenBitFormatIsDitheredAsItIsPacked) {
+    const std::filesystem::path jpeg = std::filesystem::path(builtAssets) / "gfx/SceneMenu/BG.jpg";
+    ASSERT_TRUE(std::filesystem::exists(jpeg)) << jpeg;
+    std::filesystem::create_directories(std::filesystem::path(assets.folder()) / "gfx/Kit");
+    std::filesystem::copy_file(jpeg, std::filesystem::path(assets.folder()) / "gfx/Kit/BG.jpg");
+    assets.writeText("gfx/Kit/textures.txt", "BG.jpg rgb565\nBig.png rgb565\n");
+    auto bg = cache.load("gfx/Kit/BG.jpg");
+    auto big = cache.load("gfx/Kit/Big.png");
+    ASSERT_TRUE(bg && big);
+    EXPECT_EQ(bg->format(), PixelFormat::Rgb565);
+    EXPECT_TRUE(bg->dithersWhenPacked());
+    EXPECT_EQ(big->format(), PixelFormat::Rgb565);
+    EXPECT_FALSE(big->dithersWhenPacked());
+}
