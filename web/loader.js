@@ -179,6 +179,8 @@
     if (!("serviceWorker" in navigator) || !allIn()) return;
     if (!registration) {
       navigator.serviceWorker.register("sw.js").then(function (r) {
+        // A browser that blocks workers may hand back nothing instead of refusing.
+        if (!r) return console.warn("emberfeast: no offline copy (service workers are blocked)");
         registration = r;
         r.addEventListener("updatefound", function () {
           var w = r.installing;
