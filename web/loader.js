@@ -1,6 +1,7 @@
-// Starts the game on the page: fetches the boot pack beside the code, checks each pack's bytes
-// against its hash before unpacking it, streams the other packs as the game asks for them
-// (Module.emberfeastPacks), and keeps the service worker that makes the page work offline.
+// Starts the game on the page: compiles the code as it downloads and fetches the boot pack
+// beside it, checks each pack's bytes against its hash before unpacking it, streams the other
+// packs as the game asks for them (Module.emberfeastPacks), and keeps the service worker that
+// makes the page work offline.
 // The build step puts this in index.html after `window.emberfeastBuild` (the build's files).
 (function () {
   "use strict";
@@ -9,9 +10,55 @@
   var PROGRESS = 0, ARRIVED = 1, FAILED = 2;
   var runtimeUp = false;
 
+  // Steps of the start, for the browser's performance timeline (and the load benchmark).
+  function mark(name) {
+    if (window.performance && performance.mark) performance.mark("emberfeast: " + name);
+  }
+
   M.locateFile = function (path) {
     return path === "index.wasm" ? build.wasm : path;
   };
+
+  // The code compiles while it downloads, from the start of the page, beside the script's own
+  // download: on a slow link the two would otherwise come one after the other.
+  function compileCode() {
+    function plain() {
+      return fetch(build.wasm, { credentials: "same-origin" })
+        .then(function (r) {
+          if (!r.ok) throw new Error("HTTP " + r.status);
+          return r.arrayBuffer();
+        })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    }
+    if (!WebAssembly.compileStreaming) return plain();
+    // A host that sends the code under another type cannot stream it; the bytes still compile.
+    return WebAssembly.compileStreaming(fetch(build.wasm, { credentials: "same-origin" })).catch(plain);
+  }
+  var compiled = window.WebAssembly ? compileCode() : null;
+
+  if (compiled) {
+    compiled.then(function () { mark("code compiled"); }, function () {});
+    M.instantiateWasm = function (imports, receive) {
+      compiled
+        .then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            mark("code instantiated");
+            receive(instance, module);
+          });
+        })
+        .catch(function (e) {
+          var box = document.getElementById("problem");
+          var message = "emberfeast: the game's code could not start (" + e.message + ")";
+          console.error(message);
+          if (box) {
+            box.textContent = message;
+            box.style.display = "block";
+          }
+        });
+      return {};
+    };
+  }
+
   // Taps the game reads while a failed download waits for one.
   M.emberfeastTaps = 0;
   window.addEventListener("pointerdown", function () { M.emberfeastTaps++; }, true);
@@ -121,6 +168,7 @@
     M.getPreloadedPackage = null;
     p.bytes = p.script = null;
     if (p.state === "in") {
+      mark("pack " + p.name + " in");
       report(i, ARRIVED, p.size, p.size);
       skipWaitingWhenDone();
     } else {
@@ -164,6 +212,7 @@
   var prev = M.onRuntimeInitialized;
   M.onRuntimeInitialized = function () {
     runtimeUp = true;
+    mark("runtime up");
     list.forEach(function (p, i) { if (p.state === "fetched") install(i); });
     if (prev) prev();
   };
@@ -198,4 +247,31 @@
   code.src = build.js;
   code.async = true;
   document.body.appendChild(code);
+
+  // The sound device opens while the code and the boot pack download (their requests are out):
+  // on a slow phone that takes a tenth of a second, which would otherwise come between the
+  // download and the first picture. The game's sound engine is handed this context when it
+  // asks for its first one.
+  (function () {
+    var Native = window.AudioContext || window.webkitAudioContext;
+    var early = null;
+    try {
+      early = Native ? new Native() : null;
+    } catch (e) {
+      return;  // the game asks again, and says what it finds
+    }
+    if (!early) return;
+    function AudioContext(options) {
+      if (early && options === undefined) {
+        var context = early;
+        early = null;
+        return context;
+      }
+      if (early) early.close();
+      early = null;
+      return options === undefined ? new Native() : new Native(options);
+    }
+    AudioContext.prototype = Native.prototype;
+    window.AudioContext = AudioContext;
+  })();
 })();

@@ -1,9 +1,11 @@
 // How long the page takes on a phone's link: Lighthouse's mobile profile (150 ms round trip,
 // 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower), a fresh browser each run, median of the runs.
-//   node tests/web/bench-load.mjs [--page build/web] [--runs 3]
+//   node tests/web/bench-load.mjs [--page build/web] [--runs 3] [--timeline]
 // Prints seconds to the first picture (the splash's first frame), to the menu (its scene handed
 // over, the splash's and loading screen's own seconds included), and to every pack cached (all
 // packs in and the service worker in charge), with the bytes that came over the wire.
+// --timeline adds, for each run, when each request started and ended and when the page's own
+// steps happened (the loader's performance marks), in seconds from the start of navigation.
 import { chromium } from "playwright-core";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -18,6 +20,25 @@ const option = (name, fallback) => {
 };
 const page = option("page", "build/web");
 const runs = Number(option("runs", 3));
+const timeline = args.includes("--timeline");
+
+// Requests and marks of the page, ordered by when they start.
+async function printTimeline(tab) {
+  const rows = await tab.evaluate(() => {
+    const s = (t) => t / 1000;
+    const requests = performance.getEntriesByType("resource").map((e) => ({
+      at: s(e.startTime),
+      text: `${s(e.startTime).toFixed(2)}-${s(e.responseEnd).toFixed(2)} s (first byte ${s(e.responseStart).toFixed(2)}) ` +
+        `${e.name.replace(location.origin + "/", "")} ${(e.transferSize / 1000).toFixed(0)} kB`,
+    }));
+    const nav = performance.getEntriesByType("navigation")[0];
+    const marks = performance.getEntriesByType("mark").map((e) => ({ at: s(e.startTime), text: `${s(e.startTime).toFixed(2)} s mark ${e.name}` }));
+    const first = { at: s(Module.firstStepAt), text: `${s(Module.firstStepAt).toFixed(2)} s first step` };
+    const page = { at: 0, text: `0.00-${s(nav.responseEnd).toFixed(2)} s index.html ${(nav.transferSize / 1000).toFixed(0)} kB` };
+    return [page, ...requests, ...marks, first].sort((a, b) => a.at - b.at).map((r) => r.text);
+  });
+  for (const r of rows) console.log(`  ${r}`);
+}
 
 async function once(url) {
   const home = mkdtempSync(join(tmpdir(), "emberfeast-bench-"));
@@ -45,6 +66,7 @@ async function once(url) {
     });
     const first = (Date.now() - started) / 1000;
     bytesAtFirst = bytes;
+    if (timeline) await printTimeline(tab);
     await tab.waitForFunction(
       () =>
         Module.emberfeastPacks.list.every((p) => p.state === "in") &&

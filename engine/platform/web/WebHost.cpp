@@ -107,6 +107,9 @@ bool WebHost::start(Director& director, std::string* error) {
     attrs.antialias = EM_FALSE;
     attrs.majorVersion = 1;
     attrs.minorVersion = 0;
+    // The renderer uses no extension; turning every one on costs a tenth of a second at the
+    // start on a slow phone.
+    attrs.enableExtensionsByDefault = EM_FALSE;
     context_ = emscripten_webgl_create_context(kCanvas, &attrs);
     if (context_ <= 0) {
         context_ = 0;
