@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -32,10 +31,13 @@ bool decodeImage(const std::uint8_t* bytes, std::size_t size, ImageData& out) {
 
 bool decodeImage(const std::string& path, ImageData& out) {
     out = {};
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    // One read of the whole file: byte by byte it took longer than the decoding on a phone.
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > INT_MAX || !in.seekg(0)) return false;  // a folder reads as no size or any
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
     return decodeImage(bytes.data(), bytes.size(), out);
 }
 

@@ -57,6 +57,9 @@ TEST(StbImage, RefusesWhatIsNoImageAndWritesPngsItReadsBack) {
     const fs::path junk = scratchFile("junk.png", "\x89PNG\r\n\x1a\n but then nothing");
     EXPECT_FALSE(engine::stb::decodeImage(junk.string(), out));
     EXPECT_TRUE(out.rgba.empty());
+    const fs::path empty = scratchFile("empty.png", "");
+    EXPECT_FALSE(engine::stb::decodeImage(empty.string(), out));
+    EXPECT_FALSE(engine::stb::decodeImage(fs::temp_directory_path().string(), out));
     EXPECT_FALSE(engine::stb::decodeImage(nullptr, 0, out));
 
     const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
@@ -66,6 +69,7 @@ TEST(StbImage, RefusesWhatIsNoImageAndWritesPngsItReadsBack) {
     EXPECT_EQ(out.width, 2);
     EXPECT_EQ(std::vector<std::uint8_t>(std::begin(pixels), std::end(pixels)), out.rgba);
     fs::remove(junk);
+    fs::remove(empty);
     fs::remove(png);
 }
 
@@ -123,7 +127,11 @@ TEST(StbTrueType, OddTextDrawsWithoutHarm) {
     EXPECT_FALSE(engine::stb::TrueTypeFace::open("/no/such/font.ttf", 24));
     const fs::path junk = scratchFile("junk.ttf", "not a font at all");
     EXPECT_FALSE(engine::stb::TrueTypeFace::open(junk.string(), 24));
+    const fs::path empty = scratchFile("empty.ttf", "");
+    EXPECT_FALSE(engine::stb::TrueTypeFace::open(empty.string(), 24));
+    EXPECT_FALSE(engine::stb::TrueTypeFace::open(fs::temp_directory_path().string(), 24));
     fs::remove(junk);
+    fs::remove(empty);
 }
 
 TEST(StbTrueType, Utf8DecodesEachBadPartToOneReplacement) {
