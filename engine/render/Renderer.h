@@ -14,7 +14,8 @@ namespace engine {
 struct FrameStats {
     std::uint32_t drawCalls = 0;
     std::uint32_t triangles = 0;
-    std::uint32_t uploads = 0;  // images sent to the GPU in this frame
+    std::uint32_t uploads = 0;             // images sent to the GPU in this frame
+    std::uint32_t unblendedDrawCalls = 0;  // wholly opaque, drawn with blending off
 };
 
 // Turns a frame's draw list into pixels. The null renderer draws nothing (logic tests);

@@ -84,6 +84,7 @@ struct GpuTexture {
     std::uint32_t revision = 0;
     int width = 0, height = 0;
     PixelFormat format = PixelFormat::Rgba8888;
+    bool opaque = false;  // every pixel as sampled has full alpha
     const void* owner = nullptr;
     std::weak_ptr<void> ownerAlive;
 };
@@ -102,6 +103,14 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
         return 0;
     }
     return s;
+}
+
+// Whether the GPU copy of these pixels samples full alpha everywhere.
+bool uploadsOpaque(PixelFormat format, const std::vector<std::uint8_t>& rgba, std::size_t pixelCount) {
+    if (format == PixelFormat::Rgb565) return true;
+    for (std::size_t i = 0; i < pixelCount; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
 }
 
 }  // namespace
@@ -244,6 +253,7 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
         case PixelFormat::Rgba8888:
             break;
     }
+    const bool opaque = uploadsOpaque(t.format(), px, static_cast<std::size_t>(t.width()) * t.height());
     if (type != GL_UNSIGNED_BYTE) {
         packPixels(t.format(), px.data(), static_cast<std::size_t>(t.width()) * t.height(), packed_,
                    t.dithersWhenPacked() ? t.width() : 0);
@@ -266,6 +276,7 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
         gpu->width = t.width();
         gpu->height = t.height();
         gpu->format = t.format();
+        gpu->opaque = opaque;
         return name;
     }
 
@@ -275,6 +286,7 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
     fresh->width = t.width();
     fresh->height = t.height();
     fresh->format = t.format();
+    fresh->opaque = opaque;
     fresh->owner = alive_.get();
     fresh->ownerAlive = alive_;
     // `gpu` is renderer state; the texture object itself is otherwise left alone.
@@ -293,12 +305,29 @@ Gles2Renderer::Source Gles2Renderer::sourceFor(const Texture& t) {
     if (!t.gpu && !t.solidColor() && t.canRereadPixels()) t.restorePixels();
     if (const auto colour = t.solidColor(); colour && !t.gpu) {
         t.releaseUploadedPixels();
-        return {0, true, *colour};
+        return {0, true, *colour, colour->a == 255};
     }
-    return {textureFor(t), false, {}};
+    Source s{textureFor(t), false, {}, false};
+    if (s.name) {
+        const Texture& held = t.page() ? *t.page() : t;
+        s.opaque = static_cast<const GpuTexture*>(held.gpu.get())->opaque;
+    }
+    return s;
 }
 
-void Gles2Renderer::applyBlend(BlendMode b) {
+void Gles2Renderer::applyBlend(BlendMode b, bool covers) {
+    // What wholly covers what is below looks the same unblended, and a software rasteriser
+    // then need not read the frame back.
+    if (covers != (blend_ == kCovering)) {
+        if (covers)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
+    if (covers) {
+        blend_ = kCovering;
+        return;
+    }
     if (blend_ == static_cast<int>(b)) return;
     blend_ = static_cast<int>(b);
     // Straight alpha in; the frame's own alpha stays opaque where it was.
@@ -476,12 +505,17 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
             threshold = clips_[maskLevel_].threshold;
             glUniform1f(program->threshold, threshold);
         }
-        applyBlend(c.blend);
+        const bool covers = program == &draw_ && c.blend == BlendMode::Normal &&
+                            (!c.texture || source.opaque) &&
+                            std::all_of(vertices.begin() + c.first, vertices.begin() + c.first + count,
+                                        [](const Vertex& v) { return v.color.a == 255; });
+        applyBlend(c.blend, covers);
         {
             [[maybe_unused]] DriverAllocations driver;
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
         }
         ++stats_.drawCalls;
+        if (covers) ++stats_.unblendedDrawCalls;
         stats_.triangles += count / 3;
     }
 

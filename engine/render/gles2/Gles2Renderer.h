@@ -60,6 +60,7 @@ private:
         GLuint name = 0;
         bool solid = false;
         Color4B tint;
+        bool opaque = false;  // samples full alpha everywhere
     };
 
     Gles2Renderer() = default;
@@ -67,7 +68,8 @@ private:
     static bool link(Program& p, const char* fragmentSource, std::string* error);
     GLuint textureFor(const Texture& texture);
     Source sourceFor(const Texture& t);
-    void applyBlend(BlendMode b);
+    // `covers`: the triangles are wholly opaque, so they are drawn with blending off.
+    void applyBlend(BlendMode b, bool covers);
     void applyClipState();
     void beginClip(const DrawCommand& c);
 
@@ -85,7 +87,8 @@ private:
     // Per-frame state while a list is interpreted.
     std::vector<ClipLevel> clips_;
     int maskLevel_ = -1;  // level whose mask is being drawn, -1 for none
-    int blend_ = -1;
+    int blend_ = -1;      // a BlendMode, kCovering (blending off) or -1 (not set this frame)
+    static constexpr int kCovering = 0x100;
     std::vector<std::uint16_t> packed_;  // a 16-bit upload's pixels
 
     // GPU copies made by this renderer know whether it still lives, so a texture that
