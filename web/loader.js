@@ -19,10 +19,45 @@
     return path === "index.wasm" ? build.wasm : path;
   };
 
+  // The boot pack follows the code: the runtime, the storage, WebGL and the sound device start
+  // as soon as the code is in, while the boot pack still arrives, instead of everything coming
+  // in together at the end.
+  var bootAsked = false;
+  function fetchBoot() {
+    if (bootAsked) return;
+    bootAsked = true;
+    list.forEach(function (p, i) { if (p.name === build.boot) fetchPack(i, 0); });
+  }
+  // The boot pack is asked for a little before the code's last byte, so that its first bytes
+  // come in as the code's last ones do: the link does not stand idle for a round trip.
+  var BOOT_AFTER = 0.8;
+
+  // The code's bytes, counted as they arrive (the boot pack goes out once most are in).
+  function counted(response) {
+    if (!build.wasmSize || !response.body || !window.TransformStream) {
+      fetchBoot();
+      return response;
+    }
+    var loaded = 0;
+    var counter = new TransformStream({
+      transform: function (chunk, controller) {
+        loaded += chunk.length;
+        if (loaded >= BOOT_AFTER * build.wasmSize) fetchBoot();
+        controller.enqueue(chunk);
+      },
+      flush: fetchBoot,
+    });
+    return new Response(response.body.pipeThrough(counter), {
+      status: response.status,
+      headers: { "Content-Type": response.headers.get("Content-Type") || "" },
+    });
+  }
+
   // The code compiles while it downloads, from the start of the page, beside the script's own
   // download: on a slow link the two would otherwise come one after the other.
   function compileCode() {
     function plain() {
+      fetchBoot();
       return fetch(build.wasm, { credentials: "same-origin" })
         .then(function (r) {
           if (!r.ok) throw new Error("HTTP " + r.status);
@@ -32,7 +67,14 @@
     }
     if (!WebAssembly.compileStreaming) return plain();
     // A host that sends the code under another type cannot stream it; the bytes still compile.
-    return WebAssembly.compileStreaming(fetch(build.wasm, { credentials: "same-origin" })).catch(plain);
+    var code = fetch(build.wasm, { credentials: "same-origin" }).then(function (r) {
+      if (!r.ok) fetchBoot();
+      return r.ok ? counted(r) : r;
+    }, function (e) {
+      fetchBoot();
+      throw e;
+    });
+    return WebAssembly.compileStreaming(code).catch(plain);
   }
   var compiled = window.WebAssembly ? compileCode() : null;
 
@@ -47,6 +89,7 @@
           });
         })
         .catch(function (e) {
+          fetchBoot();
           var box = document.getElementById("problem");
           var message = "emberfeast: the game's code could not start (" + e.message + ")";
           console.error(message);
@@ -213,6 +256,7 @@
   M.onRuntimeInitialized = function () {
     runtimeUp = true;
     mark("runtime up");
+    fetchBoot();
     list.forEach(function (p, i) { if (p.state === "fetched") install(i); });
     if (prev) prev();
   };
@@ -242,7 +286,7 @@
     if (registration.waiting) registration.waiting.postMessage({ type: "SKIP_WAITING" });
   }
 
-  list.forEach(function (p, i) { if (p.name === build.boot) fetchPack(i, 0); });
+  if (!compiled) fetchBoot();
   var code = document.createElement("script");
   code.src = build.js;
   code.async = true;

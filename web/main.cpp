@@ -74,6 +74,8 @@ EM_JS(int, relayWaiting, (), { return Module.relay && Module.relay.wanted.length
 EM_JS(void, reportFrames, (int frames, int steps, double totalMs, double maxMs), {
     Module.frameStats = {frames: frames, steps: steps, totalMs: totalMs, maxMs: maxMs};
 });
+// A step of the start, on the browser's performance timeline (the load benchmark prints them).
+EM_JS(void, pageMark, (const char* name), { performance.mark("emberfeast: " + UTF8ToString(name)); });
 // clang-format on
 
 // Everything a running page holds; it lives until the page goes.
@@ -88,6 +90,7 @@ struct WebGame {
     double autoplayLimit = 0;
     int code = 0;
     runner::PageOptions page;
+    bool started = false;    // the host is up, waiting for the boot pack
     bool relayOut = false;   // relayed input not yet back through the browser
     long relayPlanned = -1;  // the step the bot last planned for
 };
@@ -180,6 +183,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void emberfeast_relay_back() {
 
 namespace {
 
+// What needs no asset: the settings, the WebGL context, the renderer and the sound device. It
+// runs while the boot pack is still on its way.
 void startGame(WebGame& g) {
     runner::Options& options = g.options;
     if (options.seed) {
@@ -210,6 +215,14 @@ void startGame(WebGame& g) {
     exposeSteps();
     std::string error;
     if (!g.host->start(director, &error)) return fail("cannot draw on this page: " + error);
+    g.started = true;
+}
+
+// The rest needs the boot pack: the first scene reads its files at once.
+void launchGame(WebGame& g) {
+    runner::Options& options = g.options;
+    engine::Director& director = *g.director;
+    auto* app = static_cast<GameApp*>(engine::Application::instance());
     g.host->setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
                                    [app] { app->applicationWillEnterForeground(); });
     if (!options.scene.empty()) {
@@ -218,6 +231,7 @@ void startGame(WebGame& g) {
         GameApp::setFirstScene(options.scene);
     }
     if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
+    pageMark("first scene made");
 
     if (options.autoplay) {
         g.autoplay.emplace(director, options.dishes, stdout);
@@ -248,14 +262,14 @@ void startGame(WebGame& g) {
     g.host->run();
 }
 
-// The game starts once the boot pack (what the splash and loading screens show) is in; the
-// other packs stream in behind it.
-void startWhenBootIsIn() {
+// The first scene opens once the boot pack (what the splash and loading screens show) is in;
+// the other packs stream in behind it.
+void launchWhenBootIsIn() {
     engine::Packs& packs = engine::Packs::shared();
     packs.update(kBootPollMs / 1000.0);
     if (packs.isIn(scenes::kBootPack)) {
         hideProblem();
-        startGame(*gGame);
+        launchGame(*gGame);
         return;
     }
     static bool told = false;
@@ -268,7 +282,7 @@ void startWhenBootIsIn() {
             packs.retry();
         }
     }
-    emscripten_async_call([](void*) { startWhenBootIsIn(); }, nullptr, kBootPollMs);
+    emscripten_async_call([](void*) { launchWhenBootIsIn(); }, nullptr, kBootPollMs);
 }
 
 }  // namespace
@@ -292,6 +306,11 @@ int main() {
     for (const auto& a : args)
         if (a == "--size") gGame->fixedSize = true;
     engine::web::usePagePacks();
-    engine::web::BrowserStorage::mount(kStorageFolder, [](bool) { startWhenBootIsIn(); });
+    engine::web::BrowserStorage::mount(kStorageFolder, [](bool) {
+        pageMark("storage mounted");
+        startGame(*gGame);
+        pageMark("host up");
+        if (gGame->started) launchWhenBootIsIn();
+    });
     return 0;
 }

@@ -143,6 +143,7 @@ const build = {
   boot: "boot",
   js: hashedName("index", ".js", js),
   wasm: hashedName("index", ".wasm", wasm),
+  wasmSize: wasm.length,
   packs: list,
 };
 build.id = hash(JSON.stringify(build)).slice(0, 16);
