@@ -1,5 +1,5 @@
 // Starts the game on the page: compiles the code as it downloads and fetches the boot pack
-// beside it, checks each pack's bytes against its hash before unpacking it, streams the other
+// right behind it, checks each pack's bytes against its hash before unpacking it, streams the other
 // packs as the game asks for them (Module.emberfeastPacks), and keeps the service worker that
 // makes the page work offline.
 // The build step puts this in index.html after `window.emberfeastBuild` (the build's files).
