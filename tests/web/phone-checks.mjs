@@ -360,6 +360,8 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
     let sent = 0, taps = 0, audioBefore = null, audioAfter = null;
     for (let batch = await next(0); batch; batch = await next(batch.length)) {
       for (const e of batch) {
+        // Read before anything is sent: the state the page was in before the first tap.
+        if (audioBefore === null) audioBefore = await audioState(page);
         if (e.kind === "down") await finger.down(0, e.x, e.y);
         else if (e.kind === "move") await finger.move(0, e.x, e.y);
         else if (e.kind === "up") await finger.up(0);
@@ -371,7 +373,6 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
             code: "Escape",
             windowsVirtualKeyCode: 27,
           });
-        if (e.kind === "down" && audioBefore === null) audioBefore = await audioState(page);
         if (e.kind === "up" && ++taps === 1) {
           await page.waitForTimeout(100);
           audioAfter = await audioState(page);
