@@ -50,6 +50,11 @@ const char* pixelFormatName(PixelFormat f) {
 
 int bytesPerPixel(PixelFormat f) { return f == PixelFormat::Rgba8888 ? 4 : 2; }
 
+void channelBits(PixelFormat f, int bits[4]) {
+    constexpr int kTable[4][4] = {{8, 8, 8, 8}, {5, 6, 5, 0}, {4, 4, 4, 4}, {5, 5, 5, 1}};
+    std::copy(kTable[static_cast<int>(f)], kTable[static_cast<int>(f)] + 4, bits);
+}
+
 int ditheredLevel(std::uint8_t value, int bits, int x, int y, bool alpha) {
     const double t = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
     const int top = (1 << bits) - 1;
@@ -59,19 +64,19 @@ int ditheredLevel(std::uint8_t value, int bits, int x, int y, bool alpha) {
 void packPixels(PixelFormat f, const std::uint8_t* p, std::size_t n, std::vector<std::uint16_t>& out,
                 int ditherWidth) {
     out.resize(n);
+    int bits[4];
+    channelBits(f, bits);
+    const bool dither = ditherWidth > 0 && f != PixelFormat::Rgba8888;
     for (std::size_t i = 0; i < n; ++i, p += 4) {
         const std::uint8_t* q = p;
-        std::uint8_t dithered[4];
-        if (ditherWidth > 0 && f != PixelFormat::Rgba8888) {
+        std::uint8_t dithered[4] = {0, 0, 0, 255};
+        if (dither) {
             const int x = static_cast<int>(i % static_cast<std::size_t>(ditherWidth));
             const int y = static_cast<int>(i / static_cast<std::size_t>(ditherWidth));
-            int bits[4] = {5, 6, 5, 8};
-            if (f == PixelFormat::Rgba4444) bits[0] = bits[1] = bits[2] = bits[3] = 4;
-            if (f == PixelFormat::Rgba5551) bits[1] = 5, bits[3] = 1;
             for (int c = 0; c < 4; ++c)
-                dithered[c] =
-                    expand(static_cast<unsigned>(ditheredLevel(p[c], bits[c], x, y, c == 3)), bits[c]);
-            if (f == PixelFormat::Rgb565) dithered[3] = 255;
+                if (bits[c] > 0)
+                    dithered[c] =
+                        expand(static_cast<unsigned>(ditheredLevel(p[c], bits[c], x, y, c == 3)), bits[c]);
             q = dithered;  // on the levels now: packed exactly below
         }
         switch (f) {

@@ -113,11 +113,6 @@ bool decodePng(const std::string& bytes, Image& image, std::string& error) {
     return true;
 }
 
-void formatBits(PixelFormat f, int bits[4]) {
-    const int table[4][4] = {{8, 8, 8, 8}, {5, 6, 5, 0}, {4, 4, 4, 4}, {5, 5, 5, 1}};
-    std::memcpy(bits, table[static_cast<int>(f)], sizeof table[0]);
-}
-
 Image reduce(const Image& image, PixelFormat f) {
     int bits[4];
     formatBits(f, bits);

@@ -35,7 +35,7 @@ inline bool formatFromName(const std::string& name, PixelFormat& f) {
     return engine::pixelFormatFromName(name, f);
 }
 // Bits per channel, r g b a (alpha 0 for 565: the image is opaque).
-void formatBits(PixelFormat f, int bits[4]);
+inline void formatBits(PixelFormat f, int bits[4]) { engine::channelBits(f, bits); }
 
 // The image reduced to the format's levels with a 4 x 4 ordered dither. Fully transparent
 // and fully opaque alpha, and colours already on a level, come through unchanged.

@@ -66,21 +66,19 @@ TEST(EveryImage, LooksAsDrawnInTheFormatItWasGiven) {
                 // must keep the picture as drawn within the bound.
                 std::string problem;
                 const Stored s = stored.count(e.path) ? stored.at(e.path) : Stored{};
+                if (!s.page.empty()) problem = "a JPEG is never packed onto a page";
+                if (s.format != "rgba8888" && s.format != "rgb565") problem = "a JPEG is opaque: " + s.format;
                 Image drawn;
-                if (!s.page.empty()) {
-                    problem = "a JPEG is never packed onto a page";
-                } else if (s.format != "rgba8888" && s.format != "rgb565") {
-                    problem = "a JPEG is opaque: " + s.format;
-                } else if (s.format == "rgb565" && !drawEntry(e, drawn, problem)) {
-                } else if (s.format == "rgb565") {
+                if (problem.empty() && s.format == "rgb565" && drawEntry(e, drawn, problem)) {
                     std::vector<std::uint16_t> packed;
                     engine::packPixels(PixelFormat::Rgb565, drawn.rgba.data(), drawn.rgba.size() / 4, packed,
                                        drawn.width);
                     Image shown = drawn;
                     for (std::size_t k = 0; k < packed.size(); ++k)
                         engine::unpackPixel(PixelFormat::Rgb565, packed[k], shown.rgba.data() + k * 4);
-                    if (!looksTheSame(difference(drawn, shown)))
-                        problem = "dithered to 565, it looks different";
+                    const Difference d = difference(drawn, shown);
+                    for (int c = 0; c < 3; ++c)
+                        if (d.mean[c] > 1.0 || d.max[c] > 24) problem = "dithered to 565, it looks different";
                 }
                 std::lock_guard<std::mutex> g(lock);
                 ++counts[s.format];
