@@ -105,6 +105,7 @@ public:
     void setRenderer(Renderer* r);
     Renderer* renderer() const { return renderer_; }
     void setDrawingEnabled(bool on) { drawing_ = on; }
+    bool drawingEnabled() const { return drawing_; }
     const DrawList& lastDrawList() const { return drawList_; }
     // Builds the draw list of what is on screen now (with the fade's black veil).
     void buildDrawList(DrawList& out);

@@ -25,6 +25,23 @@ bool readCurrentFrame(Director& director, Gles2Renderer& renderer, const Content
     return renderer.readPixels(rgba, width, height);
 }
 
+DisplayFrame stepDisplayFrame(Director& director, int steps, const std::function<bool()>& beforeStep) {
+    DisplayFrame frame;
+    const bool drawing = director.drawingEnabled();
+    for (int i = 0; i < steps; ++i) {
+        if (beforeStep && !beforeStep()) break;
+        const bool last = i + 1 == steps;
+        director.setDrawingEnabled(drawing && last);
+        const double before = director.time();
+        director.stepFrame();
+        director.setDrawingEnabled(drawing);
+        ++frame.ran;
+        if (director.time() > before) ++frame.stepped;
+        frame.drawn = last;
+    }
+    return frame;
+}
+
 void sendToBackground(Director& director, bool& fingerDown, const std::function<void()>& callback) {
     if (fingerDown) {
         fingerDown = false;

@@ -328,13 +328,13 @@ void SdlHost::run() {
             if (whileStopped_) whileStopped_();
             drawCurrent();
         } else {
-            const int steps = pacer_.advance(elapsed);
-            for (int i = 0; i < steps && !director_->hasEnded(); ++i) {
+            const DisplayFrame frame = stepDisplayFrame(*director_, pacer_.advance(elapsed), [this] {
+                if (director_->hasEnded()) return false;
                 updateViewport();
                 if (beforeStep_) beforeStep_();
-                director_->stepFrame();
-            }
-            if (steps == 0) drawCurrent();
+                return true;
+            });
+            if (!frame.drawn) drawCurrent();
         }
         present();
         if (!vsyncActive_) {

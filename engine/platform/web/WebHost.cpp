@@ -353,31 +353,26 @@ bool WebHost::onAnimationFrame(double nowMs) {
     lastFrameMs_ = nowMs;
     pacer_.setInterval(director_->animationInterval());
     int stepped = 0;
-    int ran = 0;  // frames run, a pack's wait included: each drew the picture
     if (!director_->isAnimating()) {
         pacer_.reset();
         if (beforeStep_) beforeStep_();
     } else {
-        const int steps = pacer_.advance(elapsed);
-        for (int i = 0; i < steps; ++i) {
-            if (director_->hasEnded() || (keepRunning_ && !keepRunning_())) break;
+        const DisplayFrame frame = stepDisplayFrame(*director_, pacer_.advance(elapsed), [this] {
+            if (director_->hasEnded() || (keepRunning_ && !keepRunning_())) return false;
             updateViewport();
             if (beforeStep_) beforeStep_();
             if (hold_ && hold_()) {
                 pacer_.reset();  // time held is not caught up afterwards
-                break;
+                return false;
             }
-            const double before = director_->time();
-            director_->stepFrame();
-            ++ran;
-            // Frames spent waiting for a pack hold game time; they are not steps of it.
-            if (director_->time() > before) ++stepped;
-        }
-        if (ran > 0) stale_ = false;
+            return true;
+        });
+        stepped = frame.stepped;
+        if (frame.ran > 0) stale_ = !frame.drawn;
     }
-    // A canvas left alone keeps showing its last picture: frames without a step (the game in
-    // the background, held, between steps) draw only when that picture is out of date.
-    if (ran == 0 && stale_) drawCurrent();
+    // A canvas left alone keeps showing its last picture: frames without a drawn step (the game
+    // in the background, held, between steps) draw only when that picture is out of date.
+    if (stale_) drawCurrent();
     const double spent = emscripten_get_now() - started;
     ++stats_.frames;
     stats_.steps += stepped;

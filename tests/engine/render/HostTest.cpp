@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/HostFrame.h"
 #include "engine/platform/HostOptions.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine/render/GlFixture.h"
 
 namespace rendertest {
@@ -110,6 +113,63 @@ TEST(FramePacer, KeepsGameTimeWithWallTime) {
             steps += pacer.advance(1.0 / hz);
         EXPECT_NEAR(static_cast<double>(steps), 600.0, 2.0) << hz << " Hz";
     }
+}
+
+// Counts the frames it is given.
+class CountingRenderer final : public engine::Renderer {
+public:
+    void setViewport(int, int, engine::Vec2, engine::Size) override {}
+    void drawFrame(const engine::DrawList&, engine::Color4B) override { ++drawn; }
+    engine::FrameStats lastFrameStats() const override { return {}; }
+    const char* name() const override { return "counting"; }
+    int drawn = 0;
+};
+
+TEST(DisplayFrame, OnlyTheLastOfItsStepsDraws) {
+    struct Case {
+        const char* name;
+        int steps;
+        int stopBefore;  // the step whose turn stops the frame; -1 for none
+        int ran, drawn;
+        bool lastDrawn;
+    };
+    const Case cases[] = {
+        {"oneStep", 1, -1, 1, 1, true},
+        {"catchingUpFour", 4, -1, 4, 1, true},
+        {"stoppedAfterTwoOfThree", 3, 2, 2, 0, false},
+        {"stoppedBeforeAny", 3, 0, 0, 0, false},
+        {"noStepDue", 0, -1, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        engine::Director director(1136, 640);
+        CountingRenderer renderer;
+        director.setRenderer(&renderer);
+        director.runWithScene(engine::Scene::create());
+        director.stepFrame();
+        const int before = renderer.drawn;
+        const double t0 = director.time();
+        int asked = 0;
+        const engine::DisplayFrame frame =
+            engine::stepDisplayFrame(director, c.steps, [&] { return asked++ != c.stopBefore; });
+        EXPECT_EQ(frame.ran, c.ran) << c.name;
+        EXPECT_EQ(frame.stepped, c.ran) << c.name;
+        EXPECT_EQ(frame.drawn, c.lastDrawn) << c.name;
+        EXPECT_EQ(renderer.drawn - before, c.drawn) << c.name;
+        // Every step still moves game time on by 1/60 s.
+        EXPECT_NEAR(director.time() - t0, c.ran / 60.0, 1e-6) << c.name;
+        EXPECT_TRUE(director.drawingEnabled()) << c.name;
+    }
+}
+
+TEST(DisplayFrame, ADirectorNotDrawingStaysSo) {
+    engine::Director director(1136, 640);
+    CountingRenderer renderer;
+    director.setRenderer(&renderer);
+    director.runWithScene(engine::Scene::create());
+    director.setDrawingEnabled(false);
+    engine::stepDisplayFrame(director, 3, nullptr);
+    EXPECT_EQ(renderer.drawn, 0);
+    EXPECT_FALSE(director.drawingEnabled());
 }
 
 class Host : public GlTest {
