@@ -86,8 +86,9 @@ private:
 
     // Per-frame state while a list is interpreted.
     std::vector<ClipLevel> clips_;
-    int maskLevel_ = -1;  // level whose mask is being drawn, -1 for none
-    int blend_ = -1;      // a BlendMode, kCovering (blending off) or -1 (not set this frame)
+    int maskLevel_ = -1;       // level whose mask is being drawn, -1 for none
+    GLuint dirtyStencil_ = 0;  // stencil bits a mask wrote since the frame's clear
+    int blend_ = -1;           // a BlendMode, kCovering (blending off) or -1 (not set this frame)
     static constexpr int kCovering = 0x100;
     std::vector<std::uint16_t> packed_;  // a 16-bit upload's pixels
 

@@ -146,6 +146,26 @@ TEST_F(Clipping, ClippedDrawingInsideAMaskMarksOnlyItsVisiblePart) {
     EXPECT_TRUE(near(at(1000, 400), kBlack));
 }
 
+// The second clip takes the same stencil bit: none of the first one's mask may be left in it.
+TEST_F(Clipping, ASecondClipInTheFrameStartsFromAnEmptyMask) {
+    DrawList list;
+    list.beginClip(0, false);
+    addRect(list, 0, 0, kMidX, kH, kWhite);
+    list.beginClipContent();
+    addRect(list, 0, 0, kW, kH, kGreen);
+    list.endClip();
+    list.beginClip(0, false);
+    addRect(list, kMidX, 0, kW, kH, kWhite);
+    list.beginClipContent();
+    addRect(list, 0, 0, kW, kH, kBlue);
+    list.endClip();
+    for (int frame = 0; frame < 2; ++frame) {
+        draw(list);
+        EXPECT_TRUE(near(at(100, 300), kGreen)) << "frame " << frame;
+        EXPECT_TRUE(near(at(1000, 300), kBlue)) << "frame " << frame;
+    }
+}
+
 TEST_F(Clipping, ListLeftOpenDoesNotClipTheNextFrame) {
     DrawList open;
     open.beginClip(0, false);
