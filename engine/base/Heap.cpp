@@ -8,6 +8,7 @@
 
 namespace engine {
 
+#if defined(__GLIBC__)
 namespace {
 // Above a frame's churn, below what one scene's images and sounds free when it goes.
 constexpr int kTrimThresholdBytes = 32 << 20;
@@ -16,6 +17,7 @@ constexpr int kTrimThresholdBytes = 32 << 20;
 // unmapped on every decode.
 constexpr int kMmapThresholdBytes = 32 << 20;
 }  // namespace
+#endif
 
 void tuneHeapForFrames() {
 #if defined(__GLIBC__)
