@@ -1,9 +1,11 @@
 // How long the page takes on a phone's link: Lighthouse's mobile profile (150 ms round trip,
 // 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower), a fresh browser each run, median of the runs.
-//   node tests/web/bench-load.mjs [--page build/web] [--runs 3] [--timeline]
+//   node tests/web/bench-load.mjs [--page build/web] [--runs 3] [--timeline] [--compositor gpu|software]
 // Prints seconds to the first picture (the splash's first frame), to the menu (its scene handed
 // over, the splash's and loading screen's own seconds included), and to every pack cached (all
-// packs in and the service worker in charge), with the bytes that came over the wire.
+// packs in and the service worker in charge), with the bytes that came over the wire. Seconds
+// are the page's own, from the start of navigation. The page composites on the GPU as on a phone
+// (`--compositor software`: on the CPU).
 // --timeline adds, for each run, when each request started and ended and when the page's own
 // steps happened (the loader's performance marks), in seconds from the start of navigation.
 import { chromium } from "playwright-core";
@@ -11,7 +13,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "../../web/serve.mjs";
-import { findChromium, throttle } from "./chromium.mjs";
+import { compositorFlags, findChromium, throttle } from "./chromium.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -21,6 +23,7 @@ const option = (name, fallback) => {
 const page = option("page", "build/web");
 const runs = Number(option("runs", 3));
 const timeline = args.includes("--timeline");
+const compositor = option("compositor", "gpu");
 
 // Requests and marks of the page, ordered by when they start.
 async function printTimeline(tab) {
@@ -45,7 +48,7 @@ async function once(url) {
   const browser = await chromium.launch({
     executablePath: findChromium(),
     env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, ".config"), XDG_CACHE_HOME: join(home, ".cache") },
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking", "--autoplay-policy=no-user-gesture-required"],
+    args: [...compositorFlags(compositor), "--disable-quic", "--no-first-run", "--disable-background-networking", "--autoplay-policy=no-user-gesture-required"],
   });
   try {
     const context = await browser.newContext({ viewport: { width: 1136, height: 640 } });
@@ -54,29 +57,35 @@ async function once(url) {
     let bytes = 0;
     let bytesAtFirst = 0;
     cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
-    let menuAt = 0;
-    const started = Date.now();
-    tab.on("console", (m) => {
-      if (!menuAt && m.text().includes('"ev":"scene","name":"SceneMenu"')) menuAt = Date.now();
+    // The trace line of the menu's scene, on the page's clock.
+    await tab.addInitScript(() => {
+      const log = console.log;
+      console.log = (...line) => {
+        if (window.menuAt === undefined && String(line[0]).includes('"ev":"scene","name":"SceneMenu"'))
+          window.menuAt = performance.now();
+        log.apply(console, line);
+      };
     });
     await tab.goto(url + "?trace=1");
     await tab.waitForFunction(() => window.Module && Module.firstStepAt !== undefined, null, {
       timeout: 300000,
       polling: 20,
     });
-    const first = (Date.now() - started) / 1000;
+    const first = (await tab.evaluate(() => Module.firstStepAt)) / 1000;
     bytesAtFirst = bytes;
     if (timeline) await printTimeline(tab);
-    await tab.waitForFunction(
+    const cachedHandle = await tab.waitForFunction(
       () =>
         Module.emberfeastPacks.list.every((p) => p.state === "in") &&
         navigator.serviceWorker &&
-        navigator.serviceWorker.controller !== null,
+        navigator.serviceWorker.controller !== null &&
+        performance.now(),
       null,
       { timeout: 600000, polling: 100 }
     );
-    const cached = (Date.now() - started) / 1000;
-    return { first, menu: menuAt ? (menuAt - started) / 1000 : NaN, cached, bytesAtFirst, bytes };
+    const cached = (await cachedHandle.jsonValue()) / 1000;
+    const menuAt = await tab.evaluate(() => window.menuAt);
+    return { first, menu: menuAt !== undefined ? menuAt / 1000 : NaN, cached, bytesAtFirst, bytes };
   } finally {
     await browser.close();
     rmSync(home, { recursive: true, force: true });
@@ -97,7 +106,7 @@ try {
   }
   const pick = (k) => median(results.map((r) => r[k]));
   console.log(
-    `median of ${runs} (mobile profile): first picture ${pick("first").toFixed(1)} s (goal 3), ` +
+    `median of ${runs} (mobile profile, ${compositor} compositing): first picture ${pick("first").toFixed(1)} s (goal 3), ` +
       `menu ${pick("menu").toFixed(1)} s (goal 10), every pack cached ${pick("cached").toFixed(1)} s`
   );
 } finally {

@@ -16,6 +16,15 @@ export function findChromium() {
   throw new Error("no chromium found on PATH (set EMBERFEAST_CHROMIUM)");
 }
 
+// Chromium's flags for how the page is composited in the benchmarks. A phone composites on its
+// GPU, SwiftShader standing in for it here; "software" composites on the CPU, which reads the
+// whole canvas back every frame (what --disable-gpu gives).
+export function compositorFlags(kind = "gpu") {
+  if (kind === "software") return ["--disable-gpu"];
+  if (kind === "gpu") return ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+  throw new Error(`unknown compositor '${kind}' (gpu or software)`);
+}
+
 // Lighthouse's mobile profile: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower.
 export async function throttle(page) {
   const cdp = await page.context().newCDPSession(page);

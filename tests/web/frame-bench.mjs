@@ -2,11 +2,13 @@
 // Chromium's mobile emulation (915x412, DPR 2.625, touch), the CPU slowed down 4x, software GL.
 // The bot plays each scene from its start; the intervals between animation frames are kept
 // from 2 s in until the scene hands over (or 40 s), and the median and 95th percentile printed.
+// The page composites on the GPU as on a phone (`--compositor software`: on the CPU).
 //   node tests/web/frame-bench.mjs [--page build/web] [--runs 1] [--slowdown 4] [--ratio 2.625]
+//                                  [--compositor gpu|software]
 // A benchmark, not a test: it prints figures and checks nothing.
 import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
-import { findChromium } from "./chromium.mjs";
+import { compositorFlags, findChromium } from "./chromium.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -34,9 +36,10 @@ const frameClock = () => {
 const pick = (sorted, q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 
 const { server, url } = await serve(option("page", "build/web"));
+const compositor = option("compositor", "gpu");
 const browser = await chromium.launch({
   executablePath: findChromium(),
-  args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--autoplay-policy=no-user-gesture-required"],
+  args: [...compositorFlags(compositor), "--no-first-run", "--disable-background-networking", "--autoplay-policy=no-user-gesture-required"],
 });
 const slowdown = Number(option("slowdown", 4));
 try {
@@ -72,7 +75,7 @@ try {
     console.log(
       `${s.what.padEnd(30)} (${s.scene}): interval median ${mid(medians).toFixed(1)} ms, 95th percentile ` +
         `${mid(p95s).toFixed(1)} ms; game work per frame ${mid(work).toFixed(2)} ms (CPU ${slowdown}x slower, ` +
-        `pixel ratio ${option("ratio", 2.625)})`
+        `pixel ratio ${option("ratio", 2.625)}, ${compositor} compositing)`
     );
   }
 } finally {
