@@ -100,13 +100,13 @@ try {
     const r = await once(url);
     results.push(r);
     console.log(
-      `run ${i + 1}: first picture ${r.first.toFixed(1)} s, menu ${r.menu.toFixed(1)} s, every pack cached ${r.cached.toFixed(1)} s; ` +
+      `run ${i + 1}: first picture ${r.first.toFixed(2)} s, menu ${r.menu.toFixed(1)} s, every pack cached ${r.cached.toFixed(1)} s; ` +
         `${(r.bytesAtFirst / 1e6).toFixed(2)} MB before the first picture, ${(r.bytes / 1e6).toFixed(2)} MB in all`
     );
   }
   const pick = (k) => median(results.map((r) => r[k]));
   console.log(
-    `median of ${runs} (mobile profile, ${compositor} compositing): first picture ${pick("first").toFixed(1)} s (goal 3), ` +
+    `median of ${runs} (mobile profile, ${compositor} compositing): first picture ${pick("first").toFixed(2)} s (goal 3), ` +
       `menu ${pick("menu").toFixed(1)} s (goal 10), every pack cached ${pick("cached").toFixed(1)} s`
   );
 } finally {
