@@ -194,6 +194,15 @@
     });
   }
 
+  // The tab's icon is asked for once the boot pack is in: before, its bytes would share the
+  // link with the code and the boot pack, which the first picture waits for.
+  function showIcon() {
+    var link = document.createElement("link");
+    link.rel = "icon";
+    link.href = "icons/icon-192.png";
+    document.head.appendChild(link);
+  }
+
   function install(i) {
     var p = list[i];
     var bytes = p.bytes;
@@ -212,6 +221,7 @@
     p.bytes = p.script = null;
     if (p.state === "in") {
       mark("pack " + p.name + " in");
+      if (p.name === build.boot) showIcon();
       report(i, ARRIVED, p.size, p.size);
       skipWaitingWhenDone();
     } else {
