@@ -197,10 +197,8 @@
   // The tab's icon is asked for once the boot pack is in: before, its bytes would share the
   // link with the code and the boot pack, which the first picture waits for.
   function showIcon() {
-    var link = document.createElement("link");
-    link.rel = "icon";
-    link.href = "icons/icon-192.png";
-    document.head.appendChild(link);
+    var link = document.getElementById("icon");
+    if (link) link.href = "icons/icon-192.png";
   }
 
   function install(i) {
