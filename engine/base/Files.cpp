@@ -1,9 +1,12 @@
 #include "engine/base/Files.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #ifndef ENGINE_DEFAULT_ASSET_DIR
 #define ENGINE_DEFAULT_ASSET_DIR "assets"
@@ -18,6 +21,43 @@ std::string& rootStorage() {
         return std::string(ENGINE_DEFAULT_ASSET_DIR);
     }();
     return root;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+template <class Bytes>
+bool readWholeInto(const std::string& file, Bytes& out, std::size_t limit) {
+    const FilePtr f(std::fopen(file.c_str(), "rb"));
+    if (!f) return false;
+    struct stat st {};
+    if (::fstat(::fileno(f.get()), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    const auto size = static_cast<std::uintmax_t>(st.st_size > 0 ? st.st_size : 0);
+    if (size > limit) {
+        errno = EFBIG;
+        return false;
+    }
+    // One read of the size the file tells, then on to its end: it may have grown, or (a pipe)
+    // tell no size at all.
+    Bytes bytes(static_cast<std::size_t>(size), 0);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+    char more[4096];
+    while (const std::size_t n = std::fread(more, 1, sizeof more, f.get())) {
+        if (n > limit - bytes.size()) {
+            errno = EFBIG;
+            return false;
+        }
+        bytes.insert(bytes.end(), more, more + n);
+    }
+    if (std::ferror(f.get())) return false;
+    out = std::move(bytes);
+    return true;
 }
 
 Files::LookupObserver& lookupObserver() {
@@ -47,13 +87,23 @@ bool Files::exists(std::string_view path) {
     return std::filesystem::is_regular_file(resolve(path), ec);
 }
 
-bool Files::readText(std::string_view path, std::string& out) {
-    std::ifstream in(resolve(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+bool Files::readText(std::string_view path, std::string& out) { return readWhole(resolve(path), out); }
+
+bool Files::readWhole(const std::string& file, std::string& out, std::size_t limit) {
+    return readWholeInto(file, out, limit);
+}
+
+bool Files::readWhole(const std::string& file, std::vector<std::uint8_t>& out, std::size_t limit) {
+    return readWholeInto(file, out, limit);
+}
+
+bool Files::writeWhole(const std::string& file, std::string_view bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    // The close flushes: a full disk shows only there.
+    const bool closed = std::fclose(f) == 0;
+    return written && closed;
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +22,16 @@ public:
     static std::string resolve(std::string_view path);
     static bool exists(std::string_view path);
     static bool readText(std::string_view path, std::string& out);
+
+    // The whole of a file, its path taken as given: false, with errno telling why, when it cannot
+    // be opened, is a folder, holds more than `limit` bytes, or a read fails. C stdio, not
+    // iostreams: those would add their locale machinery to the page's code.
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    static bool readWhole(const std::string& file, std::string& out, std::size_t limit = kNoLimit);
+    static bool readWhole(const std::string& file, std::vector<std::uint8_t>& out,
+                          std::size_t limit = kNoLimit);
+    // Creates or replaces a file with `bytes`; false when it cannot be opened or a write fails.
+    static bool writeWhole(const std::string& file, std::string_view bytes);
 
     // Told every asset path the engine looks up (relative ones), before it is opened: checks
     // and tools see which screen reads what. nullptr stops it.

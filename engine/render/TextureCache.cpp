@@ -3,10 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <future>
-#include <sstream>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Words.h"
 #include "engine/base/Worker.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/ImageHeader.h"
@@ -30,7 +30,7 @@ bool isPlainFileName(const std::string& name) {
     return true;
 }
 
-bool readCount(const std::string& text, int& out, int least) {
+bool readCount(std::string_view text, int& out, int least) {
     const char* end = text.data() + text.size();
     const auto [at, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && at == end && out >= least && out <= 16384;
@@ -40,18 +40,20 @@ bool readCount(const std::string& text, int& out, int least) {
 
 std::vector<TextureCache::IndexLine> TextureCache::parseIndex(std::string_view text, std::vector<int>* bad) {
     std::vector<IndexLine> lines;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::istringstream fields(line);
-        std::string format, x, y, w, h;
+    TextLines in(text);
+    std::string_view line;
+    for (int number = 1; in.next(line); ++number) {
+        Words fields(line);
+        std::string_view name, format, page, x, y, w, h;
         IndexLine e;
-        if (!(fields >> e.name) || e.name[0] == '#') continue;
-        bool ok = fields >> format && pixelFormatFromName(format, e.format) && isPlainFileName(e.name);
-        if (ok && fields >> e.page) {
-            ok = isPlainFileName(e.page) && e.page != e.name && fields >> x >> y >> w >> h &&
-                 readCount(x, e.x, 0) && readCount(y, e.y, 0) && readCount(w, e.width, 1) &&
-                 readCount(h, e.height, 1);
+        if (!fields.next(name) || name[0] == '#') continue;
+        e.name = name;
+        bool ok = fields.next(format) && pixelFormatFromName(format, e.format) && isPlainFileName(e.name);
+        if (ok && fields.next(page)) {
+            e.page = page;
+            ok = isPlainFileName(e.page) && e.page != e.name && fields.next(x) && fields.next(y) &&
+                 fields.next(w) && fields.next(h) && readCount(x, e.x, 0) && readCount(y, e.y, 0) &&
+                 readCount(w, e.width, 1) && readCount(h, e.height, 1);
         }
         if (ok)
             lines.push_back(std::move(e));

@@ -9,10 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -132,14 +131,9 @@ ReadResult readFile(const fs::path& file, nlohmann::json& out, std::string& prob
         problem = "not a regular file";
         return ReadResult::Bad;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!Files::readWhole(file.string(), text)) {
         problem = errnoText("unreadable", errno);
-        return ReadResult::Bad;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        problem = "unreadable";
         return ReadResult::Bad;
     }
     // Writing pretty-prints the whole file, and a deeply nested entry would take memory as

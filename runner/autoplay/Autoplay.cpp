@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 
 #include "core/CustomVar.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Files.h"
 #include "engine/director/Director.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/scene/Scene.h"
@@ -139,19 +139,19 @@ bool writeGalleryIndex(const std::string& folder, const std::vector<std::string>
     std::vector<std::string_view> rest(shown.begin(), shown.end());
     group("Other screens", rest);
 
-    std::ofstream html(folder + "/index.html");
-    html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>EmberFeast scenes</title>\n"
-            "<style>body{font-family:sans-serif;background:#fdf6ec}figure{display:inline-block;margin:8px}"
-            "img{width:378px;border:1px solid #b98}figcaption{text-align:center}</style></head><body>\n"
-            "<h1>EmberFeast: every scene after its opening</h1>\n";
+    std::string html =
+        "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>EmberFeast scenes</title>\n"
+        "<style>body{font-family:sans-serif;background:#fdf6ec}figure{display:inline-block;margin:8px}"
+        "img{width:378px;border:1px solid #b98}figcaption{text-align:center}</style></head><body>\n"
+        "<h1>EmberFeast: every scene after its opening</h1>\n";
     for (const auto& [title, members] : groups) {
-        html << "<h2>" << title << "</h2>\n";
+        html += "<h2>" + title + "</h2>\n";
         for (const std::string& name : members)
-            html << "<figure><img src=\"" << name << ".png\" alt=\"" << name << "\"><figcaption>" << name
-                 << "</figcaption></figure>\n";
+            html += "<figure><img src=\"" + name + ".png\" alt=\"" + name + "\"><figcaption>" + name +
+                    "</figcaption></figure>\n";
     }
-    html << "</body></html>\n";
-    return static_cast<bool>(html);
+    html += "</body></html>\n";
+    return engine::Files::writeWhole(folder + "/index.html", html);
 }
 
 }  // namespace

@@ -1,20 +1,29 @@
 #include "runner/script/Script.h"
 
 #include <cmath>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/Words.h"
 
 namespace runner {
 namespace {
 
 // Reads one line's words; remembers a word that should have been a number and was not.
 struct LineReader {
-    std::istringstream in;
+    engine::Words words;
     std::string badNumber;
 
-    explicit LineReader(const std::string& line) : in(line) {}
+    explicit LineReader(std::string_view line) : words(line) {}
+    bool word(std::string& out) {
+        std::string_view w;
+        if (!words.next(w)) return false;
+        out = w;
+        return true;
+    }
     bool number(float& v) {
         std::string word;
-        if (!(in >> word)) return false;
+        if (!this->word(word)) return false;
         char* end = nullptr;
         v = std::strtof(word.c_str(), &end);
         if (end && *end == '\0' && std::isfinite(v)) return true;
@@ -25,15 +34,13 @@ struct LineReader {
     bool seconds(float& v) {
         if (!number(v)) return false;
         if (v >= 0) return true;
-        std::ostringstream word;
-        word << v;
-        badNumber = word.str();
+        // As a stream prints it: six significant digits.
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+        badNumber = text;
         return false;
     }
-    bool atEnd() {
-        std::string rest;
-        return !(in >> rest);
-    }
+    bool atEnd() const { return words.atEnd(); }
 };
 
 const char* usageOf(const std::string& command) {
@@ -59,15 +66,16 @@ std::string trimmed(const std::string& s) {
 ParsedScript parseScript(const std::string& text) {
     using K = ScriptCommand::Kind;
     ParsedScript out;
-    std::istringstream lines(text);
-    std::string raw;
+    engine::TextLines lines(text);
+    std::string_view lineText;
     int lineNo = 0;
-    while (std::getline(lines, raw)) {
+    while (lines.next(lineText)) {
         ++lineNo;
+        std::string raw(lineText);
         if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         LineReader in(raw);
         std::string word;
-        if (!(in.in >> word)) continue;
+        if (!in.word(word)) continue;
         ScriptCommand c;
         c.line = lineNo;
         bool ok = true;
@@ -82,7 +90,7 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = K::Move;
             ok = in.number(c.to.x) && in.number(c.to.y);
             std::string over;
-            if (ok && (in.in >> over)) ok = over == "over" && in.seconds(c.seconds) && in.atEnd();
+            if (ok && in.word(over)) ok = over == "over" && in.seconds(c.seconds) && in.atEnd();
         } else if (word == "up") {
             c.kind = K::Up;
             ok = in.atEnd();
@@ -90,17 +98,17 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = K::Drag;
             std::string over;
             ok = in.number(c.from.x) && in.number(c.from.y) && in.number(c.to.x) && in.number(c.to.y) &&
-                 (in.in >> over) && over == "over" && in.seconds(c.seconds) && in.atEnd();
+                 in.word(over) && over == "over" && in.seconds(c.seconds) && in.atEnd();
         } else if (word == "key") {
             std::string which;
             c.kind = K::KeyBack;
-            ok = (in.in >> which) && which == "back" && in.atEnd();
+            ok = in.word(which) && which == "back" && in.atEnd();
         } else if (word == "background" || word == "foreground") {
             c.kind = word == "background" ? K::Background : K::Foreground;
             ok = in.atEnd();
         } else if (word == "dump" || word == "shot") {
             c.kind = word == "dump" ? K::Dump : K::Shot;
-            ok = static_cast<bool>(in.in >> c.file) && in.atEnd();
+            ok = in.word(c.file) && in.atEnd();
         } else {
             out.error = "line " + std::to_string(lineNo) + ": unknown command '" + word +
                         "' (wait, tap, down, move, up, drag, key, background, foreground, dump, shot)";

@@ -3,10 +3,10 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
+#include "engine/base/Files.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -49,10 +49,8 @@ nlohmann::ordered_json dumpNode(const engine::Node& node) {
 }
 
 bool writeSceneDump(const engine::Node& root, const std::string& file) {
-    std::ofstream out(file);
-    if (!out) return false;
-    out << dumpNode(root).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    return static_cast<bool>(out);
+    return engine::Files::writeWhole(
+        file, dumpNode(root).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace runner

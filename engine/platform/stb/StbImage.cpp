@@ -1,8 +1,10 @@
 #include "engine/platform/stb/StbImage.h"
 
 #include <climits>
-#include <fstream>
+#include <string>
 #include <vector>
+
+#include "engine/base/Files.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -31,26 +33,21 @@ bool decodeImage(const std::uint8_t* bytes, std::size_t size, ImageData& out) {
 
 bool decodeImage(const std::string& path, ImageData& out) {
     out = {};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
     // One read of the whole file: byte by byte it took longer than the decoding on a phone.
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > INT_MAX || !in.seekg(0)) return false;  // a folder reads as no size or any
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
+    std::vector<std::uint8_t> bytes;
+    if (!Files::readWhole(path, bytes, INT_MAX)) return false;
     return decodeImage(bytes.data(), bytes.size(), out);
 }
 
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
+    std::string png;
     auto sink = [](void* context, void* data, int size) {
-        static_cast<std::ofstream*>(context)->write(static_cast<const char*>(data), size);
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
     };
-    if (stbi_write_png_to_func(sink, &file, width, height, 4, rgba, width * 4) == 0) return false;
-    file.close();
-    return !file.fail();
+    if (stbi_write_png_to_func(sink, &png, width, height, 4, rgba, width * 4) == 0) return false;
+    return Files::writeWhole(path, png);
 }
 
 }  // namespace engine::stb

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+
+#include "engine/base/Files.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -70,13 +70,9 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
 }
 
 std::unique_ptr<TrueTypeFace> TrueTypeFace::open(const std::string& file, int pixelSize) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > INT_MAX || !in.seekg(0)) return nullptr;  // a folder reads as no size or any
     std::unique_ptr<TrueTypeFace> face(new TrueTypeFace());
-    face->data_.resize(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(face->data_.data()), size)) return nullptr;
+    // stb reads the font through int offsets.
+    if (!Files::readWhole(file, face->data_, INT_MAX) || face->data_.empty()) return nullptr;
     face->info_ = std::make_unique<Info>();
     const int offset = stbtt_GetFontOffsetForIndex(face->data_.data(), 0);
     if (offset < 0 || stbtt_InitFont(&face->info_->font, face->data_.data(), offset) == 0) return nullptr;

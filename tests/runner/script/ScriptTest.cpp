@@ -71,6 +71,35 @@ TEST(Script, MalformedLinesAreReportedWithTheirNumber) {
     }
 }
 
+TEST(Script, OddSpacingAndErrorsReadAsBefore) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: parses
+    };
+    const Case cases[] = {
+        {"tap\t1\t2\r\nwait 0.5 \r\n", ""},
+        {"tap 1 2#no space before the comment\n", ""},
+        {"\n \t\n\r\nwait x\n", "line 4: bad number 'x' in 'wait x' (want wait S)"},
+        {"tap 1 2x\r\n", "line 1: bad number '2x' in 'tap 1 2x' (want tap X Y)"},
+        {"wait -0.0000001", "line 1: bad number '-1e-07' in 'wait -0.0000001' (want wait S)"},
+        {"wait -2.50", "line 1: bad number '-2.5' in 'wait -2.50' (want wait S)"},
+        {"up now", "line 1: 'up' takes nothing after it"},
+        {"move 1 2 later", "line 1: cannot read 'move 1 2 later' (want move X Y [over S])"},
+        {"  Tap 1 2",
+         "line 1: unknown command 'Tap' (wait, tap, down, move, up, drag, key, background, "
+         "foreground, dump, shot)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(runner::parseScript(c.text).error, c.error);
+    }
+    const ParsedScript s = runner::parseScript("tap\t1\t2\r\ndump\v out.json \f\n");
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].to, (Vec2{1, 2}));
+    EXPECT_EQ(s.commands[1].file, "out.json");
+    EXPECT_EQ(s.commands[1].line, 2);
+}
+
 TEST(Script, TapSendsDownThenUpOnTheNextFrame) {
     EXPECT_EQ(play("tap 100 200\nkey back\n", 4),
               (std::vector<std::string>{"0 down 100,200", "1 up 100,200", "2 back"}));
