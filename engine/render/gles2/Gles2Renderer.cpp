@@ -390,16 +390,18 @@ void Gles2Renderer::beginClip(const DrawCommand& c) {
         logOnce("gles2-clipdepth", LogLevel::Warning, kTag, "clipping nested deeper than the stencil holds");
     }
     clips_.push_back(level);
-    const GLuint bit = 1u << (clips_.size() - 1);
-    // The frame's clear zeroed every bit: only a bit an earlier clip wrote is cleared again, as
-    // a masked clear is a whole-screen pass on many GPUs.
-    if (level.hasBit && (dirtyStencil_ & bit)) {
-        glStencilMask(bit);
-        glClearStencil(0);
-        [[maybe_unused]] DriverAllocations driver;  // a masked clear is drawn, like the triangles
-        glClear(GL_STENCIL_BUFFER_BIT);
+    if (level.hasBit) {
+        const GLuint bit = 1u << (clips_.size() - 1);
+        // The frame's clear zeroed every bit: only a bit an earlier clip wrote is cleared again,
+        // as a masked clear is a whole-screen pass on many GPUs.
+        if (dirtyStencil_ & bit) {
+            glStencilMask(bit);
+            glClearStencil(0);
+            [[maybe_unused]] DriverAllocations driver;  // a masked clear is drawn, like the triangles
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        dirtyStencil_ |= bit;
     }
-    if (level.hasBit) dirtyStencil_ |= bit;
     applyClipState();
 }
 

@@ -127,6 +127,22 @@ TEST_F(Clipping, EightLevelsEachNarrowTheContent) {
     EXPECT_TRUE(near(at(kW - 50, 300), kBlack));
 }
 
+// Far deeper than any stencil: the levels past its bits draw unclipped, and nothing breaks.
+TEST_F(Clipping, FortyLevelsClipByTheFirstEightOnly) {
+    DrawList list;
+    for (int i = 1; i <= 40; ++i) {
+        list.beginClip(0, false);
+        addRect(list, 0, 0, kW - i * 20.0f, kH, kWhite);
+        list.beginClipContent();
+    }
+    addRect(list, 0, 0, kW, kH, kGreen);
+    for (int i = 0; i < 40; ++i)
+        list.endClip();
+    draw(list);
+    EXPECT_TRUE(near(at(kW - 161, 300), kGreen)) << "the ninth level and deeper do not clip";
+    EXPECT_TRUE(near(at(kW - 159, 300), kBlack)) << "the eighth level clips";
+}
+
 // A clipping node inside another one's stencil: the outer mask is the inner content.
 TEST_F(Clipping, ClippedDrawingInsideAMaskMarksOnlyItsVisiblePart) {
     DrawList list;
