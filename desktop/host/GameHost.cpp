@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "runner/autoplay/Autoplay.h"
+#include "runner/language/StartLanguage.h"
 #include "runner/monkey/Monkey.h"
 #include "runner/options/Options.h"
 #include "runner/script/Script.h"
@@ -201,6 +202,7 @@ int runGame(const std::vector<std::string>& args) {
         std::fputs(usage(), stdout);
         return 0;
     }
+    chooseStartLanguage(options.language, desktopLanguagePreferences());
     if (!options.scene.empty()) {
         if (const std::string problem = sceneProblem(options.scene); !problem.empty()) {
             std::fprintf(stderr, "emberfeast: %s\n", problem.c_str());

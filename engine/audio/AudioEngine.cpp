@@ -59,8 +59,11 @@ void AudioEngine::useBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioEngine::playMusic(const std::string& path, bool loop) {
-    backend_->playMusic(Files::resolve(path), loop);
-    report({Event::Kind::MusicPlay, path, loop, 0});
+    const Files::Location found = Files::locate(path);
+    backend_->playMusic(found.file, loop);
+    Event e{Event::Kind::MusicPlay, path, loop, 0};
+    if (found.fromLanguage) e.language = Files::language();
+    report(std::move(e));
 }
 
 void AudioEngine::stopMusic(bool releaseData) {
@@ -85,11 +88,13 @@ bool AudioEngine::isMusicPlaying() const { return backend_->isMusicPlaying(); }
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     const unsigned candidate = lastHandle_ + 1;
     unsigned handle = 0;
-    if (backend_->playEffect(candidate, Files::resolve(path), loop, pitch, pan, gain)) {
+    const Files::Location found = Files::locate(path);
+    if (backend_->playEffect(candidate, found.file, loop, pitch, pan, gain)) {
         handle = candidate;
         lastHandle_ = candidate;
     }
     Event e{Event::Kind::EffectPlay, path, loop, handle};
+    if (found.fromLanguage) e.language = Files::language();
     e.pitch = pitch;
     e.pan = pan;
     e.gain = gain;

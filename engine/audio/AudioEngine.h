@@ -39,6 +39,9 @@ public:
         float pitch = 1.0f;
         float pan = 0.0f;
         float gain = 1.0f;
+        // MusicPlay, EffectPlay: the language whose own copy of the file plays; empty when the
+        // plain path's does.
+        std::string language;
         // MusicStop: whether the music's data was released.
         bool releaseData = false;
     };

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Language.h"
+
 #ifndef ENGINE_DEFAULT_ASSET_DIR
 #define ENGINE_DEFAULT_ASSET_DIR "assets"
 #endif
@@ -60,6 +62,13 @@ bool readWholeInto(const std::string& file, Bytes& out, std::size_t limit) {
     return true;
 }
 
+std::string& languageStorage() {
+    static std::string tag;
+    return tag;
+}
+
+constexpr std::string_view kLanguageFolder = "lang/";
+
 Files::LookupObserver& lookupObserver() {
     static Files::LookupObserver observer;
     return observer;
@@ -73,7 +82,26 @@ const std::string& Files::root() { return rootStorage(); }
 
 void Files::setRoot(std::string folder) { rootStorage() = std::move(folder); }
 
-std::string Files::resolve(std::string_view path) {
+bool Files::setLanguage(std::string_view tag) {
+    if (!tag.empty() && !isLanguageTag(tag)) return false;
+    std::string canonical = tag.empty() ? std::string() : canonicalTag(tag);
+    languageStorage() = canonical == kDefaultLanguage ? std::string() : std::move(canonical);
+    return true;
+}
+
+const std::string& Files::language() { return languageStorage(); }
+
+std::string Files::languagePath(std::string_view path) {
+    const std::string& tag = language();
+    if (tag.empty() || path.empty() || path.front() == '/' || path.starts_with(kLanguageFolder)) return {};
+    std::string out(kLanguageFolder);
+    out += tag;
+    out += '/';
+    out += path;
+    return out;
+}
+
+std::string Files::resolvePlain(std::string_view path) {
     if (!path.empty() && path.front() == '/') return std::string(path);
     if (const auto& observer = lookupObserver()) observer(path);
     std::string out = root();
@@ -81,6 +109,22 @@ std::string Files::resolve(std::string_view path) {
     out += path;
     return out;
 }
+
+Files::Location Files::locate(std::string_view path) {
+    if (const std::string own = languagePath(path); !own.empty()) {
+        std::string file = root();
+        if (!file.empty() && file.back() != '/') file += '/';
+        file += own;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            if (const auto& observer = lookupObserver()) observer(path);
+            return {std::move(file), true};
+        }
+    }
+    return {resolvePlain(path), false};
+}
+
+std::string Files::resolve(std::string_view path) { return locate(path).file; }
 
 bool Files::exists(std::string_view path) {
     std::error_code ec;

@@ -18,8 +18,27 @@ public:
     static const std::string& root();
     static void setRoot(std::string folder);
 
-    // Root joined with a relative path; absolute paths are returned unchanged.
+    // The file a relative path names: the chosen language's own copy, `lang/<tag>/<path>`, when
+    // there is one, else the path itself, under the root. Absolute paths are returned unchanged;
+    // a path under lang/ already names a language's file and is taken as it is.
     static std::string resolve(std::string_view path);
+    // The same, saying whether the file came from the language's folder.
+    struct Location {
+        std::string file;
+        bool fromLanguage = false;
+    };
+    static Location locate(std::string_view path);
+    // Root joined with the path, never a language's copy (the files an index names beside it).
+    static std::string resolvePlain(std::string_view path);
+    // `lang/<tag>/<path>`, or empty for the default language and for paths already under lang/.
+    static std::string languagePath(std::string_view path);
+
+    // The language whose files come first: a tag that isLanguageTag() passes, else the default
+    // (empty, or kDefaultLanguage, both use the plain paths only). False, changing nothing,
+    // for a malformed tag.
+    static bool setLanguage(std::string_view tag);
+    // Empty for the default.
+    static const std::string& language();
     static bool exists(std::string_view path);
     static bool readText(std::string_view path, std::string& out);
 

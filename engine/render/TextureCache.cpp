@@ -81,7 +81,8 @@ const TextureCache::IndexEntry* TextureCache::indexEntry(const std::string& path
         FolderIndex index;
         std::string text;
         const std::string indexPath = folder + kIndexName;
-        if (Files::readText(indexPath, text)) {
+        // Each folder's own index: a language's copies are listed in the index of their folder.
+        if (Files::readWhole(Files::resolvePlain(indexPath), text)) {
             std::vector<int> bad;
             for (const IndexLine& line : parseIndex(text, &bad))
                 index[line.name] = line;
@@ -98,33 +99,46 @@ const TextureCache::IndexEntry* TextureCache::indexEntry(const std::string& path
 TexturePtr TextureCache::load(std::string_view path) {
     std::string key(path);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.texture;
-    const IndexEntry* entry = indexEntry(key);
+    // The chosen language's own copy comes first: in its folder's index, or a file of its own.
+    std::string from = key;
+    if (std::string own = Files::languagePath(key); !own.empty() && (indexEntry(own) || Files::exists(own)))
+        from = std::move(own);
+    return loadFrom(std::move(key), from);
+}
+
+TexturePtr TextureCache::loadFrom(std::string key, const std::string& from) {
+    const IndexEntry* entry = indexEntry(from);
     if (!entry || entry->page.empty()) {
         const PixelFormat format = entry ? entry->format : PixelFormat::Rgba8888;
-        TexturePtr tex = loadFile(key);
+        TexturePtr tex = loadFile(key, Files::resolvePlain(from));
         // A JPEG's pixels never lie on a 16-bit format's levels.
         if (tex) tex->setFormat(format, key.ends_with(".jpg") || key.ends_with(".jpeg"));
         return tex;
     }
     const IndexEntry found = *entry;  // loading the page may read other indexes
-    const std::string folder = key.substr(0, key.rfind('/') + 1);
-    const IndexEntry* pageEntry = indexEntry(folder + found.page);
-    // A page is a plain image; a page said to lie on another page is a broken index.
-    TexturePtr page = pageEntry && !pageEntry->page.empty() ? nullptr : load(folder + found.page);
-    if (page) pages_.insert(folder + found.page);
+    const std::string folder = from.substr(0, from.rfind('/') + 1);
+    const std::string pagePath = folder + found.page;
+    const IndexEntry* pageEntry = indexEntry(pagePath);
+    // A page is a plain image of the index's own folder (never another language's page of the
+    // same name); a page said to lie on another page is a broken index.
+    TexturePtr page;
+    if (!pageEntry || pageEntry->page.empty()) {
+        auto it = textures_.find(pagePath);
+        page = it != textures_.end() ? it->second.texture : loadFrom(pagePath, pagePath);
+    }
+    if (page) pages_.insert(pagePath);
     TexturePtr tex = Texture::makeRegion(page, found.x, found.y, found.width, found.height, key);
     if (!tex) {
         logOnce("image:" + key, LogLevel::Warning, "texture",
-                "cannot load image " + key + ": not on its atlas page " + folder + found.page);
+                "cannot load image " + key + ": not on its atlas page " + pagePath);
         return nullptr;
     }
     // Its pixels are the page's: nothing of its own to decode ahead.
-    textures_.emplace(std::move(key), Entry{tex, std::make_shared<Pending>()});
+    textures_.emplace(std::move(key), Entry{tex, std::make_shared<Pending>(), {}});
     return tex;
 }
 
-TexturePtr TextureCache::loadFile(const std::string& key) {
-    std::string file = Files::resolve(key);
+TexturePtr TextureCache::loadFile(const std::string& key, std::string file) {
     ImageData image;
     // Other formats (and headers we cannot read) are decoded at once, as they always were.
     if (!readImageSize(file, image.width, image.height) && !decodeImageFile(file, image)) {
@@ -133,22 +147,21 @@ TexturePtr TextureCache::loadFile(const std::string& key) {
     }
     auto tex = std::make_shared<Texture>(image.width, image.height, std::move(image.rgba), key);
     auto pending = std::make_shared<Pending>();
-    tex->setPixelSource(
-        [file = std::move(file), key, pending](std::vector<std::uint8_t>& rgba, int& w, int& h) {
-            ImageData again;
-            if (pending->result.valid()) {
-                again = pending->result.get();
-            }
-            if (again.rgba.empty() && !decodeImageFile(file, again)) {
-                logOnce("image-decode:" + key, LogLevel::Warning, "texture", "cannot decode image " + key);
-                return false;
-            }
-            rgba = std::move(again.rgba);
-            w = again.width;
-            h = again.height;
-            return true;
-        });
-    textures_.emplace(key, Entry{tex, std::move(pending)});
+    tex->setPixelSource([file, key, pending](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        ImageData again;
+        if (pending->result.valid()) {
+            again = pending->result.get();
+        }
+        if (again.rgba.empty() && !decodeImageFile(file, again)) {
+            logOnce("image-decode:" + key, LogLevel::Warning, "texture", "cannot decode image " + key);
+            return false;
+        }
+        rgba = std::move(again.rgba);
+        w = again.width;
+        h = again.height;
+        return true;
+    });
+    textures_.emplace(key, Entry{tex, std::move(pending), std::move(file)});
     return tex;
 }
 
@@ -166,8 +179,7 @@ void TextureCache::prefetch(const std::vector<std::string_view>& paths) {
         if (e.texture->hasPixels() || e.pending->result.valid()) continue;
         auto promise = std::make_shared<std::promise<ImageData>>();
         e.pending->result = promise->get_future();
-        std::string file = Files::resolve(target);
-        const bool posted = Worker::shared().post([promise, file = std::move(file)](bool run) {
+        const bool posted = Worker::shared().post([promise, file = e.file](bool run) {
             ImageData image;
             // A failed decode hands over nothing: the first read tries again and logs.
             if (run && !decodeImageFile(file, image)) image = {};

@@ -23,6 +23,8 @@ namespace engine {
 // `NAME FORMAT [PAGE X Y WIDTH HEIGHT]`, giving the GPU format chosen for it and, for an
 // image packed onto an atlas page of the same folder, where on the page it lies. Such an
 // image loads as a region of the page under its own path; the game never sees the page.
+// A language's copy of an image (Files::languagePath) is taken before the image itself,
+// whether it is a file of its own or a piece of a page listed in its own folder's index.
 class TextureCache {
 public:
     static TextureCache& shared();
@@ -65,12 +67,15 @@ private:
     using IndexEntry = IndexLine;
     using FolderIndex = std::unordered_map<std::string, IndexEntry>;
     const IndexEntry* indexEntry(const std::string& path);
-    TexturePtr loadFile(const std::string& key);
+    // `from` is where the image is read: the path itself, or a language's copy of it.
+    TexturePtr loadFrom(std::string key, const std::string& from);
+    TexturePtr loadFile(const std::string& key, std::string file);
 
     struct Pending;
     struct Entry {
         TexturePtr texture;
         std::shared_ptr<Pending> pending;
+        std::string file;  // what its pixels are read from; empty for a piece of a page
     };
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, FolderIndex> folders_;  // by folder ("gfx/Finish/")

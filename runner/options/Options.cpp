@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/Language.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace runner {
@@ -32,6 +33,7 @@ const char* usage() {
            "  --soak N            autoplay N (30 or more) dishes, each cookable one in turn, and compare\n"
            "                      memory and live nodes of loops 10-19 with the last ten\n"
            "  --seconds S         headless run length without a script (default 10)\n"
+           "  --lang TAG          speak and show that language (e.g. id, pt-BR) instead of the system's\n"
            "  --settings FILE     settings file (default under $XDG_DATA_HOME; --monkey, --soak,\n"
            "                      --autoplay and --gallery keep settings in memory unless given one)\n"
            "  --no-vsync          do not wait for the display between frames\n"
@@ -69,6 +71,12 @@ bool parseOptions(std::vector<std::string> args, Options& out, std::string& erro
             if (!value(out.trace)) return false;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
+        } else if (a == "--lang") {
+            if (!value(out.language)) return false;
+            if (!engine::isLanguageTag(out.language)) {
+                error = "bad --lang '" + out.language + "' (want a language tag, e.g. de or pt-BR)";
+                return false;
+            }
         } else if (a == "--settings") {
             if (!value(out.settings)) return false;
         } else if (a == "--seconds") {

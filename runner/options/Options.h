@@ -22,6 +22,7 @@ struct Options {
     std::string trace;
     std::string scene;
     std::string settings;
+    std::string language;  // --lang: a well-formed tag overriding the device's choice
     std::vector<ShotRequest> shots;
     double seconds = 0;  // headless run length without a script (0: the default)
     bool autoplay = false;

@@ -38,6 +38,7 @@ void writeAudio(TraceWriter& w, const engine::AudioEngine::Event& e) {
         if (e.kind == K::MusicPlay) {
             f["name"] = e.path;
             f["loop"] = e.loop;
+            if (!e.language.empty()) f["lang"] = e.language;
         }
         w.write("music", f);
         return;
@@ -47,6 +48,7 @@ void writeAudio(TraceWriter& w, const engine::AudioEngine::Event& e) {
             f["name"] = e.path;
             f["loop"] = e.loop;
             f["handle"] = e.handle;
+            if (!e.language.empty()) f["lang"] = e.language;
             w.write("sfx", f);
             break;
         case K::EffectStop:

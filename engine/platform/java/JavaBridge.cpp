@@ -390,6 +390,28 @@ std::string callString(std::string_view cls, std::string_view method, std::strin
     return call(Returns::String, cls, method, sig, args).text;
 }
 
+std::string defaultLocaleTag() {
+    JNIEnv* e = env();
+    if (!e) return {};
+    const jclass locale = findClass(e, "java/util/Locale");
+    if (!locale) return {};
+    const jmethodID getDefault = e->GetStaticMethodID(locale, "getDefault", "()Ljava/util/Locale;");
+    const jmethodID toTag =
+        getDefault ? e->GetMethodID(locale, "toLanguageTag", "()Ljava/lang/String;") : nullptr;
+    if (!toTag) {
+        clearException(e);
+        return {};
+    }
+    jobject current = e->CallStaticObjectMethod(locale, getDefault);
+    if (clearException(e) || !current) return {};
+    auto text = static_cast<jstring>(e->CallObjectMethod(current, toTag));
+    e->DeleteLocalRef(current);
+    if (clearException(e) || !text) return {};
+    std::string out = toUtf8(e, text);
+    e->DeleteLocalRef(text);
+    return out;
+}
+
 std::u16string utf8ToUtf16(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());

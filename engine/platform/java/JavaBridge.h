@@ -78,6 +78,10 @@ float callFloat(std::string_view className, std::string_view method, std::string
 std::string callString(std::string_view className, std::string_view method, std::string_view signature,
                        Arguments args = {});
 
+// The JDK's own default locale, java.util.Locale.getDefault().toLanguageTag() ("id-ID"); empty
+// without a VM or when the call fails. Not told to observers: it is the JDK's, not the app's.
+std::string defaultLocaleTag();
+
 // UTF-8 to UTF-16 and back, as strings cross to Java. Invalid UTF-8 becomes U+FFFD (one per
 // maximal ill-formed part), four-byte sequences become surrogate pairs; unpaired surrogates
 // coming back become U+FFFD.

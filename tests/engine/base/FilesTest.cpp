@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/base/Files.h"
+#include "engine/base/Language.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 
@@ -58,6 +60,55 @@ TEST_F(FilesTest, AFileThatTellsNoSizeIsReadToItsEnd) {
     ASSERT_TRUE(Files::readWhole("/proc/self/status", text));
     EXPECT_NE(text.find("Name:"), std::string::npos);
     EXPECT_FALSE(Files::readWhole("/proc/self/status", text, 4));
+}
+
+// The chosen language's file comes first, the plain path's otherwise; a tag never leads out.
+TEST(FilesLanguage, ALanguagesOwnCopyComesFirstAndATagNeverLeavesTheFolder) {
+    testsupport::TempAssets assets;
+    assets.writeText("sfx/menu5_step1.ogg", "en");
+    assets.writeText("sfx/touch.ogg", "en touch");
+    assets.writeText("lang/id/sfx/menu5_step1.ogg", "id");
+    assets.writeText("lang/pt-BR/sfx/menu5_step1.ogg", "pt");
+    assets.writeText("secret.ogg", "outside lang/");
+    struct Case {
+        const char* language;
+        bool accepted;
+        const char* path;
+        const char* text;
+        bool fromLanguage;
+    };
+    const Case cases[] = {
+        {"id", true, "sfx/menu5_step1.ogg", "id", true},     // present under the language
+        {"id", true, "sfx/touch.ogg", "en touch", false},    // absent there: the plain path
+        {"pt-br", true, "sfx/menu5_step1.ogg", "pt", true},  // the tag in any case
+        {"en", true, "sfx/menu5_step1.ogg", "en", false},    // the default's files are the plain ones
+        {"", true, "sfx/menu5_step1.ogg", "en", false},
+        {"de", true, "sfx/menu5_step1.ogg", "en", false},     // no folder for it at all
+        {"..", false, "secret.ogg", "outside lang/", false},  // refused: the last language stays
+        {"../../sfx", false, "sfx/menu5_step1.ogg", "en", false},
+        {"id/../..", false, "sfx/menu5_step1.ogg", "en", false},
+        {"id", true, "lang/pt-BR/sfx/menu5_step1.ogg", "pt", false},  // already a language's file
+    };
+    for (const Case& c : cases) {
+        if (c.accepted) {
+            ASSERT_TRUE(Files::setLanguage(c.language)) << c.language;
+        } else {
+            ASSERT_TRUE(Files::setLanguage(""));
+            EXPECT_FALSE(Files::setLanguage(c.language)) << c.language;
+            EXPECT_EQ(Files::language(), "");
+        }
+        const Files::Location at = Files::locate(c.path);
+        std::string text;
+        EXPECT_TRUE(Files::readText(c.path, text)) << c.language << " " << c.path;
+        EXPECT_EQ(text, c.text) << c.language << " " << c.path;
+        EXPECT_EQ(at.fromLanguage, c.fromLanguage) << c.language << " " << c.path;
+        EXPECT_EQ(at.file, Files::resolve(c.path));
+        EXPECT_EQ(fs::path(at.file).lexically_normal().string().rfind(assets.folder(), 0), 0u) << at.file;
+    }
+    EXPECT_EQ(Files::language(), "id");
+    EXPECT_EQ(Files::languagePath("sfx/a.ogg"), "lang/id/sfx/a.ogg");
+    EXPECT_EQ(Files::resolvePlain("sfx/menu5_step1.ogg"), assets.folder() + "/sfx/menu5_step1.ogg");
+    Files::setLanguage("");
 }
 
 }  // namespace

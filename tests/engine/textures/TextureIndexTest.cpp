@@ -156,3 +156,35 @@ TEST_F(TextureIndexTest, AJpegGivenASixteenBitFormatIsDitheredAsItIsPacked) {
     EXPECT_EQ(big->format(), PixelFormat::Rgb565);
     EXPECT_FALSE(big->dithersWhenPacked());
 }
+
+// A language's copies sit in its own folder, pages and index too, with the same page names as
+// the default's: each image is read from its own layer.
+TEST_F(TextureIndexTest, ALanguagesCopiesComeFromItsOwnPagesAndTheRestFromTheDefaults) {
+    assets.writeText("gfx/Kit/textures.txt",
+                     "Red.png rgba4444 _atlas-rgba4444-1.png 2 1 6 8\n"
+                     "Blue.png rgba4444 _atlas-rgba4444-1.png 12 0 8 10\n"
+                     "_atlas-rgba4444-1.png rgba4444\n");
+    // The language's page of the same name is all green, and holds only its own Red.
+    assets.writeImage("lang/de/gfx/Kit/_atlas-rgba4444-1.png", 16, 16, 0x00ff00ffu);
+    assets.writeText("lang/de/gfx/Kit/textures.txt",
+                     "Red.png rgba4444 _atlas-rgba4444-1.png 0 0 7 9\n"
+                     "_atlas-rgba4444-1.png rgba4444\n");
+    assets.writeImage("lang/de/gfx/Kit/Big.png", 3, 5);  // a lone file, no index line
+    ASSERT_TRUE(Files::setLanguage("de"));
+    auto red = cache.load("gfx/Kit/Red.png");
+    auto blue = cache.load("gfx/Kit/Blue.png");
+    auto big = cache.load("gfx/Kit/Big.png");
+    Files::setLanguage("");
+    ASSERT_TRUE(red && blue && big);
+    EXPECT_EQ(red->source(), "gfx/Kit/Red.png") << "known by the path the game asked for";
+    EXPECT_EQ(red->width(), 7);
+    EXPECT_EQ(red->height(), 9);
+    ASSERT_TRUE(red->page() && blue->page());
+    EXPECT_NE(red->page(), blue->page());
+    EXPECT_EQ(blue->width(), 8) << "the default's piece, from the default's page";
+    EXPECT_EQ(blue->page()->width(), 20);
+    EXPECT_EQ(red->page()->width(), 16);
+    EXPECT_EQ(big->width(), 3);
+    EXPECT_EQ(big->height(), 5);
+    EXPECT_TRUE(lines.empty());
+}
