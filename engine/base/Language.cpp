@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 bool allOf(std::string_view s, int (*test)(int)) {
-    return std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(s.begin(), s.end(),
+                       [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::vector<std::string_view> subtags(std::string_view tag) {
@@ -16,7 +17,8 @@ std::vector<std::string_view> subtags(std::string_view tag) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dash = tag.find('-', start);
-        out.push_back(tag.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
+        out.push_back(
+            tag.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
         if (dash == std::string_view::npos) return out;
         start = dash + 1;
     }
@@ -98,7 +100,8 @@ std::optional<std::string> tagFromLocale(std::string_view locale) {
     return tag;
 }
 
-std::string chooseLanguage(const std::vector<std::string>& preferred, const std::vector<std::string>& available) {
+std::string chooseLanguage(const std::vector<std::string>& preferred,
+                           const std::vector<std::string>& available) {
     std::vector<std::string> have = {std::string(kDefaultLanguage)};
     for (const std::string& a : available)
         if (isLanguageTag(a)) have.push_back(canonicalTag(a));
@@ -154,8 +157,8 @@ std::vector<std::string> desktopPreferences(const std::function<const char*(cons
 std::vector<std::string> languagesIn(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(std::filesystem::path(folder) / "lang", ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(std::filesystem::path(folder) / "lang", ec), end;
+         !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
         if (isLanguageTag(name) && it->is_directory(typeError)) out.push_back(name);

@@ -29,7 +29,8 @@ std::optional<std::string> tagFromLocale(std::string_view locale);
 // (pt-PT -> pt-BR) unless the scripts differ; the first preference that finds one wins. "C"
 // or "POSIX" in the list stands for the default, as does a list that finds nothing. Entries
 // that are no locale at all are passed over. `available` need not hold the default.
-std::string chooseLanguage(const std::vector<std::string>& preferred, const std::vector<std::string>& available);
+std::string chooseLanguage(const std::vector<std::string>& preferred,
+                           const std::vector<std::string>& available);
 
 // The desktop's preferences as gettext reads them: the locale is the first set of LC_ALL,
 // LC_MESSAGES and LANG; unless it is C or POSIX, LANGUAGE's colon list comes before it.

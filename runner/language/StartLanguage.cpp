@@ -10,7 +10,8 @@
 
 namespace runner {
 
-std::string chooseStartLanguage(const std::string& override, const std::vector<std::string>& devicePreferred) {
+std::string chooseStartLanguage(const std::string& override,
+                                const std::vector<std::string>& devicePreferred) {
     const std::vector<std::string> built = engine::languagesIn(engine::Files::root());
     std::string chosen;
     if (!override.empty()) {
@@ -19,7 +20,7 @@ std::string chooseStartLanguage(const std::string& override, const std::vector<s
                           std::find(built.begin(), built.end(), wanted) != built.end();
         if (!have)
             engine::logWarning("language", "no language " + wanted + " in this build; using " +
-                                                std::string(engine::kDefaultLanguage));
+                                               std::string(engine::kDefaultLanguage));
         chosen = have ? wanted : std::string(engine::kDefaultLanguage);
     } else {
         chosen = engine::chooseLanguage(devicePreferred, built);

@@ -14,10 +14,11 @@ using engine::chooseLanguage;
 const std::vector<std::string> kBuilt = {"de", "es", "fr", "id", "it", "ms", "pt-BR", "tr", "vi"};
 
 TEST(Language, OnlyWellFormedTagsPassAndNoneCanNameAnotherFolder) {
-    for (const char* good : {"en", "id", "pt-BR", "zh-Hant", "zh-Hant-TW", "es-419", "sl-rozaj", "de-CH-1901", "fil"})
+    for (const char* good :
+         {"en", "id", "pt-BR", "zh-Hant", "zh-Hant-TW", "es-419", "sl-rozaj", "de-CH-1901", "fil"})
         EXPECT_TRUE(engine::isLanguageTag(good)) << good;
-    for (const char* bad : {"", "e", "english", "pt_BR", "pt-", "-pt", "pt--BR", "..", "../fr", "id/..", "fr/x",
-                            "de ", "de\n", "pt-BRA", "en-US-x", "12", "é", "en.UTF-8", "C"})
+    for (const char* bad : {"", "e", "english", "pt_BR", "pt-", "-pt", "pt--BR", "..", "../fr", "id/..",
+                            "fr/x", "de ", "de\n", "pt-BRA", "en-US-x", "12", "é", "en.UTF-8", "C"})
         EXPECT_FALSE(engine::isLanguageTag(bad)) << bad;
     EXPECT_FALSE(engine::isLanguageTag(std::string(36, 'a')));
     EXPECT_EQ(engine::canonicalTag("PT-br"), "pt-BR");
@@ -32,25 +33,25 @@ TEST(Language, TheDevicesListMeetsTheBuildsLanguagesAsAPlatformMatchesThem) {
     };
     const std::vector<Case> cases = {
         {{"pt-BR"}, kBuilt, "pt-BR"},
-        {{"pt-BR"}, {"pt", "de"}, "pt"},           // a shorter form of the tag
-        {{"pt-PT"}, kBuilt, "pt-BR"},              // another region of the language
-        {{"pt-PT"}, {"pt", "pt-BR"}, "pt"},        // the language itself before another region
+        {{"pt-BR"}, {"pt", "de"}, "pt"},     // a shorter form of the tag
+        {{"pt-PT"}, kBuilt, "pt-BR"},        // another region of the language
+        {{"pt-PT"}, {"pt", "pt-BR"}, "pt"},  // the language itself before another region
         {{"id-ID"}, kBuilt, "id"},
-        {{"in"}, kBuilt, "id"},                    // Java's old code for Indonesian
+        {{"in"}, kBuilt, "id"},  // Java's old code for Indonesian
         {{"in_ID"}, kBuilt, "id"},
-        {{"zh-Hant"}, kBuilt, "en"},               // no Chinese: the default
-        {{"zh-Hant", "fr-CA"}, kBuilt, "fr"},      // the first preference the build has
-        {{"zh-Hant"}, {"zh-Hans"}, "en"},          // another script is no match
+        {{"zh-Hant"}, kBuilt, "en"},           // no Chinese: the default
+        {{"zh-Hant", "fr-CA"}, kBuilt, "fr"},  // the first preference the build has
+        {{"zh-Hant"}, {"zh-Hans"}, "en"},      // another script is no match
         {{"zh-Hant-TW"}, {"zh-Hant"}, "zh-Hant"},
         {{"en_US.UTF-8"}, kBuilt, "en"},
-        {{"en-GB", "de"}, kBuilt, "en"},           // the default is a language the build has
+        {{"en-GB", "de"}, kBuilt, "en"},  // the default is a language the build has
         {{"de_DE.UTF-8@euro"}, kBuilt, "de"},
         {{"C"}, kBuilt, "en"},
         {{"POSIX"}, kBuilt, "en"},
-        {{"C.UTF-8", "de"}, kBuilt, "en"},         // C stands for the default where it comes
-        {{"nonsense!", "ms-MY"}, kBuilt, "ms"},    // what is no locale is passed over
+        {{"C.UTF-8", "de"}, kBuilt, "en"},       // C stands for the default where it comes
+        {{"nonsense!", "ms-MY"}, kBuilt, "ms"},  // what is no locale is passed over
         {{}, kBuilt, "en"},
-        {{"de"}, {}, "en"},                        // a build with English only
+        {{"de"}, {}, "en"},  // a build with English only
         {{"DE-at"}, kBuilt, "de"},
         {{"tr"}, {"TR"}, "tr"},
     };

@@ -10,7 +10,8 @@ import java.util.regex.Pattern;
 /**
  * Runs the game headless through the launcher in a real VM and checks what crossed the bridge.
  * Arguments: trace file, settings file, input script, and "full", "reduced" (a
- * CreativeWrapper that lacks most methods) or "empty" (one without any).
+ * CreativeWrapper that lacks most methods), "empty" (one without any) or "language" (the full
+ * one, in a VM whose default locale is Indonesian, over assets with an Indonesian folder).
  */
 public final class LauncherTest {
     private static int failures = 0;
@@ -36,7 +37,7 @@ public final class LauncherTest {
         String settings = args[1];
         String script = args[2];
         String variant = args[3];
-        boolean reduced = !variant.equals("full");
+        boolean reduced = variant.equals("reduced") || variant.equals("empty");
 
         DesktopLauncher.loadModule();
         CreativeWrapper.onBannerAdsFailedToLoad();
@@ -72,6 +73,13 @@ public final class LauncherTest {
         } else {
             check(undelivered.isEmpty(), "every call reaches the full wrapper: " + undelivered);
             check(delivered.size() == javaSaw.size(), "trace and Java agree on the number of calls");
+        }
+        List<String> languages = matches(lines, Pattern.compile("\"ev\":\"(?:sfx|music)\".*\"lang\":\"([^\"]+)\""));
+        if (variant.equals("language")) {
+            check(!languages.isEmpty() && languages.stream().allMatch("id"::equals),
+                  "the JDK's locale chose Indonesian files: " + languages);
+        } else {
+            check(languages.isEmpty(), "the default language plays the plain files: " + languages);
         }
         System.out.println("scenes " + scenes + ", Java calls " + javaSaw.size());
         if (failures > 0) {
