@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kImages = "gfx";
 constexpr std::string_view kSounds = "sfx";
 constexpr std::string_view kSkeletons = "spine";
+// A language's own copies: lang/<tag>/<path>.
+constexpr std::string_view kLanguages = "lang";
 // Atlas pages are named "_atlas-<format>-<n>.png" by the image generator.
 constexpr std::string_view kAtlasPagePrefix = "_atlas";
 
@@ -127,13 +129,24 @@ std::size_t rank(const std::string& pack) {
 }  // namespace
 
 std::string packOfAsset(std::string_view path, const ReadAsset& read) {
+    // A language's copy goes where the file it stands for goes (in that language's own pack);
+    // its pages are listed in its own folder's index.
+    std::string_view language;
+    if (path.starts_with(kLanguages) && path.size() > kLanguages.size() + 1 &&
+        path[kLanguages.size()] == '/') {
+        const std::size_t end = path.find('/', kLanguages.size() + 1);
+        if (end != std::string_view::npos) {
+            language = path.substr(0, end + 1);
+            path.remove_prefix(end + 1);
+        }
+    }
     const std::size_t slash = path.rfind('/');
     const std::string_view folder = path.substr(0, slash + 1);
     const std::string_view name = path.substr(slash + 1);
     if (name == engine::TextureCache::kIndexName) return kBootPack;
     std::string index;
     if (name.starts_with(kAtlasPagePrefix) && read &&
-        read(std::string(folder) + engine::TextureCache::kIndexName, index)) {
+        read(std::string(language) + std::string(folder) + engine::TextureCache::kIndexName, index)) {
         std::string earliest;
         for (const auto& line : engine::TextureCache::parseIndex(index)) {
             if (line.page != name) continue;

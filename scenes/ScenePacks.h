@@ -19,6 +19,8 @@ using ReadAsset = std::function<bool(const std::string& path, std::string& text)
 // texture index goes in the boot pack: it is small, and read once, at the first image looked
 // up in its folder. An atlas page goes with the earliest pack of the images on it (as its
 // folder's index, read with `read`, lists them), which every screen drawing one of them has.
+// A language's copy, lang/<tag>/<path>, gets the pack of <path> (the browser build puts it in
+// that language's own part of the pack).
 std::string packOfAsset(std::string_view path, const ReadAsset& read);
 // The packs of a dish just ordered go before the others still on their way.
 void preferDish(int recipe);

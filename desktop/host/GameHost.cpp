@@ -202,7 +202,7 @@ int runGame(const std::vector<std::string>& args) {
         std::fputs(usage(), stdout);
         return 0;
     }
-    chooseStartLanguage(options.language, desktopLanguagePreferences());
+    chooseStartLanguage(options.language, desktopLanguagePreferences(), desktopBuiltLanguages());
     if (!options.scene.empty()) {
         if (const std::string problem = sceneProblem(options.scene); !problem.empty()) {
             std::fprintf(stderr, "emberfeast: %s\n", problem.c_str());

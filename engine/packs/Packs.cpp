@@ -14,6 +14,7 @@ Packs& Packs::shared() {
 void Packs::setSource(std::vector<std::string> order, std::vector<double> sizes,
                       std::vector<std::string> alreadyIn, Fetch fetch) {
     packs_.clear();
+    parts_.clear();
     loading_ = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
         Pack p;
@@ -28,7 +29,33 @@ void Packs::setSource(std::vector<std::string> order, std::vector<double> sizes,
     fetch_ = std::move(fetch);
 }
 
+void Packs::addPart(std::string_view pack, std::string_view part) {
+    if (pack == part || !find(pack) || !find(part)) return;
+    parts_.emplace_back(pack, part);
+    // Streams right behind its pack (and behind the parts it already has).
+    auto at = std::find_if(packs_.begin(), packs_.end(), [&](const Pack& p) { return p.name == part; });
+    Pack moved = std::move(*at);
+    packs_.erase(at);
+    auto after = std::find_if(packs_.begin(), packs_.end(), [&](const Pack& p) { return p.name == pack; });
+    while (std::next(after) != packs_.end() && std::any_of(parts_.begin(), parts_.end(), [&](const auto& e) {
+               return e.first == pack && e.second == std::next(after)->name;
+           }))
+        ++after;
+    packs_.insert(std::next(after), std::move(moved));
+}
+
+std::vector<std::string> Packs::withParts(const std::vector<std::string>& names) const {
+    std::vector<std::string> out;
+    for (const std::string& n : names) {
+        out.push_back(n);
+        for (const auto& [pack, part] : parts_)
+            if (pack == n) out.push_back(part);
+    }
+    return out;
+}
+
 void Packs::reset() {
+    parts_.clear();
     packs_.clear();
     fetch_ = nullptr;
     loading_ = false;
@@ -43,6 +70,13 @@ const Packs::Pack* Packs::find(std::string_view name) const {
 Packs::Pack* Packs::findMutable(std::string_view name) { return const_cast<Pack*>(find(name)); }
 
 bool Packs::isIn(std::string_view name) const {
+    if (!isInItself(name)) return false;
+    for (const auto& [pack, part] : parts_)
+        if (pack == name && !isInItself(part)) return false;
+    return true;
+}
+
+bool Packs::isInItself(std::string_view name) const {
     if (!fetch_) return true;
     const Pack* p = find(name);
     // A pack the host does not know can never arrive; waiting for it would wait forever.
@@ -58,8 +92,9 @@ bool Packs::allIn(const std::vector<std::string>& names) const {
     return std::all_of(names.begin(), names.end(), [this](const std::string& n) { return isIn(n); });
 }
 
-void Packs::prefer(const std::vector<std::string>& names) {
+void Packs::prefer(const std::vector<std::string>& asked) {
     // Stable: the named packs keep the order given, the rest theirs.
+    const std::vector<std::string> names = withParts(asked);
     std::vector<Pack> front, rest;
     for (const std::string& n : names)
         for (Pack& p : packs_)
@@ -73,7 +108,8 @@ void Packs::prefer(const std::vector<std::string>& names) {
     packs_ = std::move(front);
 }
 
-bool Packs::anyFailed(const std::vector<std::string>& names) const {
+bool Packs::anyFailed(const std::vector<std::string>& asked) const {
+    const std::vector<std::string> names = withParts(asked);
     return std::any_of(names.begin(), names.end(), [this](const std::string& n) {
         const Pack* p = find(n);
         return p && p->state == State::Failed;
@@ -90,7 +126,8 @@ void Packs::retry() {
     startNext();
 }
 
-double Packs::progress(const std::vector<std::string>& names) const {
+double Packs::progress(const std::vector<std::string>& asked) const {
+    const std::vector<std::string> names = withParts(asked);
     double loaded = 0, total = 0;
     for (const Pack& p : packs_) {
         if (!names.empty() && std::find(names.begin(), names.end(), p.name) == names.end()) continue;

@@ -34,6 +34,10 @@ public:
     // in (the boot pack, loaded before the game starts) are named in `alreadyIn`.
     void setSource(std::vector<std::string> order, std::vector<double> sizes,
                    std::vector<std::string> alreadyIn, Fetch fetch);
+    // `part` (a pack of the source) belongs to `pack`: a pack is in only once its parts are, and
+    // its parts stream right behind it and are preferred with it. The page's chosen language
+    // has a part of its own for each pack whose files it has copies of.
+    void addPart(std::string_view pack, std::string_view part);
     // Back to the desktop's state: no source, every pack in.
     void reset();
     bool hasSource() const { return static_cast<bool>(fetch_); }
@@ -65,8 +69,12 @@ public:
 private:
     Pack* findMutable(std::string_view name);
     void startNext();
+    bool isInItself(std::string_view name) const;
+    // The names with each one's parts behind it.
+    std::vector<std::string> withParts(const std::vector<std::string>& names) const;
 
-    std::vector<Pack> packs_;  // in streaming order
+    std::vector<Pack> packs_;                                 // in streaming order
+    std::vector<std::pair<std::string, std::string>> parts_;  // (pack, part)
     Fetch fetch_;
     bool loading_ = false;
 };

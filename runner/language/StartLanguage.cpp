@@ -10,14 +10,15 @@
 
 namespace runner {
 
-std::string chooseStartLanguage(const std::string& override,
-                                const std::vector<std::string>& devicePreferred) {
-    const std::vector<std::string> built = engine::languagesIn(engine::Files::root());
+std::string chooseStartLanguage(const std::string& override, const std::vector<std::string>& devicePreferred,
+                                const std::vector<std::string>& built) {
     std::string chosen;
     if (!override.empty()) {
         const std::string wanted = engine::canonicalTag(override);
         const bool have = wanted == engine::kDefaultLanguage ||
-                          std::find(built.begin(), built.end(), wanted) != built.end();
+                          std::any_of(built.begin(), built.end(), [&](const std::string& b) {
+                              return engine::isLanguageTag(b) && engine::canonicalTag(b) == wanted;
+                          });
         if (!have)
             engine::logWarning("language", "no language " + wanted + " in this build; using " +
                                                std::string(engine::kDefaultLanguage));
@@ -28,6 +29,8 @@ std::string chooseStartLanguage(const std::string& override,
     engine::Files::setLanguage(chosen);
     return chosen;
 }
+
+std::vector<std::string> desktopBuiltLanguages() { return engine::languagesIn(engine::Files::root()); }
 
 std::vector<std::string> desktopLanguagePreferences() {
     if (engine::java::hasVm()) {

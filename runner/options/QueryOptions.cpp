@@ -1,5 +1,7 @@
 #include "runner/options/QueryOptions.h"
 
+#include "engine/base/Language.h"
+
 namespace runner {
 namespace {
 
@@ -58,6 +60,14 @@ std::vector<std::string> argumentsFromQuery(std::string_view query, std::vector<
             args.push_back("--autoplay");
             // Without a list the bot cooks every dish it can.
             if (!value.empty()) args.push_back(value);
+        } else if (key == "lang") {
+            // A malformed tag is left out (and named) rather than stopping the page.
+            if (engine::isLanguageTag(value)) {
+                args.push_back("--lang");
+                args.push_back(value);
+            } else if (ignored) {
+                ignored->push_back("lang=" + value + " (not a language tag)");
+            }
         } else if (key == "trace") {
             if (value != "0") {
                 args.push_back("--trace");

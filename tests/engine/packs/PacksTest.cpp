@@ -119,6 +119,42 @@ TEST_F(PacksTest, AFailedPackIsFetchedAgainAfterOneTwoAndFourSecondsThenWaitsFor
     EXPECT_TRUE(packs.isIn("front"));
 }
 
+// The chosen language's part of a pack: the pack is in only with it, it streams right behind
+// the pack, comes along when the pack is preferred, and counts in the pack's progress.
+TEST_F(PacksTest, APackWithALanguagesPartIsInOnlyWithItsPart) {
+    packs.setSource({"boot", "front", "restaurant", "dish1", "lang/id/boot", "lang/id/dish1"},
+                    {10, 100, 300, 50, 10, 50}, {"boot"},
+                    [this](const std::string& name, int attempt) { fetched.emplace_back(name, attempt); });
+    packs.addPart("boot", "lang/id/boot");
+    packs.addPart("dish1", "lang/id/dish1");
+    EXPECT_FALSE(packs.isIn("boot")) << "its own files are in, the language's are not";
+    EXPECT_DOUBLE_EQ(packs.progress({"boot"}), 0.5);
+    packs.update(0.016);
+    EXPECT_EQ(last(), "lang/id/boot") << "before anything else";
+    packs.arrived("lang/id/boot");
+    EXPECT_TRUE(packs.isIn("boot"));
+
+    packs.prefer({"dish1"});
+    packs.update(0.016);
+    EXPECT_EQ(last(), "dish1");
+    packs.arrived("dish1");
+    EXPECT_FALSE(packs.allIn({"dish1"}));
+    packs.update(0.016);
+    EXPECT_EQ(last(), "lang/id/dish1") << "right behind its pack, before the front end";
+    packs.failed("lang/id/dish1");
+    packs.update(1.0);
+    packs.failed("lang/id/dish1");
+    packs.update(2.0);
+    packs.failed("lang/id/dish1");
+    packs.update(4.0);
+    packs.failed("lang/id/dish1");
+    EXPECT_TRUE(packs.anyFailed({"dish1"})) << "a failed part is the pack's failure";
+    packs.retry();
+    packs.arrived("lang/id/dish1");
+    EXPECT_TRUE(packs.allIn({"boot", "dish1"}));
+    EXPECT_DOUBLE_EQ(packs.progress({"dish1"}), 1.0);
+}
+
 TEST_F(PacksTest, LateOrDoubleAnswersChangeNothing) {
     packs.arrived("dish1");  // never asked for
     EXPECT_FALSE(packs.isIn("dish1"));

@@ -176,6 +176,9 @@ TEST(PackNeeds, AnAtlasPageGoesWithTheEarliestPackOfItsImages) {
          "Adonan1.png rgba4444 _atlas-rgba4444-1.png 2 2 230 110\n"
          "Adonan2.png rgba4444 _atlas-rgba4444-1.png 2 120 230 110\n"
          "Mangkok.png rgba4444 _atlas-rgba8888-1.png 2 2 200 100\n"},
+        // A language's own page of the same name holds only its dish's own picture.
+        {"lang/de/gfx/SceneMenu3TenderloinSteakBBQSauceStep2/textures.txt",
+         "Mangkok.png rgba4444 _atlas-rgba4444-1.png 2 2 200 100\n"},
     };
     const scenes::ReadAsset read = [&](const std::string& path, std::string& text) {
         const auto it = files.find(path);
@@ -190,6 +193,11 @@ TEST(PackNeeds, AnAtlasPageGoesWithTheEarliestPackOfItsImages) {
         {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/_atlas-rgba8888-1.png", "dish3"},
         {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/textures.txt", "boot"},
         {"spine/textures.txt", "boot"},  // looked for even where there is none
+        // A language's copies go with the files they stand for, its pages by its own index.
+        {"lang/de/gfx/SceneMenu3TenderloinSteakBBQSauceStep2/_atlas-rgba4444-1.png", "dish3"},
+        {"lang/id/gfx/SceneMenu/ButtonPlay.png", "front"},
+        {"lang/pt-BR/sfx/menu5_step1.ogg", "dish5"},
+        {"lang/id/gfx/SceneLoading/textures.txt", "boot"},
     };
     for (const auto& [path, pack] : cases)
         EXPECT_EQ(scenes::packOfAsset(path, read), pack) << path;

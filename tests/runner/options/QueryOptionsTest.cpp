@@ -21,6 +21,7 @@ TEST(QueryOptions, ThePagesAddressBecomesTheCommandLine) {
              Case{"", {}},
              Case{"?", {}},
              Case{"?&&seed=2&", {"--seed", "2"}},
+             Case{"?lang=pt-BR", {"--lang", "pt-BR"}},
          }) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(runner::argumentsFromQuery(c.query), c.want);
@@ -40,6 +41,18 @@ TEST(QueryOptions, UnknownKeysAreSetAsideAndBadValuesReachTheParser) {
     options = {};
     runner::parseOptions(runner::argumentsFromQuery("?scene=--monkey&seed=3"), options, error);
     EXPECT_EQ(options.monkey, 0);
+}
+
+// A malformed language never reaches the command line (where it would stop the page): it is
+// set aside with what it was.
+TEST(QueryOptions, AMalformedLanguageIsSetAsideAndNamed) {
+    for (const char* query : {"?lang=../id", "?lang=", "?lang=pt_BR", "?lang=id%2F..", "?lang=--monkey"}) {
+        Args ignored;
+        EXPECT_EQ(runner::argumentsFromQuery(query, &ignored), Args{}) << query;
+        ASSERT_EQ(ignored.size(), 1u) << query;
+        EXPECT_EQ(ignored[0].rfind("lang=", 0), 0u);
+        EXPECT_NE(ignored[0].find("not a language tag"), std::string::npos);
+    }
 }
 
 TEST(QueryOptions, ThePagesOwnSwitchesAreReadAndNotReportedAsIgnored) {
