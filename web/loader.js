@@ -204,6 +204,7 @@
   function install(i) {
     var p = list[i];
     var bytes = p.bytes;
+    keepLanguagePack(p);
     M.getPreloadedPackage = function () { return bytes; };
     try {
       // Runs at once: the file packager's script unpacks the files into the game's file system.
@@ -258,7 +259,44 @@
     );
   }
 
-  M.emberfeastPacks = { list: list, fetch: fetchPack };
+  M.emberfeastPacks = { list: list, fetch: fetchPack, useLanguage: useLanguage };
+
+  // The language the game chose (once, at its start): its own packs join the list as
+  // "lang/<tag>/<pack>", which the game takes for parts of <pack>; no other language's is ever
+  // fetched. What the page unpacks of them it also keeps in the language cache, which the
+  // service worker answers from, and that cache drops every file not this language's.
+  var language = { tag: "", files: {} };
+  function languageFiles(tag) {
+    var own = (build.languages && build.languages[tag]) || [];
+    return own.map(function (p) {
+      return { name: "lang/" + tag + "/" + p.name, size: p.size, data: p.data, js: p.js, sha256: p.sha256 };
+    });
+  }
+  function useLanguage(tag) {
+    if (language.tag) return;
+    language.tag = tag;
+    languageFiles(tag).forEach(function (p) {
+      p.state = "out";
+      p.fetches = 0;
+      list.push(p);
+      language.files[new URL(p.data, location.href).href] = true;
+      language.files[new URL(p.js, location.href).href] = true;
+    });
+    if (!window.caches || !build.languageCache) return;
+    caches.open(build.languageCache).then(function (cache) {
+      cache.keys().then(function (keys) {
+        keys.forEach(function (key) { if (!language.files[key.url]) cache.delete(key); });
+      });
+    }, function () {});
+  }
+  function keepLanguagePack(p) {
+    if (!window.caches || !build.languageCache || !language.files[new URL(p.data, location.href).href]) return;
+    var bytes = p.bytes.slice(0), script = p.script;
+    caches.open(build.languageCache).then(function (cache) {
+      cache.put(new URL(p.data, location.href).href, new Response(bytes));
+      cache.put(new URL(p.js, location.href).href, new Response(script, { headers: { "Content-Type": "text/javascript" } }));
+    }, function () {});
+  }
 
   var prev = M.onRuntimeInitialized;
   M.onRuntimeInitialized = function () {

@@ -20,10 +20,12 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/packs/Packs.h"
 #include "engine/platform/web/BrowserStorage.h"
+#include "engine/platform/web/PageLanguage.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/platform/web/WebPacks.h"
 #include "engine/storage/SettingsStore.h"
 #include "runner/autoplay/Autoplay.h"
+#include "runner/language/StartLanguage.h"
 #include "runner/options/Options.h"
 #include "runner/options/QueryOptions.h"
 #include "runner/start/SceneStart.h"
@@ -305,6 +307,8 @@ int main() {
     }
     for (const auto& a : args)
         if (a == "--size") gGame->fixedSize = true;
+    engine::web::usePageLanguage(runner::chooseStartLanguage(
+        gGame->options.language, engine::web::pageLanguages(), engine::web::builtLanguages()));
     engine::web::usePagePacks();
     engine::web::BrowserStorage::mount(kStorageFolder, [](bool) {
         pageMark("storage mounted");

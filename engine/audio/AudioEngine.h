@@ -41,7 +41,7 @@ public:
         float gain = 1.0f;
         // MusicPlay, EffectPlay: the language whose own copy of the file plays; empty when the
         // plain path's does.
-        std::string language;
+        std::string language = {};
         // MusicStop: whether the music's data was released.
         bool releaseData = false;
     };

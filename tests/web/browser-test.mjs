@@ -6,6 +6,8 @@
 // reload: the music switch stays as the player left it across a reload;
 // lifecycle: a touch through the letterbox bars, the page hidden and shown, Escape as back;
 // budget: under a phone's mobile profile, the bytes on the wire before the first picture and in all.
+// language: the browser's language Indonesian plays Indonesian cues; Indonesian and English fetch
+//   their own language's packs only, within the budget, and every language of the build keeps to it;
 // firstpicture: on a slow mobile link the first scene runs before the dish packs are in;
 // wait: a scene whose pack is held back waits (time stands still, an indicator shows), then
 //   enters, and its trace is the desktop's;
@@ -15,8 +17,8 @@
 // the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { join, resolve } from "node:path";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
@@ -309,6 +311,15 @@ const kTotalBudget = 4e6;
 
 async function checkBudget(page, url) {
   const seen = watch(page);
+  const { firstPicture, total } = await measureBytes(page, url);
+  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+  if (firstPicture > kFirstPictureBudget) fail(`${firstPicture} bytes before the first picture`);
+  if (total > kTotalBudget) fail(`${total} bytes for the whole game`);
+}
+
+// The bytes on the wire before the first picture and for the whole game, and the addresses asked
+// for, under the phone's link and CPU.
+async function measureBytes(page, url) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("Network.enable");
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
@@ -357,9 +368,117 @@ async function checkBudget(page, url) {
     console.log(`  ${String(r.total ?? r.received).padStart(9)} ${r.url.replace(url, "")}`);
   console.log(`budget: ${mb(firstPicture)} MB on the wire before the first picture (at most ${mb(kFirstPictureBudget)}), ` +
     `${mb(total)} MB for the whole game (at most ${mb(kTotalBudget)}), in ${requests.size} requests`);
-  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
-  if (firstPicture > kFirstPictureBudget) fail(`${firstPicture} bytes before the first picture`);
-  if (total > kTotalBudget) fail(`${total} bytes for the whole game`);
+  return { firstPicture, total, requests: [...requests.values()].map((r) => ({ url: r.url, bytes: r.total ?? r.received })) };
+}
+
+// --- languages ------------------------------------------------------------------------------
+
+const buildOf = (folder) =>
+  JSON.parse(/window\.emberfeastBuild = (\{.*?\});<\/script>/s.exec(readFileSync(join(folder, "index.html"), "utf8"))[1]);
+
+// The page as built when it has Indonesian; else the same page packed again over its assets with
+// a few Indonesian and German copies (other files under the languages' names), which is all the
+// check needs to tell where each file came from.
+function languagePage() {
+  if (buildOf(option("page")).languages?.id) return option("page");
+  const assets = join(option("out"), "lang-assets");
+  rmSync(assets, { recursive: true, force: true });
+  mkdirSync(assets, { recursive: true });
+  // Linked file by file: the pack listing does not follow a linked folder.
+  for (const entry of ["gfx", "sfx", "spine"]) execFileSync("cp", ["-al", join(resolve(option("assets")), entry), assets]);
+  for (const tag of ["id", "de"]) {
+    mkdirSync(join(assets, "lang", tag, "sfx"), { recursive: true });
+    for (const cue of ["zurbel_tagline", "general_welcome", "menu5_step1", "menu5_step2"])
+      copyFileSync(join(option("assets"), "sfx", "touch.ogg"), join(assets, "lang", tag, "sfx", `${cue}.ogg`));
+  }
+  const webObj = option("web-obj");
+  const plan = join(option("out"), "lang-packs.tsv");
+  writeFileSync(plan, execFileSync(join(dirname(resolve(option("desktop"))), "emberfeast-packs"), [assets]));
+  const out = join(option("out"), "lang-build");
+  execFileSync("node", [
+    resolve(import.meta.dirname, "../../web/tools/pack-web.mjs"),
+    "--page", join(webObj, "page"), "--assets", assets, "--plan", plan, "--out", out,
+    "--font", join(dirname(resolve(option("assets"))), "font.ttf"),
+  ], { stdio: ["ignore", "ignore", "inherit"] });
+  // Compressed as the page as built is: the files it shares with it (the same bytes, so the same
+  // hashed names) are taken from there, the rest made here.
+  for (const name of execFileSync("find", [out, "-type", "f", "-printf", "%P\n"], { encoding: "utf8" }).split("\n"))
+    for (const ext of [".br", ".gz"])
+      if (/\.[0-9a-f]{16}\./.test(name) && existsSync(join(option("page"), name + ext))) copyFileSync(join(option("page"), name + ext), join(out, name + ext));
+  execFileSync("bash", [resolve(import.meta.dirname, "../../scripts/web-precompress.sh"), out, "4"], { stdio: ["ignore", "ignore", "inherit"] });
+  return out;
+}
+
+// The browser's language chooses the game's: Indonesian plays Indonesian cues, and Indonesian
+// and English each fetch their own language's packs and no other's, within the byte budget;
+// and every language of the build keeps to it.
+async function checkLanguage(page) {
+  const folder = languagePage();
+  const build = buildOf(folder);
+  const { server, url } = await serve(folder);
+  const browser = page.context().browser();
+  const inLocale = async (locale, run) => {
+    const context = await browser.newContext({ viewport: { width: 1136, height: 640 }, locale, serviceWorkers: "block" });
+    try {
+      return await run(await context.newPage());
+    } finally {
+      await context.close();
+    }
+  };
+  try {
+    await inLocale("id-ID", async (p) => {
+      const seen = watch(p);
+      const asked = [];
+      p.on("request", (r) => asked.push(r.url()));
+      await p.goto(url + "?scene=SceneMenu5SosisBBQStep1&seconds=4&trace=1");
+      await waitForExit(p, 2);
+      if (missingLines(seen).length) fail(`Indonesian: files missing: ${missingLines(seen).join("; ")}`);
+      if (!seen.trace.some((l) => /"ev":"sfx","name":"sfx\/menu5_step1\.ogg".*"lang":"id"/.test(l)))
+        fail(`Indonesian: the cue was not the Indonesian file: ${seen.trace.filter((l) => l.includes("menu5_step1")).join(" ")}`);
+      const others = asked.filter((u) => /\/packs\/lang\//.test(u) && !/\/packs\/lang\/id\//.test(u));
+      if (others.length) fail(`Indonesian: another language's packs were fetched: ${others.join(" ")}`);
+      if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
+    });
+    const measured = {};
+    for (const [tag, locale] of [["id", "id-ID"], ["en", "en-US"]]) {
+      measured[tag] = await inLocale(locale, async (p) => {
+        const seen = watch(p);
+        const bytes = await measureBytes(p, url);
+        const states = await packStates(p);
+        const out = Object.entries(states).filter(([, state]) => state !== "in");
+        if (!Object.keys(states).length || out.length) fail(`${tag}: packs not in: ${out.map(([n]) => n).join(" ")}`);
+        if (seen.errors.length) fail(`${tag}: page errors: ${seen.errors.join("; ")}`);
+        return bytes;
+      });
+      const own = measured[tag].requests.map((r) => r.url).filter((u) => /\/packs\/lang\//.test(u));
+      const others = own.filter((u) => !u.includes(`/packs/lang/${tag}/`));
+      if (!own.length || others.length) fail(`${tag}: fetched ${own.length ? "other languages'" : "no language"} packs: ${others.join(" ")}`);
+      if (measured[tag].firstPicture > kFirstPictureBudget) fail(`${tag}: ${measured[tag].firstPicture} bytes before the first picture`);
+      if (measured[tag].total > kTotalBudget) fail(`${tag}: ${measured[tag].total} bytes for the whole game`);
+    }
+    // Any other language sends what English does but its own packs for English's: what English's
+    // took on the wire is taken off, and the other's files are counted whole (as compressed on
+    // the server where they are), its boot part before the first picture.
+    const onWire = (path) => {
+      const br = join(folder, `${path}.br`);
+      return (existsSync(br) ? readFileSync(br) : readFileSync(join(folder, path))).length;
+    };
+    const sum = (packs) => packs.reduce((n, p) => n + onWire(p.data) + onWire(p.js), 0);
+    const english = measured[build.defaultLanguage];
+    const englishOwn = english.requests.filter((r) => r.url.includes(`/packs/lang/${build.defaultLanguage}/`));
+    const englishBoot = englishOwn.filter((r) => r.url.includes(`/${build.boot}.`));
+    const wire = (list) => list.reduce((n, r) => n + r.bytes, 0);
+    for (const [tag, own] of Object.entries(build.languages)) {
+      const first = english.firstPicture - wire(englishBoot) + sum(own.filter((p) => p.name === build.boot));
+      const total = english.total - wire(englishOwn) + sum(own);
+      console.log(`language ${tag}: at most ${(first / 1e6).toFixed(2)} MB before the first picture, ${(total / 1e6).toFixed(2)} MB in all`);
+      if (first > kFirstPictureBudget) fail(`${tag}: up to ${first} bytes before the first picture`);
+      if (total > kTotalBudget) fail(`${tag}: up to ${total} bytes for the whole game`);
+    }
+    if (!process.exitCode) console.log(`language: Indonesian and English each fetch their own language's packs only; languages ${Object.keys(build.languages).join(" ")} within budget`);
+  } finally {
+    server.close();
+  }
 }
 
 // --- packs, offline and updates -------------------------------------------------------------
@@ -559,6 +678,7 @@ const checks = {
   offline: checkOffline,
   update: checkUpdate,
   budget: checkBudget,
+  language: checkLanguage,
 };
 // Each check's window: the design's own size, or (lifecycle) a wider touch screen.
 // The budget counts what the page itself fetches: no service worker stands between.
@@ -591,7 +711,8 @@ mkdirSync(option("out"), { recursive: true });
 const { server, url } = await serve(option("page"));
 const browser = await openBrowser(chromium, Boolean(phone[check]?.soundNeedsGesture));
 try {
-  const context = await browser.newContext({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1, ...windows[check] });
+  // The page speaks English unless a check names a language: no machine's own locale decides.
+  const context = await browser.newContext({ viewport: { width: 1136, height: 640 }, deviceScaleFactor: 1, locale: "en-US", ...windows[check] });
   const page = await context.newPage();
   await checks[check](page, url, server);
 } catch (e) {

@@ -1,7 +1,8 @@
 // Puts the browser build together in its final folder: the assets packed by emscripten's file
 // packager into one package per pack, every file but the entry points named after its content
 // hash, index.html starting the loader, the web app manifest with its icons, and the service
-// worker (Workbox) that keeps every file of the build for offline use.
+// worker (Workbox) that keeps every file of the build for offline use (of the languages' own
+// packs, only those of the language the page chose).
 //   node web/tools/pack-web.mjs --page DIR --assets DIR --plan FILE --out DIR [--font FILE]
 //                               [--font-at PATH] [--font-pack NAME] [--variant TEXT]
 // --page: emscripten's output (index.html, index.js, index.wasm); --plan: emberfeast-packs'
@@ -33,31 +34,67 @@ const variant = option("variant");
 const fontPack = option("font-pack", "front");
 
 export const kThemeColour = "#d35400";
+// The chosen language's packs: the page puts them in this cache as it unpacks them (the worker
+// may not run yet) and drops the files no longer its language's; the worker answers from it.
+export const kLanguageCache = "emberfeast-lang";
+const kLanguageRoute = {
+  urlPattern: /\/packs\/lang\//,
+  handler: "CacheFirst",
+  options: { cacheName: kLanguageCache },
+};
 const hash = (bytes) => createHash("sha256").update(bytes).digest("hex");
 // Names carry 16 hex digits of the content's hash: a new build is a new set of files.
 const hashedName = (base, ext, bytes) => `${base}.${hash(bytes).slice(0, 16)}${ext}`;
 
+// What differs by language travels in packs of each language's own, one beside each pack it
+// belongs to, so that a page fetches its child's language and no other: every path that some
+// language has a copy of (lang/<tag>/<path>) leaves the shared packs, and each language,
+// the default too, gets that path in its own packs: its copy, or the plain file where it has
+// none. languages maps each tag to its packs and their files.
+export const kDefaultLanguage = "en";
 function readPlan() {
-  const packs = new Map();
+  const shared = new Map(); // path -> pack
+  const copies = new Map(); // tag -> Map(path -> pack)
   let order = [];
   for (const line of readFileSync(plan, "utf8").split("\n")) {
     if (!line) continue;
     const [pack, rest] = line.split("\t");
+    const language = /^lang\/([A-Za-z0-9-]+)\/(.+)$/.exec(rest);
     if (pack === "order") order = rest.split(" ");
-    else (packs.get(pack) || packs.set(pack, []).get(pack)).push(rest);
+    else if (language) (copies.get(language[1]) || copies.set(language[1], new Map()).get(language[1])).set(language[2], pack);
+    else shared.set(rest, pack);
   }
   if (!order.length) throw new Error(`${plan} has no order line`);
-  for (const name of packs.keys())
+  if (copies.has(kDefaultLanguage)) throw new Error(`lang/${kDefaultLanguage}/: the default language lives at the plain paths`);
+  const differs = new Map(); // path -> pack, for every path some language has a copy of
+  for (const own of copies.values()) for (const [path, pack] of own) differs.set(path, shared.get(path) || pack);
+  const add = (map, key, value) => (map.get(key) || map.set(key, []).get(key)).push(value);
+  const packs = new Map();
+  for (const [path, pack] of shared) if (!differs.has(path)) add(packs, pack, path);
+  const languages = new Map();
+  const tags = copies.size ? [kDefaultLanguage, ...[...copies.keys()].sort()] : [];
+  for (const tag of tags) {
+    const own = new Map();
+    for (const [path, pack] of differs) {
+      if (copies.get(tag)?.has(path)) add(own, pack, `lang/${tag}/${path}`);
+      else if (shared.has(path)) add(own, pack, path);
+    }
+    languages.set(tag, own);
+  }
+  for (const name of [...packs.keys(), ...[...languages.values()].flatMap((m) => [...m.keys()])])
     if (!order.includes(name)) throw new Error(`pack ${name} is not in the streaming order`);
-  return { order, packs };
+  return { order, packs, languages };
 }
 
 // One package of the file packager: FILE.data and the script that unpacks it into /assets.
-function packOne(name, files, work) {
+// A language's pack goes in packs/lang/<tag>/.
+function packOne(name, files, work, language) {
   const mounts = files.map((f) => `${join(assets, f)}@/assets/${f}`);
-  if (name === fontPack) mounts.push(`${font}@${fontAt}`);
-  const data = join(work, `${name}.data`);
-  const script = join(work, `${name}.js`);
+  if (name === fontPack && !language) mounts.push(`${font}@${fontAt}`);
+  const folder = language ? `packs/lang/${language}` : "packs";
+  mkdirSync(join(out, folder), { recursive: true });
+  const data = join(work, `${language ? `lang-${language}-` : ""}${name}.data`);
+  const script = join(work, `${language ? `lang-${language}-` : ""}${name}.js`);
   execFileSync("python3", [packager, data, "--preload", ...mounts, `--js-output=${script}`, "--no-node"], {
     stdio: ["ignore", "ignore", "inherit"],
   });
@@ -67,8 +104,8 @@ function packOne(name, files, work) {
     /"package_uuid":\s*"[^"]*"/,
     `"package_uuid": "${hash(bytes).slice(0, 32)}"`
   );
-  const dataName = `packs/${hashedName(name, ".data", bytes)}`;
-  const scriptName = `packs/${hashedName(name, ".js", Buffer.from(text))}`;
+  const dataName = `${folder}/${hashedName(name, ".data", bytes)}`;
+  const scriptName = `${folder}/${hashedName(name, ".js", Buffer.from(text))}`;
   writeFileSync(join(out, dataName), bytes);
   writeFileSync(join(out, scriptName), text);
   return { name, size: bytes.length, data: dataName, js: scriptName, sha256: hash(bytes) };
@@ -108,7 +145,9 @@ async function writeServiceWorker() {
     globDirectory: out,
     globPatterns: ["**/*"],
     // Precompressed copies are the server's business: the worker asks for the plain names.
-    globIgnores: ["sw.js", "**/*.br", "**/*.gz"],
+    // Each language's packs are kept only where that language is chosen (kLanguageRoute).
+    globIgnores: ["sw.js", "**/*.br", "**/*.gz", "packs/lang/**"],
+    runtimeCaching: [kLanguageRoute],
     maximumFileSizeToCacheInBytes: 64 * 1024 * 1024,
     // Hashed names never change content, so they need no revision of their own.
     dontCacheBustURLsMatching: /\.[0-9a-f]{16}\./,
@@ -128,7 +167,7 @@ async function writeServiceWorker() {
   return { count, size };
 }
 
-const { order, packs } = readPlan();
+const { order, packs, languages } = readPlan();
 rmSync(out, { recursive: true, force: true });
 mkdirSync(join(out, "packs"), { recursive: true });
 const work = join(out + "-work");
@@ -136,6 +175,13 @@ rmSync(work, { recursive: true, force: true });
 mkdirSync(work, { recursive: true });
 
 const list = order.filter((name) => packs.has(name)).map((name) => packOne(name, packs.get(name), work));
+// Tag -> its packs, in streaming order, each named as the pack it belongs to.
+const languagePacks = Object.fromEntries(
+  [...languages.keys()].map((tag) => {
+    const own = languages.get(tag);
+    return [tag, order.filter((name) => own.has(name)).map((name) => packOne(name, own.get(name), work, tag))];
+  })
+);
 let js = readFileSync(join(page, "index.js"));
 if (variant) js = Buffer.concat([js, Buffer.from(`\n// build ${variant}\n`)]);
 const wasm = readFileSync(join(page, "index.wasm"));
@@ -145,6 +191,9 @@ const build = {
   wasm: hashedName("index", ".wasm", wasm),
   wasmSize: wasm.length,
   packs: list,
+  languages: languagePacks,
+  defaultLanguage: kDefaultLanguage,
+  languageCache: kLanguageCache,
 };
 build.id = hash(JSON.stringify(build)).slice(0, 16);
 writeFileSync(join(out, build.js), js);
@@ -155,7 +204,11 @@ const sw = await writeServiceWorker();
 rmSync(work, { recursive: true, force: true });
 
 const mb = (n) => (n / 1e6).toFixed(2);
+const languageSizes = Object.entries(languagePacks).map(
+  ([tag, own]) => `${tag} ${mb(own.reduce((sum, p) => sum + p.size, 0))} MB`
+);
 console.log(
-  `packs: ${list.map((p) => `${p.name} ${mb(p.size)} MB`).join(", ")}; code ${mb(js.length + wasm.length)} MB; ` +
+  `packs: ${list.map((p) => `${p.name} ${mb(p.size)} MB`).join(", ")}; ` +
+    `languages: ${languageSizes.join(", ") || "none"}; code ${mb(js.length + wasm.length)} MB; ` +
     `service worker keeps ${sw.count} files (${mb(sw.size)} MB); build ${build.id}`
 );

@@ -54,6 +54,12 @@ void usePagePacks() {
         for (std::size_t i = 0; i < gNames.size(); ++i)
             if (gNames[i] == name) return pagePackFetch(static_cast<int>(i), attempt);
     });
+    // The chosen language's packs, "lang/<tag>/<pack>", are parts of the packs they belong to.
+    for (const std::string& name : gNames) {
+        if (!name.starts_with("lang/")) continue;
+        const std::size_t slash = name.find('/', 5);
+        if (slash != std::string::npos) Packs::shared().addPart(name.substr(slash + 1), name);
+    }
 }
 
 }  // namespace engine::web
