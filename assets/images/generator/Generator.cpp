@@ -11,6 +11,7 @@
 
 #include "Atlas.h"
 #include "Draw.h"
+#include "Languages.h"
 #include "Pixels.h"
 #include "Render.h"
 
@@ -88,9 +89,24 @@ struct State {
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// Files this program may delete: its images, pages and indexes, all inside gfx/.
-bool isOwnOutputPath(const std::string& path) {
-    if (isSafeAssetPath(path)) return true;
+// A language's copy "lang/<tag>/gfx/..." stands for the image at "gfx/...".
+std::string withoutLanguage(const std::string& path) {
+    if (path.rfind("lang/", 0) != 0) return path;
+    const auto slash = path.find('/', 5);
+    if (slash == std::string::npos || !isLanguageTag(path.substr(5, slash - 5))) return "";
+    return path.substr(slash + 1);
+}
+
+bool isImagePath(const std::string& path) {
+    const std::string plain = withoutLanguage(path);
+    return plain.rfind("gfx/", 0) == 0 && isSafeAssetPath(plain);
+}
+
+// Files this program may delete: its images, pages and indexes, all inside gfx/ (or a
+// language's gfx/).
+bool isOwnOutputPath(const std::string& full) {
+    if (isImagePath(full)) return true;
+    const std::string path = withoutLanguage(full);
     if (path.rfind("gfx/", 0) != 0 || path.find("..") != std::string::npos) return false;
     for (char c : path) {
         const bool ok =
@@ -115,7 +131,7 @@ State readState(const std::string& file) {
         if (a == "=") {
             std::string path;
             FormatMemo memo;
-            if (fields >> path && isSafeAssetPath(path) && formatFromName(c, memo.format)) {
+            if (fields >> path && isImagePath(path) && formatFromName(c, memo.format)) {
                 memo.definition = b;
                 state.formats[path] = memo;
             }
@@ -169,9 +185,12 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     const size_t n = entries.size();
     std::vector<std::string> definitions(n);
     std::vector<PixelFormat> formats(n, PixelFormat::Rgba8888);
+    // A language's pictures stay files of their own: the pages are the default language's, and
+    // a language adds only what differs.
     auto isPiece = [&](size_t i) {
         const Entry& e = entries[i];
-        return options.atlases && !e.isJpeg() && e.width <= kAtlasPieceMax && e.height <= kAtlasPieceMax;
+        return options.atlases && !e.isJpeg() && e.width <= kAtlasPieceMax && e.height <= kAtlasPieceMax &&
+               e.path.rfind("lang/", 0) != 0;
     };
     std::map<size_t, Image> drawn;      // reduced to the image's own format
     std::map<size_t, Image> originals;  // as drawn, for pieces that may go onto a 32-bit page
@@ -304,6 +323,23 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     for (const Page& page : pages)
         indexLines[folderOf(page.path)][nameOf(page.path)] =
             nameOf(page.path) + " " + formatName(page.format);
+    // The game finds a folder's index through its language first, so a language's folder holds
+    // the whole index: the default language's lines, with its own pictures' lines in place of
+    // theirs (pages it does not hold are found at the default language's place).
+    std::map<std::string, std::vector<std::string>> languageFolders;
+    for (const Entry& e : entries)
+        if (e.path.rfind("lang/", 0) == 0) languageFolders[folderOf(e.path)].push_back(nameOf(e.path));
+    for (const auto& [folder, names] : languageFolders) {
+        const auto base = indexLines.find(withoutLanguage(folder));
+        auto own = indexLines.find(folder);
+        if (base == indexLines.end() && own == indexLines.end()) continue;
+        std::map<std::string, std::string> merged;
+        if (base != indexLines.end()) merged = base->second;
+        for (const auto& name : names)
+            merged.erase(name);
+        if (own != indexLines.end()) merged.insert(own->second.begin(), own->second.end());
+        indexLines[folder] = merged;
+    }
     for (const auto& [folder, lines] : indexLines) {
         std::string text = "# image format [page x y width height]\n";
         for (const auto& [name, line] : lines)
