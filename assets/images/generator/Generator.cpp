@@ -323,23 +323,6 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     for (const Page& page : pages)
         indexLines[folderOf(page.path)][nameOf(page.path)] =
             nameOf(page.path) + " " + formatName(page.format);
-    // The game finds a folder's index through its language first, so a language's folder holds
-    // the whole index: the default language's lines, with its own pictures' lines in place of
-    // theirs (pages it does not hold are found at the default language's place).
-    std::map<std::string, std::vector<std::string>> languageFolders;
-    for (const Entry& e : entries)
-        if (e.path.rfind("lang/", 0) == 0) languageFolders[folderOf(e.path)].push_back(nameOf(e.path));
-    for (const auto& [folder, names] : languageFolders) {
-        const auto base = indexLines.find(withoutLanguage(folder));
-        auto own = indexLines.find(folder);
-        if (base == indexLines.end() && own == indexLines.end()) continue;
-        std::map<std::string, std::string> merged;
-        if (base != indexLines.end()) merged = base->second;
-        for (const auto& name : names)
-            merged.erase(name);
-        if (own != indexLines.end()) merged.insert(own->second.begin(), own->second.end());
-        indexLines[folder] = merged;
-    }
     for (const auto& [folder, lines] : indexLines) {
         std::string text = "# image format [page x y width height]\n";
         for (const auto& [name, line] : lines)

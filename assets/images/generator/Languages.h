@@ -12,8 +12,8 @@ namespace images {
 // manifests' folder): `word ENGLISH | TRANSLATION` lines. The same table holds the voice
 // cues (`voice`, `cue` lines), which the sound generator reads.
 struct Language {
-    std::string tag;   // BCP 47, from the file name
-    std::string file;  // for messages
+    std::string tag;                                         // BCP 47, from the file name
+    std::string file;                                        // for messages
     std::vector<std::pair<std::string, std::string>> words;  // in file order
     std::vector<int> lines;                                  // of each word
 };

@@ -2,6 +2,7 @@
 // copies of every such picture, and the readable size below which a word fails the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -28,8 +29,9 @@ constexpr double kReadable = 8;
 class LanguageFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("images_lang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ =
+            fs::temp_directory_path() /
+            ("images_lang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "lang");
     }
@@ -55,12 +57,13 @@ TEST_F(LanguageFiles, OnlyPicturesWhoseWordsDifferGetACopyWithTheWordsTranslated
     write("pt-BR.txt", "voice pt-br\nword PLAY | JOGAR\nword OK | OK\n");
     std::vector<Entry> out;
     std::string error;
-    ASSERT_TRUE(copies("gfx/B/Play.png 260x124 button icon=play label=PLAY\n"
-                       "gfx/B/Ok.png 170x84 button label=OK\n"
-                       "gfx/Title.png 600x130 text \"EmberFeast\"\n"
-                       "gfx/Plain.png 20x20 shape form=star\n"
-                       "gfx/Arrows.png 100x20 text \"<<< <<<\"\n",
-                       out, error))
+    ASSERT_TRUE(
+        copies("gfx/B/Play.png 260x124 button icon=play label=PLAY\n"
+               "gfx/B/Ok.png 170x84 button label=OK\n"
+               "gfx/Title.png 600x130 text \"EmberFeast\"\n"
+               "gfx/Plain.png 20x20 shape form=star\n"
+               "gfx/Arrows.png 100x20 text \"<<< <<<\"\n",
+               out, error))
         << error;
     ASSERT_EQ(out.size(), 2u) << "a word written alike, a name, no word or no letter: no copy";
     EXPECT_EQ(out[0].path, "lang/de/gfx/B/Play.png");
@@ -103,7 +106,8 @@ TEST_F(LanguageFiles, ATableThatLacksOrOverstaysAWordOrIsMalformedFails) {
 TEST(LanguageTags, AreALanguageAndAnOptionalRegionAndNothingThatLeavesAFolder) {
     for (const char* good : {"de", "id", "pt-BR", "fil"})
         EXPECT_TRUE(isLanguageTag(good)) << good;
-    for (const char* bad : {"", "d", "DE", "pt-br", "pt_BR", "pt-BRA", "../de", "de/", "de.", "english", "de-"})
+    for (const char* bad :
+         {"", "d", "DE", "pt-br", "pt_BR", "pt-BRA", "../de", "de/", "de.", "english", "de-"})
         EXPECT_FALSE(isLanguageTag(bad)) << bad;
 }
 
@@ -112,9 +116,10 @@ TEST(LanguageTags, AreALanguageAndAnOptionalRegionAndNothingThatLeavesAFolder) {
 TEST(ReadableSize, AWordThatWouldShrinkBelowEightPixelsFailsTheBuild) {
     std::vector<Entry> entries;
     ParseError perr;
-    ASSERT_TRUE(parseManifest("gfx/Jar.png 64x22 text \"MANTEQUILLA DE CACAHUETE\"\n"
-                              "gfx/Wide.png 200x22 text \"MANTEQUILLA DE CACAHUETE\"\n",
-                              "small.txt", entries, perr))
+    ASSERT_TRUE(
+        parseManifest("gfx/Jar.png 64x22 text \"MANTEQUILLA DE CACAHUETE\"\n"
+                      "gfx/Wide.png 200x22 text \"MANTEQUILLA DE CACAHUETE\"\n",
+                      "small.txt", entries, perr))
         << perr.message;
     Image image;
     std::string error;
@@ -136,9 +141,9 @@ TEST(ReadableSize, AWordThatWouldShrinkBelowEightPixelsFailsTheBuild) {
     fs::remove_all(options.outDir);
 }
 
-// A language's folder index stands for the whole folder: the game finds it before the default
-// language's, so it keeps their lines and gives its own pictures, which are never on a page.
-TEST_F(LanguageFiles, ALanguagesFolderIndexKeepsTheDefaultLinesAndItsPicturesStayOffThePages) {
+// A language's pictures are files of their own, listed in their own folder's index (the game
+// reads each folder's index for itself), so the default language's pages and index stay whole.
+TEST_F(LanguageFiles, ALanguagesPicturesStayOffThePagesInAnIndexOfTheirOwn) {
     write("de.txt", "word PLAY | SPIELEN\n");
     const std::string manifest =
         "gfx/B/Play.png 120x60 button label=PLAY\n"
@@ -167,20 +172,15 @@ TEST_F(LanguageFiles, ALanguagesFolderIndexKeepsTheDefaultLinesAndItsPicturesSta
     const auto english = index("gfx/B/"), german = index("lang/de/gfx/B/");
     ASSERT_EQ(english.count("Play.png"), 1u);
     EXPECT_NE(english.at("Play.png").find("_atlas"), std::string::npos) << "English packs it onto the page";
-    for (const char* name : {"Star.png", "Dot.png"}) {
-        ASSERT_EQ(german.count(name), 1u) << name;
-        EXPECT_EQ(german.at(name), english.at(name)) << "found on the default language's page";
-    }
-    for (const auto& [name, line] : english)
-        if (name.rfind("_atlas", 0) == 0) {
-            EXPECT_EQ(german.count(name), 1u) << name;
-        }
+    EXPECT_EQ(english.size(), 4u) << "three pieces and their page";
     EXPECT_TRUE(fs::exists(root_ / "out/lang/de/gfx/B/Play.png")) << "a file of its own";
-    if (german.count("Play.png")) {
-        EXPECT_EQ(german.at("Play.png").find("_atlas"), std::string::npos);
-    }
+    ASSERT_EQ(german.size(), 1u) << "only its own picture, in the format its pixels chose";
+    EXPECT_EQ(german.at("Play.png").find("_atlas"), std::string::npos);
+    std::vector<std::string> files;
     for (const auto& p : fs::directory_iterator(root_ / "out/lang/de/gfx/B"))
-        EXPECT_NE(p.path().filename().string().rfind("_atlas", 0), 0u) << "a language holds no page";
+        files.push_back(p.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Play.png", kTextureIndexName}));
 
     // Dropping the language removes its files with it.
     entries.resize(3);
