@@ -36,15 +36,6 @@ std::string hex(uint64_t v) {
     return buf;
 }
 
-bool readFile(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    out = buf.str();
-    return true;
-}
-
 // Written next to the target and renamed over it, so an interrupted build never leaves a
 // half-written image behind.
 bool writeAtomically(const fs::path& p, const std::string& bytes, std::string& error) {
@@ -341,7 +332,7 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         auto it = previous.files.find(o.path);
         if (it != previous.files.end() && it->second.definition == o.definition) {
             std::string existing;
-            if (readFile(target, existing) && hex(fnv1a(existing)) == it->second.content) {
+            if (readFile(target.string(), existing) && hex(fnv1a(existing)) == it->second.content) {
                 next[o.path] = it->second;
                 if (o.counted) ++report.unchanged;
                 continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -17,15 +16,6 @@ std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
-bool readText(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    out = buf.str();
-    return true;
 }
 
 bool hasLetter(const std::string& s) {
@@ -110,7 +100,7 @@ bool loadLanguages(const std::string& dir, Languages& out, std::string& error) {
     std::sort(files.begin(), files.end());
     for (const auto& p : files) {
         std::string text;
-        if (!readText(p, text)) {
+        if (!readFile(p.string(), text)) {
             error = p.string() + ": cannot read";
             return false;
         }

@@ -74,18 +74,25 @@ bad=(
     "drum|a | music | | C5:2 ; C3:2 ; kx|unknown drum"
     "too_long|a | voice | max=0.3 | A sentence far too long to say in a third of a second|longer than 0.3s"
 )
-for c in "${bad[@]}"; do
-    what="${c%%|*}"
-    expect="${c##*|}"
-    body="${c#*|}"
-    body="${body%|*}"
-    printf '%b\n' "$body" >"$work/bad.txt"
-    rm -rf "$work/o" "$work/s"
-    run "$work/bad.txt" "$work/o" "$work/s"
-    [ "$status" != 0 ] || fail "$what: the run passed"
-    [[ "$output" == *"$expect"* ]] || fail "$what: expected '$expect' in: $output"
-    [ ! -e "$work/o/a.ogg" ] && [ ! -e "$work/s/a.hash" ] || fail "$what: left a file for the bad entry"
-done
+# each_bad RUNNER CASE...: each case "what|file text|expected message" must fail that way and
+# leave no file behind for entry a.
+each_bad() {
+    local runner="$1" c what expect body
+    shift
+    for c in "$@"; do
+        what="${c%%|*}"
+        expect="${c##*|}"
+        body="${c#*|}"
+        body="${body%|*}"
+        printf '%b\n' "$body" >"$work/bad.txt"
+        rm -rf "$work/o" "$work/s"
+        "$runner" "$work/bad.txt" "$work/o" "$work/s"
+        [ "$status" != 0 ] || fail "$what: the run passed"
+        [[ "$output" == *"$expect"* ]] || fail "$what: expected '$expect' in: $output"
+        [ ! -e "$work/o/a.ogg" ] && [ ! -e "$work/s/a.hash" ] || fail "$what: left a file for the bad entry"
+    done
+}
+each_bad run "${bad[@]}"
 
 # A language's table: only the voice cues, each spoken with the table's voice and the entry's
 # own variant and pace, and remade only when its own line changes.
@@ -128,17 +135,7 @@ lbad=(
     "line|voice de\nhello = Hallo|expected a voice, cue or word line"
     "too_long|voice de\ncue hello | x | Hallo!\ncue bye | x | Auf Wiedersehen, bis zum nächsten Mal, und vielen Dank für alles!|longer than 1.5s"
 )
-for c in "${lbad[@]}"; do
-    what="${c%%|*}"
-    expect="${c##*|}"
-    body="${c#*|}"
-    body="${body%|*}"
-    printf '%b\n' "$body" >"$work/lbad.txt"
-    rm -rf "$work/o" "$work/s"
-    langrun "$work/lbad.txt" "$work/o" "$work/s"
-    [ "$status" != 0 ] || fail "language $what: the run passed"
-    [[ "$output" == *"$expect"* ]] || fail "language $what: expected '$expect' in: $output"
-done
+each_bad langrun "${lbad[@]}"
 
 [ "$failures" = 0 ] && echo "generate.sh: all checks passed"
 exit $((failures > 0))
