@@ -17,15 +17,25 @@ rm -rf build/web-src && mkdir -p build/web-src/assets
 build/release/asset-tools/images/image_generator --quiet --no-atlases --no-16bit-png --out build/web-gen/assets \
   --state build/web-gen/images.state
 for entry in build/release/assets/*; do
-  [ "$(basename "$entry")" = gfx ] || cp -al "$entry" build/web-src/assets/
+  case "$(basename "$entry")" in gfx | lang) ;; *) cp -al "$entry" build/web-src/assets/ ;; esac
 done
 cp -al build/web-gen/assets/gfx build/web-src/assets/gfx
+# A language's pictures are the page's drawing too; its voices are the release build's.
+for lang in build/release/assets/lang/*/; do
+  [ -d "$lang" ] || continue
+  tag="$(basename "$lang")"
+  mkdir -p "build/web-src/assets/lang/$tag"
+  for entry in "$lang"*; do
+    [ "$(basename "$entry")" = gfx ] || cp -al "$entry" "build/web-src/assets/lang/$tag/"
+  done
+  [ ! -d "build/web-gen/assets/lang/$tag/gfx" ] || cp -al "build/web-gen/assets/lang/$tag/gfx" "build/web-src/assets/lang/$tag/gfx"
+done
 
 # The page's copy of the assets and the font, in fewer bytes (images quantised where they look
 # the same, recompressed; the font cut to the labels' characters).
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 scripts/web-assets.sh --assets build/web-src/assets --font "$font" \
-  --tool build/release/asset-tools/web/web_png --out build/web-assets --jobs "$jobs"
+  --tool build/release/asset-tools/web/web_png --out build/web-assets --jobs "$jobs" --lang assets/lang
 
 # The game's code: emscripten's index.html, .js and .wasm, in build/web-obj/page.
 emcmake cmake -S web -B build/web-obj -DEMBERFEAST_WEB_OUT="$PWD/build/web-obj/page" > /dev/null

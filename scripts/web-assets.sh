@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Makes the browser build's copy of the generated assets and of the labels' font, in fewer bytes:
-#   scripts/web-assets.sh --assets SRC --font FONT --tool WEB_PNG --out OUT [--jobs N]
+#   scripts/web-assets.sh --assets SRC --font FONT --tool WEB_PNG --out OUT [--jobs N] [--lang TABLES]
 # OUT/assets mirrors SRC. Every PNG is palette-quantised (pngquant, to 256 colours or fewer,
 # with and without dithering, the smallest kept) when the result stays within the bound
 # `web_png compare` holds (per channel of the drawn colour and alpha: mean difference at most
 # 1/255, largest at most 24/255), then recompressed losslessly (zopflipng); the rest of the
 # files are copied as they are.
 # OUT/quantised.txt lists the quantised images, one path a line. OUT/font.ttf is FONT cut down
-# to the characters a label may show (Latin-1 and the common punctuation).
+# to the characters a label may show (Latin-1 and the common punctuation), and the letters the
+# language tables in TABLES write beyond those, no more.
 # Results are kept in OUT/cache by the source's contents, so only new or changed images cost
 # time; a file is rewritten only when its bytes change.
 set -euo pipefail
 usage() {
-    echo "usage: web-assets.sh --assets SRC --font FONT --tool WEB_PNG --out OUT [--jobs N]" >&2
+    echo "usage: web-assets.sh --assets SRC --font FONT --tool WEB_PNG --out OUT [--jobs N] [--lang TABLES]" >&2
     exit 2
 }
-src="" font="" tool="" out="" jobs="$(nproc)"
+src="" font="" tool="" out="" jobs="$(nproc)" tables=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --assets) src="${2:-}" ;;
@@ -23,6 +24,7 @@ while [ $# -gt 0 ]; do
     --tool) tool="${2:-}" ;;
     --out) out="${2:-}" ;;
     --jobs) jobs="${2:-}" ;;
+    --lang) tables="${2:-}" ;;
     *) usage ;;
     esac
     shift 2 || usage
@@ -119,12 +121,32 @@ while IFS= read -r -d '' f; do
     [ -n "${used[$k]:-}" ] || rm -f -- "$f"
 done < <(find "$out/cache" -type f -print0)
 
-# The font, for what labels show: the game's texts are English (U+FFFD stands for bad text).
-if [ ! -s "$out/font.ttf" ] || [ "$font" -nt "$out/font.ttf" ] || [ "${BASH_SOURCE[0]}" -nt "$out/font.ttf" ]; then
+# The font, for what labels show: Latin-1 and the common punctuation (U+FFFD stands for bad
+# text), and each letter beyond those that a language's table writes.
+cut="U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+FFFD"
+if [ -n "$tables" ]; then
+    [ -d "$tables" ] || { echo "web-assets: no folder $tables" >&2; exit 1; }
+    more="$(/usr/bin/python3 - "$tables" <<'PY'
+import glob, os, sys, unicodedata
+base = set(range(0x20, 0x7F)) | set(range(0xA0, 0x100)) | set(range(0x2010, 0x2028)) | set(range(0x2030, 0x203B))
+used = set()
+for table in sorted(glob.glob(os.path.join(sys.argv[1], "*.txt"))):
+    for line in open(table, encoding="utf-8"):
+        if line.startswith(("cue ", "word ")):
+            # The language's own text: the last field (a cue's middle one is the English).
+            used |= {ord(c) for c in unicodedata.normalize("NFC", line.rsplit("|", 1)[-1].strip())}
+print(",".join("U+%04X" % c for c in sorted(used - base - {0x20AC, 0x2122, 0xFFFD})))
+PY
+)"
+    [ -z "$more" ] || cut="$cut,$more"
+fi
+if [ ! -s "$out/font.ttf" ] || [ "$font" -nt "$out/font.ttf" ] || [ "${BASH_SOURCE[0]}" -nt "$out/font.ttf" ] ||
+    [ "$(cat "$out/font.cut" 2>/dev/null)" != "$cut" ]; then
     # Debian's font tools live in the system's Python, whatever python3 is first on PATH.
     /usr/bin/python3 -m fontTools.subset "$font" --output-file="$out/font.ttf.tmp" --no-hinting \
-        --unicodes="U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+FFFD" 2>/dev/null
+        --unicodes="$cut" 2>/dev/null
     mv -f "$out/font.ttf.tmp" "$out/font.ttf"
+    echo "$cut" >"$out/font.cut"
 fi
 
 echo "web-assets: $(wc -l <"$out/quantised.txt") of ${#key[@]} images quantised;" \

@@ -2,8 +2,12 @@
 # Makes every stand-in sound of the manifest as Ogg Vorbis: voice cues spoken by espeak-ng,
 # effects and music loops synthesised by sox, all encoded by oggenc.
 #
-#   generate.sh --out DIR --state DIR [--jobs N] [MANIFEST]
+#   generate.sh --out DIR --state DIR [--jobs N] [--lang TABLE] [MANIFEST]
 #   generate.sh --list [MANIFEST]          prints sfx/<name>.ogg for every entry
+#
+# With --lang, only the voice cues are made, each from its line of the language's table
+# (`cue NAME | ENGLISH | TEXT`) and spoken by the table's `voice` (its variant, such as +f3,
+# stays the entry's): the language's copy of every cue, for lang/<tag>/sfx.
 #
 # An entry is made again only when its manifest line or this script changed (a hash per
 # entry in the state folder), so a second run makes nothing. The output is the same byte for
@@ -19,9 +23,10 @@ out=""
 state=""
 jobs=4
 list=false
+lang=""
 
 usage() {
-    echo "usage: generate.sh --out DIR --state DIR [--jobs N] [MANIFEST] | --list [MANIFEST]" >&2
+    echo "usage: generate.sh --out DIR --state DIR [--jobs N] [--lang TABLE] [MANIFEST] | --list [MANIFEST]" >&2
     exit 2
 }
 
@@ -30,6 +35,7 @@ while [ $# -gt 0 ]; do
     --out) out="${2:-}"; shift 2 ;;
     --state) state="${2:-}"; shift 2 ;;
     --jobs) jobs="${2:-}"; shift 2 ;;
+    --lang) lang="${2:-}"; shift 2 ;;
     --list) list=true; shift ;;
     -*) usage ;;
     *) manifest="$1"; shift ;;
@@ -78,6 +84,79 @@ while IFS= read -r raw || [ -n "$raw" ]; do
     seen[$f_name]=$lineno
     names+=("$f_name") kinds+=("$f_kind") options+=("$f_opts") bodies+=("$f_body") lines+=("$line")
 done <"$manifest"
+
+# A language's table: its voice, and a text for every voice cue of the manifest.
+if [ -n "$lang" ]; then
+    [ -r "$lang" ] || { echo "generate.sh: cannot read $lang" >&2; exit 1; }
+    lang_voice=""
+    declare -A cue_text=() cue_line=()
+    lineno=0
+    while IFS= read -r raw || [ -n "$raw" ]; do
+        lineno=$((lineno + 1))
+        line="$(trim "$raw")"
+        [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
+        case "$line" in
+        "voice "*) lang_voice="$(trim "${line#voice }")" ;;
+        "cue "*)
+            IFS='|' read -r c_name c_english c_text c_extra <<<"${line#cue }"
+            c_name="$(trim "$c_name")" c_text="$(trim "${c_text:-}")"
+            if [ -n "${c_extra:-}" ] || [ -z "$c_text" ]; then
+                echo "generate.sh: $lang:$lineno: expected 'cue NAME | ENGLISH | TEXT'" >&2
+                exit 1
+            fi
+            if [ -n "${cue_line[$c_name]:-}" ]; then
+                echo "generate.sh: $lang:$lineno: $c_name is given twice (first on line ${cue_line[$c_name]})" >&2
+                exit 1
+            fi
+            cue_text[$c_name]="$c_text" cue_line[$c_name]=$lineno
+            ;;
+        "word "*) ;; # the image generator's
+        *)
+            echo "generate.sh: $lang:$lineno: expected a voice, cue or word line" >&2
+            exit 1
+            ;;
+        esac
+    done <"$lang"
+    [[ "$lang_voice" =~ ^[a-z]{2,3}(-[a-z0-9]+)*$ ]] || {
+        echo "generate.sh: $lang: no 'voice NAME' line (an espeak-ng voice, such as de)" >&2
+        exit 1
+    }
+    l_names=() l_kinds=() l_options=() l_bodies=() l_lines=()
+    declare -A l_seen=()
+    for i in "${!names[@]}"; do
+        [ "${kinds[$i]}" = voice ] || continue
+        n="${names[$i]}"
+        if [ -z "${cue_text[$n]:-}" ]; then
+            echo "generate.sh: $lang: no 'cue $n | ... | ...' line" >&2
+            exit 1
+        fi
+        # The entry's variant and pace, the language's voice and words.
+        o=""
+        for word in ${options[$i]}; do
+            if [ "${word%%=*}" = v ]; then
+                v="${word#v=}"
+                word="v=$lang_voice"
+                [[ "$v" == *+* ]] && word="$word+${v#*+}"
+            fi
+            o="$o $word"
+        done
+        o="$(trim "$o")"
+        [[ " $o" == *" v="* ]] || o="v=$lang_voice+f3 $o"
+        l_names+=("$n") l_kinds+=(voice) l_options+=("$o") l_bodies+=("${cue_text[$n]}")
+        l_lines+=("$n | voice | $o | ${cue_text[$n]}")
+        l_seen[$n]=1
+    done
+    for n in "${!cue_line[@]}"; do
+        if [ -z "${l_seen[$n]:-}" ]; then
+            echo "generate.sh: $lang:${cue_line[$n]}: $n is no voice cue of $manifest" >&2
+            exit 1
+        fi
+    done
+    names=("${l_names[@]}") kinds=("${l_kinds[@]}") options=("${l_options[@]}")
+    bodies=("${l_bodies[@]}") lines=("${l_lines[@]}")
+    seen=()
+    for n in "${names[@]}"; do seen[$n]=1; done
+fi
 
 if $list; then
     for n in "${names[@]}"; do echo "sfx/$n.ogg"; done
@@ -134,6 +213,13 @@ make_voice() { # opts text work -> work/out.wav
         speed="$(awk -v s="$speed" -v d="$dur" -v m="$max" -v f="$fastest" \
             'BEGIN { v = int(s * d / m * 1.05 + 1); printf "%d", v < f ? v : f }')"
     done
+    # Still too long at the fastest pace: the pauses between words and sentences are shortened
+    # to 0.12 s each; every word stays whole.
+    if [ "$max" != 0 ] && ! awk -v d="$dur" -v m="$max" 'BEGIN { exit !(d <= m) }'; then
+        "${SOX[@]}" "$work/voice.wav" "$work/tight.wav" silence -l 1 0.01 0.5% -1 0.12 0.5% pad 0.02 0.05
+        mv -f "$work/tight.wav" "$work/voice.wav"
+        dur="$(soxi -D "$work/voice.wav")"
+    fi
     if [ "$max" != 0 ] && ! awk -v d="$dur" -v m="$max" 'BEGIN { exit !(d <= m) }'; then
         echo "generate.sh: '$text' lasts ${dur}s, longer than ${max}s even when spoken fast" >&2
         return 1

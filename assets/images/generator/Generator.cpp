@@ -11,6 +11,7 @@
 
 #include "Atlas.h"
 #include "Draw.h"
+#include "Languages.h"
 #include "Pixels.h"
 #include "Render.h"
 
@@ -33,15 +34,6 @@ std::string hex(uint64_t v) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
     return buf;
-}
-
-bool readFile(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    out = buf.str();
-    return true;
 }
 
 // Written next to the target and renamed over it, so an interrupted build never leaves a
@@ -88,9 +80,24 @@ struct State {
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// Files this program may delete: its images, pages and indexes, all inside gfx/.
-bool isOwnOutputPath(const std::string& path) {
-    if (isSafeAssetPath(path)) return true;
+// A language's copy "lang/<tag>/gfx/..." stands for the image at "gfx/...".
+std::string withoutLanguage(const std::string& path) {
+    if (path.rfind("lang/", 0) != 0) return path;
+    const auto slash = path.find('/', 5);
+    if (slash == std::string::npos || !isLanguageTag(path.substr(5, slash - 5))) return "";
+    return path.substr(slash + 1);
+}
+
+bool isImagePath(const std::string& path) {
+    const std::string plain = withoutLanguage(path);
+    return plain.rfind("gfx/", 0) == 0 && isSafeAssetPath(plain);
+}
+
+// Files this program may delete: its images, pages and indexes, all inside gfx/ (or a
+// language's gfx/).
+bool isOwnOutputPath(const std::string& full) {
+    if (isImagePath(full)) return true;
+    const std::string path = withoutLanguage(full);
     if (path.rfind("gfx/", 0) != 0 || path.find("..") != std::string::npos) return false;
     for (char c : path) {
         const bool ok =
@@ -115,7 +122,7 @@ State readState(const std::string& file) {
         if (a == "=") {
             std::string path;
             FormatMemo memo;
-            if (fields >> path && isSafeAssetPath(path) && formatFromName(c, memo.format)) {
+            if (fields >> path && isImagePath(path) && formatFromName(c, memo.format)) {
                 memo.definition = b;
                 state.formats[path] = memo;
             }
@@ -169,9 +176,12 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     const size_t n = entries.size();
     std::vector<std::string> definitions(n);
     std::vector<PixelFormat> formats(n, PixelFormat::Rgba8888);
+    // A language's pictures stay files of their own: the pages are the default language's, and
+    // a language adds only what differs.
     auto isPiece = [&](size_t i) {
         const Entry& e = entries[i];
-        return options.atlases && !e.isJpeg() && e.width <= kAtlasPieceMax && e.height <= kAtlasPieceMax;
+        return options.atlases && !e.isJpeg() && e.width <= kAtlasPieceMax && e.height <= kAtlasPieceMax &&
+               e.path.rfind("lang/", 0) != 0;
     };
     std::map<size_t, Image> drawn;      // reduced to the image's own format
     std::map<size_t, Image> originals;  // as drawn, for pieces that may go onto a 32-bit page
@@ -322,7 +332,7 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         auto it = previous.files.find(o.path);
         if (it != previous.files.end() && it->second.definition == o.definition) {
             std::string existing;
-            if (readFile(target, existing) && hex(fnv1a(existing)) == it->second.content) {
+            if (readFile(target.string(), existing) && hex(fnv1a(existing)) == it->second.content) {
                 next[o.path] = it->second;
                 if (o.counted) ++report.unchanged;
                 continue;

@@ -11,6 +11,15 @@ namespace images {
 
 namespace fs = std::filesystem;
 
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buf;
+    buf << in.rdbuf();
+    out = buf.str();
+    return true;
+}
+
 bool Entry::isJpeg() const { return path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0; }
 
 bool isSafeAssetPath(const std::string& path) {
@@ -286,14 +295,12 @@ bool loadManifests(const std::vector<std::string>& inputs, std::vector<Entry>& o
     std::map<std::string, const Entry*> seen;
     std::vector<Entry> all;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!readFile(file, text)) {
             error.message = file + ": cannot read";
             return false;
         }
-        std::stringstream buf;
-        buf << in.rdbuf();
-        if (!parseManifest(buf.str(), fs::path(file).filename().string(), all, error)) return false;
+        if (!parseManifest(text, fs::path(file).filename().string(), all, error)) return false;
     }
     for (const auto& e : all) {
         auto [it, inserted] = seen.emplace(e.path, &e);

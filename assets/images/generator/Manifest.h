@@ -46,6 +46,9 @@ bool parseManifest(const std::string& text, const std::string& name, std::vector
 // path is defined twice.
 bool loadManifests(const std::vector<std::string>& inputs, std::vector<Entry>& out, ParseError& error);
 
+// A whole file's bytes; false when it cannot be read.
+bool readFile(const std::string& path, std::string& out);
+
 // Paths may only name files inside the asset folder.
 bool isSafeAssetPath(const std::string& path);
 

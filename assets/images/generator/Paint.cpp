@@ -114,6 +114,12 @@ void stroke(cairo_t* cr, const Rgba& c, double width) {
     cairo_stroke(cr);
 }
 
+namespace {
+thread_local std::vector<TextDrawn>* textLog = nullptr;
+}
+
+void setTextLog(std::vector<TextDrawn>* log) { textLog = log; }
+
 void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, double maxWidth,
           const Rgba& fill, const Rgba& outline, double outlineWidth) {
     if (s.empty() || size <= 0) return;
@@ -127,6 +133,7 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, 
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, s.c_str(), &ext);
     }
+    if (textLog) textLog->push_back({s, size, ext.x_advance, maxWidth});
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     // Centre on the advance width and on the caps height so words sit mid-button.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Manifest.h"
 
@@ -53,5 +54,16 @@ struct Scatter {
 // outlineWidth > 0.
 void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, double maxWidth,
           const Rgba& fill, const Rgba& outline, double outlineWidth);
+
+// The size each text() call finally drew at, after shrinking: words made smaller than a child's
+// grown-up can read fail the entry instead of shipping.
+struct TextDrawn {
+    std::string text;
+    double size = 0;   // font size in pixels
+    double width = 0;  // advance at that size
+    double room = 0;   // the width it had to fit (0: any)
+};
+// While set (one entry being drawn on this thread), every text() call is added to `log`.
+void setTextLog(std::vector<TextDrawn>* log);
 
 }  // namespace images::paint

@@ -92,7 +92,7 @@ void drawLayer(cairo_t* cr, const Kind& kind, const Drawing& d, double cellW, do
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-SurfacePtr drawSurface(const Entry& entry, std::string& error) {
+SurfacePtr drawSurface(const Entry& entry, std::string& error, std::vector<paint::TextDrawn>* drawnTexts) {
     std::string message;
     SurfacePtr none(nullptr, cairo_surface_destroy);
     if (!validateEntry(entry, message)) {
@@ -110,6 +110,8 @@ SurfacePtr drawSurface(const Entry& entry, std::string& error) {
     cairo_set_font_options(cr.get(), fo);
     cairo_font_options_destroy(fo);
 
+    std::vector<paint::TextDrawn> texts;
+    paint::setTextLog(&texts);
     const int frames = entry.gridCols * entry.gridRows;
     const double cellW = static_cast<double>(entry.width) / entry.gridCols;
     const double cellH = static_cast<double>(entry.height) / entry.gridRows;
@@ -126,6 +128,18 @@ SurfacePtr drawSurface(const Entry& entry, std::string& error) {
         }
         cairo_restore(cr.get());
     }
+    paint::setTextLog(nullptr);
+    for (const auto& t : texts) {
+        if (t.size + 1e-9 < kMinTextSize) {
+            char size[32];
+            std::snprintf(size, sizeof size, "%.1f", t.size);
+            error = entry.source + ":" + std::to_string(entry.line) + ": " + entry.path + ": '" + t.text +
+                    "' would be drawn at " + size + " px to fit its box, below the readable " +
+                    std::to_string(static_cast<int>(kMinTextSize)) + " px: shorten it or give it more room";
+            return none;
+        }
+    }
+    if (drawnTexts) *drawnTexts = texts;
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         error = entry.path + ": drawing failed: " + cairo_status_to_string(cairo_status(cr.get()));
         return none;
@@ -136,8 +150,8 @@ SurfacePtr drawSurface(const Entry& entry, std::string& error) {
 
 }  // namespace
 
-bool drawEntry(const Entry& entry, Image& image, std::string& error) {
-    SurfacePtr surface = drawSurface(entry, error);
+bool drawEntry(const Entry& entry, Image& image, std::string& error, std::vector<paint::TextDrawn>* texts) {
+    SurfacePtr surface = drawSurface(entry, error, texts);
     if (!surface) return false;
     const int w = cairo_image_surface_get_width(surface.get());
     const int h = cairo_image_surface_get_height(surface.get());
@@ -165,7 +179,7 @@ bool drawEntry(const Entry& entry, Image& image, std::string& error) {
 bool renderEntry(const Entry& entry, std::string& bytes, std::string& error) {
     bytes.clear();
     if (entry.isJpeg()) {
-        SurfacePtr surface = drawSurface(entry, error);
+        SurfacePtr surface = drawSurface(entry, error, nullptr);
         return surface && encodeJpeg(surface.get(), bytes);
     }
     Image image;

@@ -1,9 +1,11 @@
 // The stand-in image generator: draws every image the manifests define.
 //
 //   image_generator --out DIR [--state FILE] [--no-atlases] [--no-16bit | --no-16bit-png]
-//   [MANIFEST|FOLDER]... image_generator --list [MANIFEST|FOLDER]...
+//   [--lang FOLDER] [MANIFEST|FOLDER]... image_generator --list [--lang FOLDER] [MANIFEST|FOLDER]...
 //
-// Without manifests it reads every *.txt in the source folder it was built from.
+// Without manifests it reads every *.txt in the source folder it was built from, and the
+// language tables beside it. --lang FOLDER draws each picture with words again in every
+// language of FOLDER's tables, as lang/<tag>/<path>.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "Draw.h"
 #include "Generator.h"
+#include "Languages.h"
 #include "Manifest.h"
 
 #ifndef IMAGES_MANIFEST_DIR
@@ -22,9 +25,9 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: image_generator --out DIR [--state FILE] [--quiet] [--no-atlases]\n"
-                 "                       [--no-16bit | --no-16bit-png]\n"
+                 "                       [--no-16bit | --no-16bit-png] [--lang FOLDER]\n"
                  "                       [MANIFEST|FOLDER]...\n"
-                 "       image_generator --list [MANIFEST|FOLDER]...\n"
+                 "       image_generator --list [--lang FOLDER] [MANIFEST|FOLDER]...\n"
                  "       image_generator --kinds\n");
     return 2;
 }
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     bool list = false, listKinds = false, quiet = false;
     images::GenerateOptions options;
     std::vector<std::string> inputs;
+    std::string langDir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--list") {
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
             options.formats = false;
         } else if (a == "--no-16bit-png") {
             options.pngFormats = false;
+        } else if (a == "--lang" && i + 1 < argc) {
+            langDir = argv[++i];
         } else if ((a == "--out" || a == "--state") && i + 1 < argc) {
             (a == "--out" ? options.outDir : options.stateFile) = argv[++i];
         } else if (!a.empty() && a[0] == '-') {
@@ -67,13 +73,27 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!list && options.outDir.empty()) return usage();
-    if (inputs.empty()) inputs.push_back(IMAGES_MANIFEST_DIR);
+    if (inputs.empty()) {
+        inputs.push_back(IMAGES_MANIFEST_DIR);
+        if (langDir.empty()) langDir = IMAGES_MANIFEST_DIR "/../lang";
+    }
 
     std::vector<images::Entry> entries;
     images::ParseError parseError;
     if (!images::loadManifests(inputs, entries, parseError)) {
         std::fprintf(stderr, "image_generator: %s\n", parseError.message.c_str());
         return 1;
+    }
+    if (!langDir.empty()) {
+        images::Languages languages;
+        std::string error;
+        std::vector<images::Entry> translated;
+        if (!images::loadLanguages(langDir, languages, error) ||
+            !images::languageEntries(entries, languages, translated, error)) {
+            std::fprintf(stderr, "image_generator: %s\n", error.c_str());
+            return 1;
+        }
+        entries.insert(entries.end(), translated.begin(), translated.end());
     }
     if (list) {
         for (const auto& e : entries)

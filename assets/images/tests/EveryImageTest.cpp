@@ -1,4 +1,4 @@
-// Every image the build made, against a fresh drawing of its entry: a 16-bit image must
+// Every image the build made (each language's too), against a fresh drawing of its entry: a 16-bit image must
 // look the same as drawn, and a 32-bit one must be exactly as drawn, wherever it is stored
 // (a file of its own or a region of an atlas page).
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "Generator.h"
+#include "Languages.h"
 #include "Manifest.h"
 #include "Pixels.h"
 #include "ReadAll.h"
@@ -36,6 +37,14 @@ TEST(EveryImage, LooksAsDrawnInTheFormatItWasGiven) {
     std::vector<Entry> entries;
     ParseError perr;
     ASSERT_TRUE(loadManifests({IMAGES_MANIFEST_DIR}, entries, perr)) << perr.message;
+    // Each language's pictures with words, in their own folders, are held to the same bound.
+    Languages languages;
+    std::vector<Entry> translated;
+    std::string langError;
+    ASSERT_TRUE(loadLanguages(IMAGES_MANIFEST_DIR "/../lang", languages, langError) &&
+                languageEntries(entries, languages, translated, langError))
+        << langError;
+    entries.insert(entries.end(), translated.begin(), translated.end());
     const fs::path root(IMAGES_ASSET_DIR);
 
     std::map<std::string, Stored> stored;  // by path

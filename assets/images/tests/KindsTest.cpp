@@ -47,7 +47,8 @@ int visiblePixels(const std::string& png) {
 class EveryKind : public ::testing::TestWithParam<std::string> {};
 
 // Each kind must draw something with its defaults alone, and must survive sizes far from
-// the ones it was designed at.
+// the ones it was designed at: where its words would be too small to read there, it fails
+// saying so.
 TEST_P(EveryKind, DrawsWithDefaultsAtAnySize) {
     const std::string extra = GetParam() == "text" ? " \"Hi\"" : "";
     for (const char* size : {"120x90", "90x160", "3x3", "1x40"}) {
@@ -57,7 +58,12 @@ TEST_P(EveryKind, DrawsWithDefaultsAtAnySize) {
                                   entries, perr))
             << perr.message;
         std::string bytes, error;
-        ASSERT_TRUE(renderEntry(entries[0], bytes, error)) << size << ": " << error;
+        const bool tiny = std::string(size) == "3x3" || std::string(size) == "1x40";
+        if (!renderEntry(entries[0], bytes, error)) {
+            EXPECT_TRUE(tiny && error.find("below the readable") != std::string::npos)
+                << size << ": " << error;
+            continue;
+        }
         const int visible = visiblePixels(bytes);
         ASSERT_GE(visible, 0) << size << ": output is not a readable PNG";
         if (std::string(size) == "120x90") {

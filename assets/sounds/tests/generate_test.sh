@@ -74,18 +74,68 @@ bad=(
     "drum|a | music | | C5:2 ; C3:2 ; kx|unknown drum"
     "too_long|a | voice | max=0.3 | A sentence far too long to say in a third of a second|longer than 0.3s"
 )
-for c in "${bad[@]}"; do
-    what="${c%%|*}"
-    expect="${c##*|}"
-    body="${c#*|}"
-    body="${body%|*}"
-    printf '%b\n' "$body" >"$work/bad.txt"
-    rm -rf "$work/o" "$work/s"
-    run "$work/bad.txt" "$work/o" "$work/s"
-    [ "$status" != 0 ] || fail "$what: the run passed"
-    [[ "$output" == *"$expect"* ]] || fail "$what: expected '$expect' in: $output"
-    [ ! -e "$work/o/a.ogg" ] && [ ! -e "$work/s/a.hash" ] || fail "$what: left a file for the bad entry"
-done
+# each_bad RUNNER CASE...: each case "what|file text|expected message" must fail that way and
+# leave no file behind for entry a.
+each_bad() {
+    local runner="$1" c what expect body
+    shift
+    for c in "$@"; do
+        what="${c%%|*}"
+        expect="${c##*|}"
+        body="${c#*|}"
+        body="${body%|*}"
+        printf '%b\n' "$body" >"$work/bad.txt"
+        rm -rf "$work/o" "$work/s"
+        "$runner" "$work/bad.txt" "$work/o" "$work/s"
+        [ "$status" != 0 ] || fail "$what: the run passed"
+        [[ "$output" == *"$expect"* ]] || fail "$what: expected '$expect' in: $output"
+        [ ! -e "$work/o/a.ogg" ] && [ ! -e "$work/s/a.hash" ] || fail "$what: left a file for the bad entry"
+    done
+}
+each_bad run "${bad[@]}"
+
+# A language's table: only the voice cues, each spoken with the table's voice and the entry's
+# own variant and pace, and remade only when its own line changes.
+cat >"$work/lm.txt" <<'M'
+tick | effect | | synth 0.05 sine 1000 fade h 0 0.05 0.04
+hello | voice | v=en-us+f3 s=150 | Hello there!
+bye | voice | v=en-us+m3 s=150 max=1.5 | Bye bye!
+M
+cat >"$work/de.txt" <<'M'
+# German
+voice de
+cue hello | Hello there! | Hallo du!
+cue bye | Bye bye! | Tschüss!
+word PLAY | SPIELEN
+M
+langrun() { # table out state
+    output="$(bash "$gen" --out "$2" --state "$3" --jobs 2 --lang "$1" "$work/lm.txt" 2>&1)"
+    status=$?
+}
+langrun "$work/de.txt" "$work/de" "$work/sde"
+[ "$status" = 0 ] || fail "the language run failed: $output"
+[[ "$output" == *"made 2 of 2"* ]] || fail "a language makes its two voice cues and no effect: $output"
+[ -s "$work/de/hello.ogg" ] && [ -s "$work/de/bye.ogg" ] && [ ! -e "$work/de/tick.ogg" ] ||
+    fail "the language's folder: $(ls "$work/de")"
+# The same bytes as an entry that names the German voice itself.
+printf 'hello | voice | v=de+f3 s=150 | Hallo du!\n' >"$work/dm.txt"
+run "$work/dm.txt" "$work/dm" "$work/sdm"
+cmp -s "$work/de/hello.ogg" "$work/dm/hello.ogg" ||
+    fail "the cue was not spoken by the table's voice with the entry's variant and pace"
+sed -i 's/| Tschüss!/| Tschüss, bis bald!/' "$work/de.txt"
+langrun "$work/de.txt" "$work/de" "$work/sde"
+[[ "$output" == *"made 1 of 2"* ]] || fail "only the changed cue should be made again: $output"
+
+lbad=(
+    "missing|voice de\ncue hello | Hello there! | Hallo!|no 'cue bye"
+    "unknown|voice de\ncue hello | x | Hallo!\ncue bye | x | Tschüss!\ncue tick | x | Tick!|tick is no voice cue"
+    "novoice|cue hello | x | Hallo!\ncue bye | x | Tschüss!|no 'voice NAME' line"
+    "twice|voice de\ncue hello | x | Hallo!\ncue hello | x | Hi!\ncue bye | x | Tschüss!|given twice"
+    "fields|voice de\ncue hello | Hallo!\ncue bye | x | Tschüss!|expected 'cue NAME"
+    "line|voice de\nhello = Hallo|expected a voice, cue or word line"
+    "too_long|voice de\ncue hello | x | Hallo!\ncue bye | x | Auf Wiedersehen, bis zum nächsten Mal, und vielen Dank für alles!|longer than 1.5s"
+)
+each_bad langrun "${lbad[@]}"
 
 [ "$failures" = 0 ] && echo "generate.sh: all checks passed"
 exit $((failures > 0))

@@ -117,7 +117,7 @@ TEST_F(WebAssetCopy, EveryOtherFileIsTheSamePixelsOrBytesAndNothingIsLostOrAdded
     }
 }
 
-TEST_F(WebAssetCopy, TheCutDownFontDrawsEveryLatinCharacterAsTheWholeFontDoes) {
+TEST_F(WebAssetCopy, TheCutDownFontDrawsEveryLatinCharacterAndEveryLanguagesWordsAsTheWholeFontDoes) {
     std::string text;
     auto add = [&text](int c) {
         if (c < 0x80) {
@@ -138,9 +138,27 @@ TEST_F(WebAssetCopy, TheCutDownFontDrawsEveryLatinCharacterAsTheWholeFontDoes) {
     for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2122})
         add(c);
     text += "\xFF";  // bad UTF-8 draws the replacement character
+    // And every language's own words (the last field of its cue and word lines).
+    int tables = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(__FILE__).parent_path() / "../../../assets/lang")) {
+        if (e.path().extension() != ".txt" || e.path().stem() == "names") continue;
+        ++tables;
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("cue ", 0) == 0 || line.rfind("word ", 0) == 0)
+                text += line.substr(line.rfind('|') + 1);
+    }
+    EXPECT_EQ(tables, 9);
     const auto whole = engine::stb::TrueTypeFace::open(EMBERFEAST_WEB_FONT_SOURCE, 24);
     const auto cut = engine::stb::TrueTypeFace::open((kCopy / "font.ttf").string(), 24);
     ASSERT_TRUE(whole && cut);
+    {
+        // The cut grows by what the languages write, no more: a letter none of them uses is left out.
+        engine::ImageData a, b;
+        ASSERT_TRUE(whole->render("\xC5\x98", a));  // U+0158, R with caron
+        ASSERT_TRUE(cut->render("\xC5\x98", b));
+        EXPECT_NE(a.rgba, b.rgba);
+    }
     EXPECT_EQ(cut->lineSkip(), whole->lineSkip());
     // One line at a time keeps a difference easy to place.
     for (std::size_t at = 0; at < text.size();) {
