@@ -23,8 +23,11 @@ plain=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
 grep -q '"ev":"sfx","name":"sfx/menu5_step1.ogg",.*"lang":"id"' "$work/id.jsonl" ||
     fail "LANG=id_ID.UTF-8 did not play the Indonesian sfx/menu5_step1.ogg: $(grep menu5_step1 "$work/id.jsonl")"
 # gettext's order: LC_ALL over LANG, LANGUAGE first, C ignoring LANGUAGE.
+# Portugal's Portuguese takes Brazil's where the build has it.
+brazil=""
+[ -d "$EMBERFEAST_ASSETS/lang/pt-BR" ] && brazil=pt-BR
 for case in "LANG=C.UTF-8:" "LC_ALL=de_DE.UTF-8 LANG=id_ID.UTF-8:de" "LANGUAGE=de:id LANG=fr_FR.UTF-8:de" \
-    "LANGUAGE=id LANG=C:" "LANG=pt_PT.UTF-8:"; do
+    "LANGUAGE=id LANG=C:" "LANG=ja_JP.UTF-8:" "LANG=pt_PT.UTF-8:$brazil"; do
     vars="${case%:*}"
     want="${case##*:}"
     # shellcheck disable=SC2086
