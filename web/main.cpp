@@ -176,8 +176,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void emberfeast_relay_back() {
 
 namespace {
 
-// What needs no asset: the settings, the WebGL context, the renderer and the sound device. It
-// runs while the boot pack is still on its way.
+// What needs no asset: the boot's start (settings, trace, the game and its first scene's name),
+// the WebGL context, the renderer and the sound device. It runs while the boot pack is still on
+// its way.
 void startGame(WebGame& g) {
     std::string error;
     if (!runner::startGame(g.boot, kSettingsFile, error)) return fail(error);
