@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "core/GlobalVar.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/packs/Packs.h"
@@ -28,11 +26,8 @@
 #include "runner/language/StartLanguage.h"
 #include "runner/options/Options.h"
 #include "runner/options/QueryOptions.h"
-#include "runner/start/SceneStart.h"
-#include "runner/trace/Trace.h"
-#include "runner/trace/TraceHooks.h"
+#include "runner/start/Boot.h"
 #include "scenes/ScenePacks.h"
-#include "scenes/SceneRegistry.h"
 
 namespace {
 
@@ -82,11 +77,9 @@ EM_JS(void, pageMark, (const char* name), { performance.mark("emberfeast: " + UT
 
 // Everything a running page holds; it lives until the page goes.
 struct WebGame {
-    runner::Options options;
+    runner::Boot boot;
+    runner::Options& options = boot.options;
     bool fixedSize = false;
-    std::unique_ptr<engine::Director> director;
-    runner::TraceWriter trace;
-    std::optional<runner::TraceHooks> hooks;
     std::unique_ptr<engine::WebHost> host;
     std::optional<runner::AutoplayRun> autoplay;
     double autoplayLimit = 0;
@@ -106,7 +99,7 @@ void fail(const std::string& message) {
 
 // The bot's run ends as a headless desktop run does: checked before every step.
 bool keepRunning(WebGame& g) {
-    const double t = g.director->time() + 1e-9;
+    const double t = g.boot.director->time() + 1e-9;
     if (g.options.seconds > 0 && t >= g.options.seconds) return false;
     if (!g.autoplay) return true;
     return !(g.autoplay->done() || (g.options.seconds <= 0 && t >= g.autoplayLimit));
@@ -128,8 +121,8 @@ void finish(WebGame& g) {
         const int result = g.autoplay->finish(!g.autoplay->done());
         if (g.code == 0) g.code = result;
     }
-    if (g.trace.isOpen()) g.trace.write("exit");
-    g.hooks.reset();
+    if (g.boot.trace.isOpen()) g.boot.trace.write("exit");
+    g.boot.hooks.reset();
     const auto& s = g.host->frameStats();
     reportFrames(static_cast<int>(s.frames), static_cast<int>(s.steps), s.totalMs, s.maxMs);
     std::fflush(stdout);
@@ -155,11 +148,11 @@ namespace {
 // touches, which the next step delivers.
 void relayBotInput(WebGame& g) {
     const long step = g.host->frameStats().steps;
-    if (g.relayOut || g.relayPlanned == step || g.director->hasWaitingChange()) return;
+    if (g.relayOut || g.relayPlanned == step || g.boot.director->hasWaitingChange()) return;
     g.relayPlanned = step;
     g.autoplay->afterFrame();
     g.autoplay->beforeFrame();
-    for (const engine::InputEvent& e : g.director->events().takePending()) {
+    for (const engine::InputEvent& e : g.boot.director->events().takePending()) {
         relayInput(static_cast<int>(e.kind), e.location.x, e.location.y, e.keyCode);
         g.relayOut = true;
     }
@@ -185,53 +178,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void emberfeast_relay_back() {
 
 namespace {
 
-// What needs no asset: the settings, the WebGL context, the renderer and the sound device. It
-// runs while the boot pack is still on its way.
+// What needs no asset: the boot's start (settings, trace, the game and its first scene's name),
+// the WebGL context, the renderer and the sound device. It runs while the boot pack is still on
+// its way.
 void startGame(WebGame& g) {
-    runner::Options& options = g.options;
-    if (options.seed) {
-        GlobalVar::seedRandom(*options.seed);
-        engine::Random::seed(*options.seed);
-    }
-    engine::SettingsStore& settings = engine::SettingsStore::open(kSettingsFile);
+    std::string error;
+    if (!runner::startGame(g.boot, kSettingsFile, error)) return fail(error);
     // Every write (and a bad file moved aside when opening) goes to the browser's storage.
-    settings.addObserver([](const engine::SettingsStore::Write&) { engine::web::BrowserStorage::flush(); });
+    engine::SettingsStore::shared().addObserver(
+        [](const engine::SettingsStore::Write&) { engine::web::BrowserStorage::flush(); });
     engine::web::BrowserStorage::flush();
-
-    g.director = std::make_unique<engine::Director>(options.host.width, options.host.height);
-    engine::Director& director = *g.director;
-    if (!options.trace.empty()) {
-        if (!g.trace.open(options.trace)) return fail("cannot write the trace");
-        g.hooks.emplace(director, g.trace);
-    }
-
-    emberfeast_main(nullptr);
-    auto* app = static_cast<GameApp*>(engine::Application::instance());
-    app->initGLContextAttrs();
-    options.host.gl = engine::Application::glContextAttributes();
-    options.host.title = GameApp::kViewName;
     engine::AudioEngine::init("openal");
 
-    g.host = std::make_unique<engine::WebHost>(options.host, g.fixedSize);
+    g.host = std::make_unique<engine::WebHost>(g.options.host, g.fixedSize);
     g.host->setAskFullscreen(g.page.askFullscreen);
     exposeSteps();
-    std::string error;
-    if (!g.host->start(director, &error)) return fail("cannot draw on this page: " + error);
+    if (!g.host->start(*g.boot.director, &error)) return fail("cannot draw on this page: " + error);
     g.started = true;
 }
 
 // The rest needs the boot pack: the first scene reads its files at once.
 void launchGame(WebGame& g) {
     runner::Options& options = g.options;
-    engine::Director& director = *g.director;
-    auto* app = static_cast<GameApp*>(engine::Application::instance());
+    engine::Director& director = *g.boot.director;
+    GameApp* app = g.boot.app;
     g.host->setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
                                    [app] { app->applicationWillEnterForeground(); });
-    if (!options.scene.empty()) {
-        if (!scenes::isBuilt(options.scene)) return fail("no scene named " + options.scene + " is built");
-        runner::prepareSceneStart(options.scene);
-        GameApp::setFirstScene(options.scene);
-    }
     if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
     pageMark("first scene made");
 
@@ -242,12 +214,12 @@ void launchGame(WebGame& g) {
     const bool relay = g.page.relayTouches && g.autoplay.has_value();
     if (relay) g.host->setHold([&g] { return relayHolds(g); });
     g.host->setBeforeStep([&g, relay] {
-        const bool waiting = g.director->isWaitingForPacks();
+        const bool waiting = g.boot.director->isWaitingForPacks();
         reportWaiting(waiting ? 1 : 0);
-        if (!waiting && g.director->runningScene()) reportFirstStep();
+        if (!waiting && g.boot.director->runningScene()) reportFirstStep();
         // Frames spent waiting for a pack hold game time, up to the one that opens the scene;
         // the bot waits with them, so it plans for the states the desktop's bot sees.
-        if (g.autoplay && !g.director->hasWaitingChange()) {
+        if (g.autoplay && !g.boot.director->hasWaitingChange()) {
             if (relay) {
                 relayBotInput(g);
             } else {
@@ -301,7 +273,7 @@ int main() {
     gGame = new WebGame();
     gGame->page = page;
     std::string error;
-    if (!runner::parseOptions(args, gGame->options, error)) {
+    if (!runner::readCommandLine(args, gGame->boot, error)) {
         fail(error);
         return 0;
     }

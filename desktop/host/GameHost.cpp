@@ -2,41 +2,28 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/GameApp.h"
-#include "app/Main.h"
-#include "core/CustomVar.h"
-#include "core/GlobalVar.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/SettingsStore.h"
 #include "runner/autoplay/Autoplay.h"
 #include "runner/language/StartLanguage.h"
 #include "runner/monkey/Monkey.h"
 #include "runner/options/Options.h"
 #include "runner/script/Script.h"
+#include "runner/start/Boot.h"
 #include "runner/start/SceneDump.h"
-#include "runner/start/SceneStart.h"
 #include "runner/trace/Trace.h"
 #include "runner/trace/TraceHooks.h"
-#include "scenes/SceneRegistry.h"
-#include "scenes/frame/FamilyTable.h"
 
 namespace desktop {
 
@@ -51,48 +38,6 @@ bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
-}
-
-// False with `why` set when the file cannot be read whole.
-bool readFile(const std::string& path, std::string& out, std::string& why) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(path, ec).type();
-    if (type == std::filesystem::file_type::not_found) {
-        why = "no such file";
-        return false;
-    }
-    if (type == std::filesystem::file_type::directory) {
-        why = "it is a folder";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        why = "read error";
-        return false;
-    }
-    out = ss.str();
-    return true;
-}
-
-// "no scene named X (scenes: A, B, ...)" for a scene that cannot be started; empty when it can.
-std::string sceneProblem(const std::string& name) {
-    if (scenes::isBuilt(name)) return {};
-    std::string built;
-    bool known = false;
-    for (const auto& entry : scenes::allScenes()) {
-        if (entry.name == name) known = true;
-        if (!entry.factory) continue;
-        if (!built.empty()) built += ", ";
-        built += entry.name;
-    }
-    return (known ? "scene " + name + " is not built yet" : "no scene named " + name) + " (scenes: " + built +
-           ")";
 }
 
 // Where a script's commands go: the director's input queue and the application.
@@ -192,9 +137,10 @@ std::string rendererFor(const Options& options, const ParsedScript* script) {
 }
 
 int runGame(const std::vector<std::string>& args) {
-    Options options;
+    Boot boot;
+    Options& options = boot.options;
     std::string error;
-    if (!parseOptions(args, options, error)) {
+    if (!readCommandLine(args, boot, error)) {
         std::fprintf(stderr, "emberfeast: %s\n", error.c_str());
         return 2;
     }
@@ -203,19 +149,6 @@ int runGame(const std::vector<std::string>& args) {
         return 0;
     }
     chooseStartLanguage(options.language, desktopLanguagePreferences(), desktopBuiltLanguages());
-    if (!options.scene.empty()) {
-        if (const std::string problem = sceneProblem(options.scene); !problem.empty()) {
-            std::fprintf(stderr, "emberfeast: %s\n", problem.c_str());
-            return 2;
-        }
-    }
-    // The store keeps a bad file aside by renaming it: never do that to a folder named by hand.
-    if (std::error_code ec;
-        !options.settings.empty() && std::filesystem::is_directory(options.settings, ec)) {
-        std::fprintf(stderr, "emberfeast: bad --settings '%s' (it is a folder; want a file)\n",
-                     options.settings.c_str());
-        return 2;
-    }
     if (!options.host.headless && !hasDisplay()) {
         const bool plain = options.script.empty() && options.scene.empty() && !options.autoplay &&
                            options.gallery.empty() && options.shots.empty();
@@ -232,47 +165,16 @@ int runGame(const std::vector<std::string>& args) {
     }
     if (options.host.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    std::optional<ParsedScript> script;
-    if (!options.script.empty()) {
-        std::string text, why;
-        if (!readFile(options.script, text, why)) {
-            std::fprintf(stderr, "emberfeast: cannot read script %s: %s\n", options.script.c_str(),
-                         why.c_str());
-            return 2;
-        }
-        script = parseScript(text);
-        if (!script->ok()) {
-            std::fprintf(stderr, "emberfeast: %s: %s\n", options.script.c_str(), script->error.c_str());
-            return 2;
-        }
-    }
-
-    if (options.seed) {
-        GlobalVar::seedRandom(*options.seed);
-        engine::Random::seed(*options.seed);
-    }
-    TraceWriter trace;
-    if (!options.trace.empty() && !trace.open(options.trace)) {
-        std::fprintf(stderr, "emberfeast: cannot write trace %s\n", options.trace.c_str());
+    if (!startGame(boot, settingsFileFor(options), error)) {
+        std::fprintf(stderr, "emberfeast: %s\n", error.c_str());
         return 2;
     }
-    engine::SettingsStore::open(settingsFileFor(options));
-
-    engine::Director director(options.host.width, options.host.height);
-    std::optional<TraceHooks> hooks;
-    if (trace.isOpen()) hooks.emplace(director, trace);
-
-    emberfeast_main(nullptr);
-    auto* app = static_cast<GameApp*>(engine::Application::instance());
-    app->initGLContextAttrs();
-    options.host.gl = engine::Application::glContextAttributes();
-    options.host.title = GameApp::kViewName;
+    engine::Director& director = *boot.director;
+    GameApp* app = boot.app;
+    std::optional<ParsedScript>& script = boot.script;
+    TraceWriter& trace = boot.trace;
 
     options.host.renderer = rendererFor(options, script ? &*script : nullptr);
-    if (!options.scene.empty()) {
-        prepareSceneStart(options.scene);
-        GameApp::setFirstScene(options.scene);
-    }
     // The first screen's images decode on the worker while GL starts.
     if (options.host.renderer != "null") GameApp::prefetchFirstScene();
 
@@ -401,7 +303,7 @@ int runGame(const std::vector<std::string>& args) {
             if (code == 0) code = result;
         }
         if (trace.isOpen()) trace.write("exit");
-        hooks.reset();
+        boot.hooks.reset();
         engine::AudioEngine::shared().shutdown();
     }
     return code;

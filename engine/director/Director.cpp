@@ -1,27 +1,18 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/Heap.h"
 #include "engine/base/Log.h"
+#include "engine/director/WaitingRing.h"
 #include "engine/packs/Packs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 Director* gCurrent = nullptr;
-
-// The waiting indicator: a ring of dots going round, low in the middle of the screen.
-constexpr int kWaitDots = 8;
-constexpr float kWaitRadius = 22.0f;
-constexpr float kWaitDotSize = 8.0f;
-constexpr float kWaitTurnSeconds = 1.0f;
-constexpr float kWaitVeil = 0.35f;
-constexpr const char* kWaitFailedText = "The game could not load. Tap to try again.";
 }  // namespace
 
 Director::Director(int windowWidth, int windowHeight)
@@ -185,41 +176,11 @@ void Director::stepWaiting(float dt) {
 }
 
 void Director::addWaitingIndicator(DrawList& out) {
-    const Size vs = visibleSize();
-    auto quad = [&out](float x0, float y0, float x1, float y1, Color4B c) {
-        const Vertex q[4] = {{x0, y0, 0, 0, c}, {x1, y0, 1, 0, c}, {x1, y1, 1, 1, c}, {x0, y1, 0, 1, c}};
-        out.addQuad(nullptr, BlendMode::Normal, q);
-    };
-    quad(0, 0, vs.width, vs.height, {0, 0, 0, static_cast<std::uint8_t>(kWaitVeil * 255.0f)});
-    const bool failed = !pending_.empty() && Packs::shared().anyFailed(pending_.front().packs);
-    const float cx = vs.width * 0.5f;
-    const float cy = vs.height * 0.25f;
-    if (failed) {
-        // A still red ring says it without words (the font may be in the pack that failed).
-        for (int i = 0; i < kWaitDots; ++i) {
-            const float angle = static_cast<float>(i) / kWaitDots * 6.2831853f;
-            const float x = cx + kWaitRadius * std::sin(angle);
-            const float y = cy + kWaitRadius * std::cos(angle);
-            const float h = kWaitDotSize * 0.5f;
-            quad(x - h, y - h, x + h, y + h, {230, 60, 40, 255});
-        }
-        if (!waitLine_ || !waitLine_->hasFont()) waitLine_ = Label::create(kWaitFailedText, {}, 30);
-        waitLine_->setPosition(cx, cy - 2.5f * kWaitRadius);
-        waitLine_->visit(out, AffineTransform(), 255);
-        return;
-    }
-    // The brightest dot leads, going round clockwise once a second.
-    const float turn = static_cast<float>(std::fmod(waitSeconds_ / kWaitTurnSeconds, 1.0));
-    const int lead = static_cast<int>(turn * kWaitDots) % kWaitDots;
-    for (int i = 0; i < kWaitDots; ++i) {
-        const float angle = static_cast<float>(i) / kWaitDots * 6.2831853f;
-        const float x = cx + kWaitRadius * std::sin(angle);
-        const float y = cy + kWaitRadius * std::cos(angle);
-        const int behind = (lead - i + kWaitDots) % kWaitDots;
-        const auto alpha = static_cast<std::uint8_t>(255 - behind * 200 / kWaitDots);
-        const float h = kWaitDotSize * 0.5f;
-        quad(x - h, y - h, x + h, y + h, {255, 255, 255, alpha});
-    }
+    if (!waitRing_) waitRing_ = WaitingRing::create();
+    waitRing_->setContentSize(visibleSize());
+    waitRing_->setSeconds(waitSeconds_);
+    waitRing_->setFailed(!pending_.empty() && Packs::shared().anyFailed(pending_.front().packs));
+    waitRing_->visit(out, AffineTransform(), 255);
 }
 
 void Director::applyPendingChange() {

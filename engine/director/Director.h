@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Label;
+class WaitingRing;
 class Node;
 class Renderer;
 class Scene;
@@ -165,7 +165,7 @@ private:
     std::vector<std::shared_ptr<Node>> steppable_;
     Director* previous_ = nullptr;
     double waitSeconds_ = 0;  // how long the current wait has lasted, for the indicator
-    std::shared_ptr<Label> waitLine_;
+    std::shared_ptr<WaitingRing> waitRing_;
 };
 
 }  // namespace engine

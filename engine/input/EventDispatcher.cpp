@@ -34,10 +34,46 @@ void EventDispatcher::notify(const InputEvent& e, bool claimed) {
         if (fn) fn(e, claimed);
 }
 
+// False for an event of a finger that is not the touch: put down while another was down, or
+// taken away by the system. The first finger down is the touch until it lifts, whether the
+// scene got it or not.
+bool EventDispatcher::keepToOneFinger(InputEvent& e) {
+    using K = InputEvent::Kind;
+    if (e.kind == K::KeyDown || e.kind == K::KeyUp) return true;
+    const auto ignored = std::find(ignored_.begin(), ignored_.end(), e.id);
+    if (e.kind == K::TouchDown) {
+        // An id comes back only after its finger lifted, seen or not.
+        if (ignored != ignored_.end()) ignored_.erase(ignored);
+        if (finger_ && *finger_ != e.id) {
+            ignored_.push_back(e.id);
+            return false;
+        }
+        finger_ = e.id;
+        fingerWentDown_ = true;
+        return true;
+    }
+    if (e.id == kFingerDown) {
+        if (!finger_) return false;
+        e.id = *finger_;
+        finger_.reset();
+        ignored_.push_back(e.id);
+        return true;
+    }
+    if (ignored != ignored_.end()) {
+        if (e.kind != K::TouchMove) ignored_.erase(ignored);
+        return false;
+    }
+    if (!finger_) return true;  // no finger down: delivered, for nobody to claim
+    if (*finger_ != e.id) return false;
+    if (e.kind != K::TouchMove) finger_.reset();
+    return true;
+}
+
 void EventDispatcher::deliver(Node* root, bool blocked) {
     while (!pending_.empty()) {
         InputEvent e = pending_.front();
         pending_.pop_front();
+        if (!keepToOneFinger(e)) continue;
         bool claimed = false;
         if (root && !blocked) {
             if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) {
@@ -54,11 +90,9 @@ void EventDispatcher::deliver(Node* root, bool blocked) {
 }
 
 bool EventDispatcher::discard() {
-    bool down = false;
-    for (const InputEvent& e : pending_)
-        down |= e.kind == InputEvent::Kind::TouchDown;
+    fingerWentDown_ = false;
     deliver(nullptr, true);
-    return down;
+    return fingerWentDown_;
 }
 
 bool EventDispatcher::stillAttached(const Claim& c, std::shared_ptr<Node>& node,
@@ -74,7 +108,7 @@ bool EventDispatcher::stillAttached(const Claim& c, std::shared_ptr<Node>& node,
 bool EventDispatcher::dispatchTouch(Node* root, const InputEvent& e) {
     using K = InputEvent::Kind;
     if (e.kind == K::TouchDown) {
-        if (active_) return false;  // a second finger is ignored
+        if (active_) return false;  // the same finger again: it is down already
         active_ = true;
         touch_ = {e.id, e.location, e.location, e.location};
         claims_.clear();

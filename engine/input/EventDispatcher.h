@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,15 +24,23 @@ struct InputEvent {
 };
 
 // Hands queued input to the listeners of the running scene: touch listeners front to
-// back in drawing order, the first claiming listener keeps the touch; one touch at a time.
+// back in drawing order, the first claiming listener keeps the touch. One touch at a time:
+// a finger put down while another is down is ignored, down to its lift, and nothing (observers
+// included) sees it.
 class EventDispatcher {
 public:
+    // The finger id of a cancel for whichever finger is down when it is delivered.
+    static constexpr int kFingerDown = std::numeric_limits<int>::min();
+
     void queue(const InputEvent& e) { pending_.push_back(e); }
     void touchDown(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchDown, id, p, 0}); }
     void touchMove(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchMove, id, p, 0}); }
     void touchUp(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchUp, id, p, 0}); }
     // The system took the touch away (a call, the app leaving): no activation.
     void touchCancel(Vec2 p, int id = 0) { queue({InputEvent::Kind::TouchCancel, id, p, 0}); }
+    // The same for whichever finger is down at delivery (nothing when none is): the host need
+    // not know which. The finger may still be on the glass: its later moves and lift are ignored.
+    void cancelTouch() { touchCancel({}, kFingerDown); }
     void keyDown(int code) { queue({InputEvent::Kind::KeyDown, 0, {}, code}); }
     void keyUp(int code) { queue({InputEvent::Kind::KeyUp, 0, {}, code}); }
     // Takes back what is queued and not yet delivered, oldest first (a host that sends a
@@ -59,12 +69,16 @@ private:
         std::weak_ptr<Node> node;
         std::weak_ptr<TouchListener> listener;
     };
+    bool keepToOneFinger(InputEvent& e);
     bool dispatchTouch(Node* root, const InputEvent& e);
     void dispatchKey(Node* root, const InputEvent& e);
     static bool stillAttached(const Claim& c, std::shared_ptr<Node>& node,
                               std::shared_ptr<TouchListener>& listener);
 
     std::deque<InputEvent> pending_;
+    std::optional<int> finger_;  // the finger down, delivered or not
+    std::vector<int> ignored_;   // fingers down that are not the touch
+    bool fingerWentDown_ = false;
     std::vector<Claim> claims_;
     bool active_ = false;
     Touch touch_;

@@ -42,11 +42,8 @@ DisplayFrame stepDisplayFrame(Director& director, int steps, const std::function
     return frame;
 }
 
-void sendToBackground(Director& director, bool& fingerDown, const std::function<void()>& callback) {
-    if (fingerDown) {
-        fingerDown = false;
-        director.events().queue({InputEvent::Kind::TouchCancel, 0, {}, 0});
-    }
+void sendToBackground(Director& director, const std::function<void()>& callback) {
+    director.events().cancelTouch();
     if (callback) {
         callback();
     } else {

@@ -35,7 +35,7 @@ DisplayFrame stepDisplayFrame(Director& director, int steps, const std::function
 // The game goes to the background: a finger still down is cancelled (the system lifted it, not
 // the player, so nobody may take it as a tap), then `callback` runs, or without one the frame
 // loop stops.
-void sendToBackground(Director& director, bool& fingerDown, const std::function<void()>& callback);
+void sendToBackground(Director& director, const std::function<void()>& callback);
 // And back: `callback`, or without one the frame loop restarts.
 void bringToForeground(Director& director, const std::function<void()>& callback);
 

@@ -172,7 +172,8 @@ void SdlHost::setBackground(bool on) {
     if (on == background_ || !director_) return;
     background_ = on;
     if (on) {
-        sendToBackground(*director_, mouseDown_, enterBackground_);
+        mouseDown_ = false;
+        sendToBackground(*director_, enterBackground_);
     } else {
         bringToForeground(*director_, enterForeground_);
         pacer_.reset();

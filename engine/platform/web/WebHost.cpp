@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/HostFrame.h"
 #include "engine/platform/web/PhonePage.h"
@@ -20,6 +21,8 @@ constexpr const char* kTag = "host";
 constexpr const char* kCanvas = "#canvas";
 
 enum PointerKind { kDown, kMove, kUp, kCancel };
+// The mouse's finger id, beside the browser's touch identifiers (never negative).
+constexpr int kMouseFinger = -1;
 
 // clang-format off
 EM_JS(double, canvasLeft, (), { return Module.canvas.getBoundingClientRect().left; });
@@ -200,46 +203,46 @@ Vec2 WebHost::toDesign(double clientX, double clientY) const {
 
 bool WebHost::onPointer(int kind, double clientX, double clientY) {
     if (!director_) return false;
+    // The mouse is a finger while its button is down; moving it otherwise is no touch.
     switch (kind) {
         case kDown:
-            if (touching_ || background_) return false;
-            touching_ = true;
-            touchId_ = -1;
-            director_->events().touchDown(toDesign(clientX, clientY));
+            if (mouseDown_ || background_) return false;
+            mouseDown_ = true;
+            director_->events().touchDown(toDesign(clientX, clientY), kMouseFinger);
             return true;
         case kMove:
-            if (!touching_ || touchId_ != -1) return false;
-            director_->events().touchMove(toDesign(clientX, clientY));
+            if (!mouseDown_) return false;
+            director_->events().touchMove(toDesign(clientX, clientY), kMouseFinger);
             return true;
         default:
-            if (!touching_ || touchId_ != -1) return false;
-            touching_ = false;
-            director_->events().touchUp(toDesign(clientX, clientY));
+            if (!mouseDown_) return false;
+            mouseDown_ = false;
+            director_->events().touchUp(toDesign(clientX, clientY), kMouseFinger);
             return true;
     }
 }
 
+// Every finger goes to the dispatcher, which keeps to one of them.
 bool WebHost::onTouch(int kind, long identifier, double clientX, double clientY) {
     if (!director_) return false;
-    if (kind == kDown) {
-        // One finger at a time: a second one is ignored.
-        if (touching_ || background_) return false;
-        touching_ = true;
-        touchId_ = identifier;
-        director_->events().touchDown(toDesign(clientX, clientY));
-        return true;
-    }
-    if (!touching_ || identifier != touchId_) return false;
-    if (kind == kMove) {
-        director_->events().touchMove(toDesign(clientX, clientY));
-        return true;
-    }
-    touching_ = false;
-    touchId_ = -1;
-    if (kind == kUp) {
-        director_->events().touchUp(toDesign(clientX, clientY));
-    } else {
-        director_->events().touchCancel(toDesign(clientX, clientY));
+    // A finger put down on a page in the background is no touch of the game's.
+    if (kind == kDown && background_) return false;
+    const Vec2 p = toDesign(clientX, clientY);
+    const int finger = static_cast<int>(identifier);
+    EventDispatcher& events = director_->events();
+    switch (kind) {
+        case kDown:
+            events.touchDown(p, finger);
+            break;
+        case kMove:
+            events.touchMove(p, finger);
+            break;
+        case kUp:
+            events.touchUp(p, finger);
+            break;
+        default:
+            events.touchCancel(p, finger);
+            break;
     }
     return true;
 }
@@ -275,8 +278,8 @@ void WebHost::setBackground(bool on) {
     if (on == background_ || !director_) return;
     background_ = on;
     if (on) {
-        touchId_ = -1;
-        sendToBackground(*director_, touching_, enterBackground_);
+        mouseDown_ = false;
+        sendToBackground(*director_, enterBackground_);
     } else {
         bringToForeground(*director_, enterForeground_);
         pacer_.reset();

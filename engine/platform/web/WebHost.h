@@ -100,8 +100,7 @@ private:
     bool stale_ = true;  // the canvas does not show the game's present state
     bool askFullscreen_ = true;
     std::function<bool()> hold_;
-    bool touching_ = false;
-    long touchId_ = -1;
+    bool mouseDown_ = false;
     bool running_ = false;
     FrameStats stats_;
 };

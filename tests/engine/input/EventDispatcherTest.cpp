@@ -118,6 +118,108 @@ TEST_F(DispatchTest, SecondFingerIsIgnoredWhileATouchIsActive) {
     EXPECT_EQ(log.size(), 5u);
 }
 
+// One touch at a time: a second finger is ignored from its going down to its lift, whichever
+// lifts first, and nothing sees it (the trace included).
+TEST_F(DispatchTest, ASecondFingerIsIgnoredDownToItsLiftAndNothingSeesIt) {
+    using K = InputEvent::Kind;
+    struct Step {
+        K kind;
+        int finger;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"the second lifts first",
+         {{K::TouchDown, 0},
+          {K::TouchDown, 1},
+          {K::TouchMove, 1},
+          {K::TouchUp, 1},
+          {K::TouchMove, 0},
+          {K::TouchUp, 0}},
+         {"n:began", "n:moved", "n:ended"}},
+        {"the second outlasts the first",
+         {{K::TouchDown, 0}, {K::TouchDown, 1}, {K::TouchUp, 0}, {K::TouchMove, 1}, {K::TouchUp, 1}},
+         {"n:began", "n:ended"}},
+        {"the second is cancelled",
+         {{K::TouchDown, 3}, {K::TouchDown, 4}, {K::TouchCancel, 4}, {K::TouchMove, 3}, {K::TouchUp, 3}},
+         {"n:began", "n:moved", "n:ended"}},
+        {"a third among them",
+         {{K::TouchDown, 0},
+          {K::TouchDown, 1},
+          {K::TouchDown, 2},
+          {K::TouchUp, 1},
+          {K::TouchMove, 2},
+          {K::TouchUp, 0},
+          {K::TouchUp, 2}},
+         {"n:began", "n:ended"}},
+    };
+    listen(add(scene), "n");
+    auto& ev = h.director().events();
+    std::vector<int> seen;
+    ev.setObserver([&](const InputEvent& e, bool) { seen.push_back(e.id); });
+    for (const Case& c : cases) {
+        log.clear();
+        seen.clear();
+        for (const Step& s : c.steps)
+            ev.queue({s.kind, s.finger, {1, 1}, 0});
+        h.step();
+        EXPECT_EQ(log, c.heard) << c.what;
+        const int first = c.steps.front().finger;
+        for (int id : seen)
+            EXPECT_EQ(id, first) << c.what << ": the observer saw finger " << id;
+        EXPECT_FALSE(ev.hasActiveTouch()) << c.what;
+    }
+    // Lifted, the other finger puts down a touch as any.
+    log.clear();
+    ev.touchDown({1, 1}, 1);
+    ev.touchUp({1, 1}, 1);
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:ended"}));
+}
+
+// While nothing reaches the scene (a fade, a wait for packs) the first finger is still the touch.
+TEST_F(DispatchTest, ASecondFingerIsIgnoredWhileInputIsHeldBackToo) {
+    listen(add(scene), "n");
+    auto& ev = h.director().events();
+    ev.touchDown({1, 1}, 0);
+    EXPECT_TRUE(ev.discard());
+    ev.touchDown({5, 5}, 1);
+    EXPECT_FALSE(ev.discard()) << "a second finger counted as a tap";
+    ev.touchUp({5, 5}, 1);
+    ev.touchUp({1, 1}, 0);
+    ev.touchDown({5, 5}, 1);
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began"}));
+}
+
+// The host cancels a finger without knowing which is down; it may still be on the glass, and
+// what it does next is no touch.
+TEST_F(DispatchTest, ACancelOfTheFingerDownTakesWhicheverItIs) {
+    auto l = listen(add(scene), "n");
+    l->onCancelled = [this](const Touch&) { log.push_back("n:cancelled"); };
+    auto& ev = h.director().events();
+    std::vector<std::pair<InputEvent::Kind, int>> seen;
+    ev.setObserver([&](const InputEvent& e, bool) { seen.emplace_back(e.kind, e.id); });
+    ev.cancelTouch();
+    h.step();
+    EXPECT_TRUE(seen.empty()) << "a cancel with no finger down was seen";
+    ev.touchDown({1, 1}, 7);
+    h.step();
+    ev.cancelTouch();
+    ev.touchMove({2, 2}, 7);
+    ev.touchUp({2, 2}, 7);
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:cancelled"}));
+    using K = InputEvent::Kind;
+    EXPECT_EQ(seen, (std::vector<std::pair<K, int>>{{K::TouchDown, 7}, {K::TouchCancel, 7}}));
+    EXPECT_FALSE(ev.hasActiveTouch());
+    h.tap({1, 1});
+    EXPECT_EQ(log.back(), "n:ended");
+}
+
 TEST_F(DispatchTest, UnclaimedTouchStillBlocksASecondFinger) {
     listen(add(scene), "n", false);
     auto& ev = h.director().events();
