@@ -1,6 +1,7 @@
 // How long the page takes on a phone's link: Lighthouse's mobile profile (150 ms round trip,
 // 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower), a fresh browser each run, median of the runs.
 //   node tests/web/bench-load.mjs [--page build/web] [--runs 3] [--timeline] [--compositor gpu|software]
+//                                 [--locale en-US]
 // Prints seconds to the first picture (the splash's first frame), to the menu (its scene handed
 // over, the splash's and loading screen's own seconds included), and to every pack cached (all
 // packs in and the service worker in charge), with the bytes that came over the wire. Seconds
@@ -24,6 +25,8 @@ const page = option("page", "build/web");
 const runs = Number(option("runs", 3));
 const timeline = args.includes("--timeline");
 const compositor = option("compositor", "gpu");
+// The browser's language, which chooses the game's (and so which language packs travel).
+const locale = option("locale", "en-US");
 
 // Requests and marks of the page, ordered by when they start.
 async function printTimeline(tab) {
@@ -51,7 +54,7 @@ async function once(url) {
     args: [...compositorFlags(compositor), "--disable-quic", "--no-first-run", "--disable-background-networking", "--autoplay-policy=no-user-gesture-required"],
   });
   try {
-    const context = await browser.newContext({ viewport: { width: 1136, height: 640 } });
+    const context = await browser.newContext({ viewport: { width: 1136, height: 640 }, locale });
     const tab = await context.newPage();
     const cdp = await throttle(tab);
     let bytes = 0;
