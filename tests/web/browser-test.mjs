@@ -5,20 +5,21 @@
 // menu: the menu's picture at 3.5 s is not blank and matches the desktop's `--shot`;
 // reload: the music switch stays as the player left it across a reload;
 // lifecycle: a touch through the letterbox bars, the page hidden and shown, Escape as back;
-// budget: under a phone's mobile profile, the bytes on the wire before the first picture and in all.
 // firstpicture: on a slow mobile link the first scene runs before the dish packs are in;
 // wait: a scene whose pack is held back waits (time stands still, an indicator shows), then
 //   enters, and its trace is the desktop's;
 // damaged: a pack whose bytes do not match its hash is fetched again and the damaged bytes unused;
 // offline: every file cached, the network cut, the autoplay trace is still the desktop's;
 // update: build A then build B served, B takes over, A's files leave the cache, settings stay;
-// the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs.
+// the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs, the bytes
+// on the wire and the early offline copy (budget, offlinefirst) in offline-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
+import { offlineChecks } from "./offline-checks.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
 
 const [check, ...rest] = process.argv.slice(2);
@@ -301,67 +302,6 @@ async function checkLifecycle(page, url) {
   if (!process.exitCode) console.log("lifecycle: touch through the bars, hidden and shown, Escape as the back key");
 }
 
-// A phone on a slow mobile link: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower.
-const kMobile = { latency: 150, downloadThroughput: (1.6 * 1024 * 1024) / 8, uploadThroughput: (750 * 1024) / 8 };
-// At most this many bytes on the wire before the first picture, and for the whole game.
-const kFirstPictureBudget = 1.5e6;
-const kTotalBudget = 4e6;
-
-async function checkBudget(page, url) {
-  const seen = watch(page);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Network.enable");
-  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
-  await cdp.send("Network.emulateNetworkConditions", { offline: false, ...kMobile });
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  // Per request: the bytes on the wire so far, and its whole count (headers too) once it ends.
-  const requests = new Map();
-  let lastEvent = Date.now();
-  const entry = (id) => {
-    lastEvent = Date.now();
-    if (!requests.has(id)) requests.set(id, { url: "", received: 0, total: null });
-    return requests.get(id);
-  };
-  cdp.on("Network.requestWillBeSent", (e) => (entry(e.requestId).url = e.request.url));
-  cdp.on("Network.dataReceived", (e) => (entry(e.requestId).received += e.encodedDataLength));
-  cdp.on("Network.loadingFinished", (e) => (entry(e.requestId).total = e.encodedDataLength));
-  cdp.on("Network.loadingFailed", (e) => (entry(e.requestId).total = entry(e.requestId).received));
-  const bytes = () => [...requests.values()].reduce((sum, r) => sum + (r.total ?? r.received), 0);
-  let firstPicture = null;
-  await page.exposeFunction("emberfeastFirstPicture", () => (firstPicture ??= bytes()));
-  // The first draw call of the page is its first picture.
-  await page.addInitScript(() => {
-    const proto = WebGLRenderingContext.prototype;
-    for (const name of ["drawArrays", "drawElements"]) {
-      const draw = proto[name];
-      proto[name] = function (...args) {
-        if (!window.emberfeastDrew) {
-          window.emberfeastDrew = true;
-          window.emberfeastFirstPicture();
-        }
-        return draw.apply(this, args);
-      };
-    }
-  });
-  await page.goto(url + "?seed=1");
-  const deadline = Date.now() + 180000;
-  while (firstPicture === null && Date.now() < deadline) await page.waitForTimeout(250);
-  if (firstPicture === null) return fail("no picture within three minutes");
-  // The whole game: until nothing has been asked for or received for three seconds.
-  const pending = () => [...requests.values()].some((r) => r.total === null);
-  while ((pending() || Date.now() - lastEvent < 3000) && Date.now() < deadline) await page.waitForTimeout(250);
-  if (pending()) fail("the page was still loading after three minutes");
-  const total = bytes();
-  const mb = (n) => (n / 1e6).toFixed(2);
-  for (const r of [...requests.values()].sort((a, b) => (b.total ?? 0) - (a.total ?? 0)))
-    console.log(`  ${String(r.total ?? r.received).padStart(9)} ${r.url.replace(url, "")}`);
-  console.log(`budget: ${mb(firstPicture)} MB on the wire before the first picture (at most ${mb(kFirstPictureBudget)}), ` +
-    `${mb(total)} MB for the whole game (at most ${mb(kTotalBudget)}), in ${requests.size} requests`);
-  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
-  if (firstPicture > kFirstPictureBudget) fail(`${firstPicture} bytes before the first picture`);
-  if (total > kTotalBudget) fail(`${total} bytes for the whole game`);
-}
-
 // --- packs, offline and updates -------------------------------------------------------------
 
 const packStates = (page) =>
@@ -558,13 +498,17 @@ const checks = {
   damaged: checkDamaged,
   offline: checkOffline,
   update: checkUpdate,
-  budget: checkBudget,
 };
-// Each check's window: the design's own size, or (lifecycle) a wider touch screen.
-// The budget counts what the page itself fetches: no service worker stands between.
-const windows = { lifecycle: { viewport: kWide, hasTouch: true }, budget: { serviceWorkers: "block" } };
+// Each check's window: the design's own size, or (lifecycle) a wider touch screen. The checks that
+// hold back or damage a pack on its way keep the service worker out: the routes they set do not
+// see what goes through it.
+const windows = {
+  lifecycle: { viewport: kWide, hasTouch: true },
+  wait: { serviceWorkers: "block" },
+  damaged: { serviceWorkers: "block" },
+};
 const phone = phoneChecks({ option, fail, watch, compareImages, privateHome });
-for (const [name, c] of Object.entries(phone)) {
+for (const [name, c] of Object.entries({ ...phone, ...offlineChecks({ option, fail, watch }) })) {
   checks[name] = c.run;
   windows[name] = c.window;
 }
