@@ -188,7 +188,7 @@
   // page has is fetched again for the offline copy, whatever the host says about caching. A copy
   // fetched again after damaged bytes replaces the one kept.
   var CACHE = "emberfeast-" + build.id;
-  var keeping = 0;
+  var keeping = 0, refused = false;
   function keep(path, body, type, replace) {
     var store;
     try {
@@ -205,7 +205,8 @@
         return cache.put(url.href, isResponse ? body : new Response(body, { headers: { "Content-Type": type } }));
       });
     }).catch(function (e) {
-      console.warn("emberfeast: " + path + " is not kept for offline use (" + e.message + ")");
+      if (!refused) console.warn("emberfeast: no offline copy of " + path + " and the rest (" + e.message + ")");
+      refused = true;
     }).then(function () {
       keeping--;
       offlineWhenDone();
@@ -215,8 +216,8 @@
   pageCopy = null;
 
   // The tab's icon is asked for once the boot pack is in: before, its bytes would share the
-  // link with the code and the boot pack, which the first picture waits for.
-  // The page fetches it itself, so that it is kept with the rest.
+  // link with the code and the boot pack, which the first picture waits for. The page fetches it
+  // itself, so that it is kept with the rest.
   function showIcon() {
     var link = document.getElementById("icon");
     if (!link) return;
@@ -321,20 +322,6 @@
     }
     if (registration.waiting) registration.waiting.postMessage({ type: "SKIP_WAITING" });
   }
-  if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").then(function (r) {
-      // A browser that blocks workers may hand back nothing instead of refusing.
-      if (!r) return console.warn("emberfeast: no offline copy (service workers are blocked)");
-      registration = r;
-      r.addEventListener("updatefound", function () {
-        var w = r.installing;
-        if (w) w.addEventListener("statechange", offlineWhenDone);
-      });
-      var w = r.installing || r.waiting;
-      if (w) w.addEventListener("statechange", offlineWhenDone);
-      offlineWhenDone();
-    }, function (e) { console.warn("emberfeast: no offline copy (" + e.message + ")"); });
-  }
 
   if (!compiled) fetchBoot();
   // The code's script is fetched and run here rather than by a script tag, so that its text is
@@ -357,6 +344,29 @@
       box.style.display = "block";
     }
   });
+
+  // Asked for after the code and its script: the worker's own script is small, and comes behind them.
+  function noOfflineCopy(e) {
+    console.warn("emberfeast: no offline copy (" + e.message + ")");
+  }
+  try {
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").then(function (r) {
+        // A browser that blocks workers may hand back nothing instead of refusing.
+        if (!r) return noOfflineCopy(new Error("service workers are blocked"));
+        registration = r;
+        r.addEventListener("updatefound", function () {
+          var w = r.installing;
+          if (w) w.addEventListener("statechange", offlineWhenDone);
+        });
+        var w = r.installing || r.waiting;
+        if (w) w.addEventListener("statechange", offlineWhenDone);
+        offlineWhenDone();
+      }, noOfflineCopy);
+    }
+  } catch (e) {
+    noOfflineCopy(e);  // some private windows refuse even to be asked
+  }
 
   // The sound device opens while the code and the boot pack download (their requests are out):
   // on a slow phone that takes a tenth of a second, which would otherwise come between the

@@ -3,7 +3,8 @@
 //   node engines.mjs ENGINE CHECK --page DIR --desktop PROGRAM --out DIR
 // ENGINE: webkit (WebKitGTK's MiniBrowser through WebKitWebDriver) or firefox (Firefox ESR over
 // WebDriver BiDi). CHECK:
-// trace: `?autoplay=5&seed=1&trace=1` prints the desktop's `--autoplay 5 --seed 1` trace line for line;
+// trace: `?autoplay=5&seed=1&trace=1` (at the desktop's size) prints the desktop's
+//   `--autoplay 5 --seed 1` trace line for line;
 // reload: the music switch stays off across a reload;
 // offline: every file cached, the network cut at the host, the menu's trace is the desktop's;
 // menu: the menu's picture is not blank, against the desktop's `--shot`.
@@ -54,7 +55,7 @@ const executable = (path) => {
 // A display of our own: Xvfb says which number it took, so checks may run side by side.
 async function startDisplay() {
   const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"], {
-    stdio: ["ignore", "ignore", "inherit", "pipe"],
+    stdio: ["ignore", "ignore", "ignore", "pipe"],
   });
   const display = await new Promise((done, failed) => {
     let text = "";
@@ -232,7 +233,8 @@ const missingLines = (seen) => seen.lines.filter((l) => /cannot load image|canno
 
 async function checkTrace(browser, host) {
   const expected = desktopTrace("desktop-autoplay", ["--autoplay", "5", "--seed", "1"]);
-  await browser.goto(host.url + "?autoplay=5&seed=1&trace=1");
+  // The canvas at the desktop's size, whatever the window: a taller screen shows more of the scene.
+  await browser.goto(host.url + "?autoplay=5&seed=1&trace=1&size=1136x640");
   await exited(browser, 12 * 60);
   const seen = await lines(browser);
   const exit = await browser.evaluate(() => Module.emberfeastExit);
