@@ -10,7 +10,8 @@
 //   enters, and its trace is the desktop's;
 // damaged: a pack whose bytes do not match its hash is fetched again and the damaged bytes unused;
 // offline: every file cached, the network cut, the autoplay trace is still the desktop's;
-// update: build A then build B served, B takes over, A's files leave the cache, settings stay;
+// update: build A then build B served, B takes over, A's files leave the cache, settings stay, and
+//   of B's files only those that changed are sent;
 // the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs, the bytes
 // on the wire and the early offline copy (budget, offlinefirst) in offline-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
@@ -21,6 +22,7 @@ import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
 import { offlineChecks } from "./offline-checks.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
+import { testHost } from "./test-host.mjs";
 
 const [check, ...rest] = process.argv.slice(2);
 const option = (name) => {
@@ -445,10 +447,11 @@ async function checkUpdate(page, url, server) {
         FS.syncfs(false, done);
       })
   );
-  // Build B on the same address.
+  // Build B on the same address, from a host that counts what it sends.
   const port = new URL(url).port;
+  server.closeAllConnections();
   await new Promise((done) => server.close(done));
-  const next = await serve(b, Number(port));
+  const next = await testHost(b, { port: Number(port) });
   try {
     const tookOver = await page.evaluate(
       () =>
@@ -481,10 +484,18 @@ async function checkUpdate(page, url, server) {
     if (!cached.some((u) => u.includes(bBuild.js))) fail("build B's code is not cached");
     const settings = await page.evaluate(() => FS.readFile("/persist/settings.json", { encoding: "utf8" }));
     if (!/"MUSIC":\s*false/.test(settings)) fail(`the settings did not survive the update: ${settings}`);
+    // B differs from A in its code's script alone (and the page and worker that name it): the
+    // packs and the code keep their names, and come from A's cache.
+    const sent = next.requests.map((r) => r.path.replace(/[?#].*$/, ""));
+    const kept = [a.wasm, ...a.packs.flatMap((p) => [p.data, p.js])].filter((f) => sent.includes("/" + f));
+    if (kept.length) fail(`files build B shares with A were sent again: ${kept.join(" ")}`);
+    const twice = sent.filter((f, i) => sent.indexOf(f) !== i && f !== "/" && f !== "/sw.js");
+    if (twice.length) fail(`build B's files were sent more than once: ${twice.join(" ")}`);
+    console.log(`update: build B's host sent ${sent.join(" ")}`);
     if (!process.exitCode)
       console.log(`update: build ${a.id} then ${bBuild.id}; B runs after the reload, A's code left the cache, the settings stayed`);
   } finally {
-    next.server.close();
+    next.close();
   }
 }
 

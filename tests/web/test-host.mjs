@@ -66,7 +66,7 @@ function slowLink({ latency, bytesPerSecond }) {
   };
 }
 
-export async function testHost(folder, { inject = "", link = null } = {}) {
+export async function testHost(folder, { inject = "", link = null, port = 0 } = {}) {
   const inner = await serve(folder);
   const slow = link ? slowLink(link) : null;
   const target = new URL(inner.url);
@@ -130,7 +130,10 @@ export async function testHost(folder, { inject = "", link = null } = {}) {
       sockets.delete(socket);
     });
   });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  await new Promise((done, failed) => {
+    server.once("error", failed);
+    server.listen(port, "127.0.0.1", done);
+  });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
