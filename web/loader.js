@@ -17,6 +17,18 @@
     if (window.performance && performance.mark) performance.mark("emberfeast: " + name);
   }
 
+  // A start that cannot go on says so on the page.
+  function failedStart(what, e) {
+    fetchBoot();
+    var box = document.getElementById("problem");
+    var message = "emberfeast: " + what + " (" + e.message + ")";
+    console.error(message);
+    if (box) {
+      box.textContent = message;
+      box.style.display = "block";
+    }
+  }
+
   M.locateFile = function (path) {
     return path === "index.wasm" ? build.wasm : path;
   };
@@ -94,16 +106,7 @@
             receive(instance, module);
           });
         })
-        .catch(function (e) {
-          fetchBoot();
-          var box = document.getElementById("problem");
-          var message = "emberfeast: the game's code could not start (" + e.message + ")";
-          console.error(message);
-          if (box) {
-            box.textContent = message;
-            box.style.display = "block";
-          }
-        });
+        .catch(function (e) { failedStart("the game's code could not start", e); });
       return {};
     };
   }
@@ -334,16 +337,7 @@
     var code = document.createElement("script");
     code.text = text;
     document.body.appendChild(code);
-  }).catch(function (e) {
-    fetchBoot();
-    var box = document.getElementById("problem");
-    var message = "emberfeast: the game's script could not load (" + e.message + ")";
-    console.error(message);
-    if (box) {
-      box.textContent = message;
-      box.style.display = "block";
-    }
-  });
+  }).catch(function (e) { failedStart("the game's script could not load", e); });
 
   // Asked for after the code and its script: the worker's own script is small, and comes behind them.
   function noOfflineCopy(e) {

@@ -16,10 +16,11 @@
 // on the wire and the early offline copy (budget, offlinefirst) in offline-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
+import { desktopRunner } from "./desktop.mjs";
 import { offlineChecks } from "./offline-checks.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
 import { testHost } from "./test-host.mjs";
@@ -29,17 +30,6 @@ const option = (name) => {
   const i = rest.indexOf(`--${name}`);
   return i >= 0 ? rest[i + 1] : undefined;
 };
-
-// The browser and the desktop program keep their caches in a home of the check's own, so the
-// tests' home stays empty.
-function privateHome() {
-  const home = join(option("out"), "home");
-  mkdirSync(home, { recursive: true });
-  const env = { ...process.env, HOME: home };
-  for (const [name, sub] of [["XDG_CONFIG_HOME", ".config"], ["XDG_CACHE_HOME", ".cache"], ["XDG_DATA_HOME", ".local/share"], ["XDG_STATE_HOME", ".local/state"]])
-    env[name] = join(home, sub);
-  return env;
-}
 
 // A fresh profile each time (Playwright makes one), and none of the browser's own traffic.
 // Sound may play before a gesture unless the check is about that.
@@ -83,19 +73,6 @@ const frameClock = () => {
   requestAnimationFrame(tick);
 };
 
-// The desktop program with the given options, in a fresh folder (its own settings file).
-function runDesktop(name, args) {
-  const folder = join(option("out"), name);
-  rmSync(folder, { recursive: true, force: true });
-  mkdirSync(folder, { recursive: true });
-  execFileSync(resolve(option("desktop")), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
-    cwd: folder,
-    env: privateHome(),
-    stdio: ["ignore", "ignore", "inherit"],
-  });
-  return folder;
-}
-
 const waitForExit = (page, minutes) =>
   page.waitForFunction(() => window.Module && Module.emberfeastExit !== undefined, null, {
     timeout: minutes * 60000,
@@ -106,21 +83,7 @@ function fail(message) {
   console.error(`FAIL: ${message}`);
   process.exitCode = 1;
 }
-
-function desktopTrace(name, args) {
-  const desktop = runDesktop(name, [...args, "--trace", "trace.jsonl"]);
-  return readFileSync(join(desktop, "trace.jsonl"), "utf8").split("\n").filter((l) => l.length > 0);
-}
-
-function compareTraces(got, expected) {
-  for (let i = 0; i < Math.max(got.length, expected.length); i++) {
-    if (got[i] !== expected[i]) {
-      fail(`trace line ${i + 1} differs:\n  desktop: ${expected[i] ?? "(ended)"}\n  browser: ${got[i] ?? "(ended)"}`);
-      return false;
-    }
-  }
-  return true;
-}
+const { privateHome, runDesktop, desktopTrace, compareTraces } = desktopRunner({ out: option("out"), desktop: option("desktop"), fail });
 
 async function checkTrace(page, url) {
   const expected = desktopTrace("desktop-autoplay", ["--autoplay", "5", "--seed", "1"]);

@@ -10,10 +10,11 @@
 // menu: the menu's picture is not blank, against the desktop's `--shot`.
 // The page's console is read through a script the test host adds to index.html. Exit 0 when the
 // check holds, 77 when the browser or the page is missing outside `make test`.
-import { execFileSync, spawn } from "node:child_process";
+import { spawn } from "node:child_process";
 import { accessSync, constants, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
+import { desktopRunner } from "./desktop.mjs";
 import { testHost } from "./test-host.mjs";
 
 const [engine, check, ...rest] = process.argv.slice(2);
@@ -28,20 +29,11 @@ function fail(message) {
   process.exitCode = 1;
 }
 const required = process.env.EMBERFEAST_REQUIRE_WEB === "1";
+const { privateHome, runDesktop, desktopTrace, compareTraces } = desktopRunner({ out, desktop: option("desktop"), fail });
 const skip = (why) => {
   console.error(`${required ? "FAIL" : "SKIP"}: ${why}`);
   process.exit(required ? 1 : 77);
 };
-
-// The browsers and the desktop program keep their files in a home of the check's own.
-function privateHome() {
-  const home = join(out, "home");
-  mkdirSync(home, { recursive: true });
-  const env = { ...process.env, HOME: home };
-  for (const [name, sub] of [["XDG_CONFIG_HOME", ".config"], ["XDG_CACHE_HOME", ".cache"], ["XDG_DATA_HOME", ".local/share"], ["XDG_STATE_HOME", ".local/state"]])
-    env[name] = join(home, sub);
-  return env;
-}
 
 const executable = (path) => {
   try {
@@ -185,31 +177,6 @@ const kCapture = `<script>
   window.addEventListener("error", function (e) { errors.push(e.message); });
 })();
 </script>`;
-
-function runDesktop(name, args) {
-  const folder = join(out, name);
-  rmSync(folder, { recursive: true, force: true });
-  mkdirSync(folder, { recursive: true });
-  execFileSync(resolve(option("desktop")), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
-    cwd: folder,
-    env: privateHome(),
-    stdio: ["ignore", "ignore", "inherit"],
-  });
-  return folder;
-}
-function desktopTrace(name, args) {
-  const folder = runDesktop(name, [...args, "--trace", "trace.jsonl"]);
-  return readFileSync(join(folder, "trace.jsonl"), "utf8").split("\n").filter((l) => l.length > 0);
-}
-function compareTraces(got, expected) {
-  for (let i = 0; i < Math.max(got.length, expected.length); i++) {
-    if (got[i] !== expected[i]) {
-      fail(`trace line ${i + 1} differs:\n  desktop: ${expected[i] ?? "(ended)"}\n  browser: ${got[i] ?? "(ended)"}`);
-      return false;
-    }
-  }
-  return true;
-}
 
 // Asks the page until the answer is truthy (polling: these drivers have no wait of their own).
 async function until(browser, fn, arg, seconds, what) {
