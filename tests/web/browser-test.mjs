@@ -13,7 +13,8 @@
 // update: build A then build B served, B takes over, A's files leave the cache, settings stay, and
 //   of B's files only those that changed are sent;
 // the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs, the bytes
-// on the wire and the early offline copy (budget, offlinefirst) in offline-checks.mjs.
+// on the wire and the early offline copy (budget, offlinefirst) in offline-checks.mjs, the
+// platform's calls and the fault picture (links, hook, tablet, fault) in platform-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -23,6 +24,7 @@ import { findChromium, throttle } from "./chromium.mjs";
 import { desktopRunner } from "./desktop.mjs";
 import { offlineChecks } from "./offline-checks.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
+import { platformChecks } from "./platform-checks.mjs";
 import { testHost } from "./test-host.mjs";
 
 const [check, ...rest] = process.argv.slice(2);
@@ -482,7 +484,8 @@ const windows = {
   damaged: { serviceWorkers: "block" },
 };
 const phone = phoneChecks({ option, fail, watch, compareImages, privateHome });
-for (const [name, c] of Object.entries({ ...phone, ...offlineChecks({ option, fail, watch }) })) {
+const more = { ...offlineChecks({ option, fail, watch }), ...platformChecks({ fail, watch }) };
+for (const [name, c] of Object.entries({ ...phone, ...more })) {
   checks[name] = c.run;
   windows[name] = c.window;
 }

@@ -3,13 +3,13 @@
 // hash, index.html starting the loader, the web app manifest with its icons, and the service
 // worker that keeps the build for offline use.
 //   node web/tools/pack-web.mjs --page DIR --assets DIR --plan FILE --out DIR [--font FILE]
-//                               [--font-at PATH] [--font-pack NAME] [--variant TEXT]
+//                               [--font-at PATH] [--font-pack NAME] [--variant TEXT] [--links FILE]
 // --page: emscripten's output (index.html, index.js, index.wasm); --plan: emberfeast-packs'
 // listing of which pack each asset goes in; --variant marks the code so that the result is
 // another build of the same game (the update check serves one after the other).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import { writeIcons } from "./icons.mjs";
@@ -139,6 +139,8 @@ const build = {
 };
 build.id = hash(JSON.stringify(build)).slice(0, 16);
 writeFileSync(join(out, build.js), js);
+// The links out (store pages, mail, social pages): a studio's own, kept under a fixed name.
+copyFileSync(option("links", join(here, "..", "links.json")), join(out, "links.json"));
 writeFileSync(join(out, build.wasm), wasm);
 writeIndex(build);
 writeManifest();
