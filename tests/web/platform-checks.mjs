@@ -201,7 +201,39 @@ export function platformChecks({ fail, watch }) {
     }
     const said = seen.other.slice(other).filter((l) => /showTwitter does nothing/.test(l));
     if (said.length !== 1) fail(`an empty address was said ${said.length} times, not once`);
+    await checkLinkByTouch(page.context().browser(), url);
     if (!process.exitCode) console.log("links: every link button asked a grown-up first; an empty address did nothing, said once");
+  }
+
+  // On a phone (915x412 at a pixel ratio of 2.625, touch): the button and the check's keypad
+  // tapped by a finger.
+  async function checkLinkByTouch(browser, url) {
+    const viewport = { width: 915, height: 412 };
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, serviceWorkers: "block" });
+    try {
+      await keepOffTheNetwork(context, kLinks);
+      const phone = await context.newPage();
+      const seen = watch(phone);
+      await phone.goto(url + "?scene=SceneSetting&trace=1&fullscreen=0");
+      await waitForSteps(phone, kMenuOpen);
+      const scale = viewport.height / 640, bar = (viewport.width - 1136 * scale) / 2;
+      const finger = (x, y) => phone.touchscreen.tap(bar + x * scale, (640 - y) * scale);
+      await finger(243, 447);
+      await phone.waitForFunction(() => Module.grownUpCheck.isOpen(), null, { timeout: 5000 });
+      if (!(await waitForLine(seen, /"ev":"sfx_pause_all"/))) fail("on a phone: the game was not paused under the check");
+      const digits = digitsOf(await phone.locator("#grownup .number").textContent());
+      const popup = phone.waitForEvent("popup", { timeout: 5000 });
+      for (const d of digits) {
+        const box = await phone.locator(`#grownup button[data-digit="${d}"]`).boundingBox();
+        await phone.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      }
+      const opened = await popup.catch(() => null);
+      const address = opened ? opened.url() : null;
+      if (address !== kLinks.rate) fail(`on a phone: passing the check by touch opened ${address}`);
+      else console.log(`links: on a phone, tapped by a finger, the rate button passed the check and opened ${address}`);
+    } finally {
+      await context.close();
+    }
   }
 
   // A hosting page's hook that notes every call and answers some.
