@@ -9,7 +9,7 @@
   var M = Module;
 
   var PICTURE =
-    '<svg viewBox="0 0 320 240" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">' +
+    '<svg viewBox="30 30 160 196" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">' +
     // The mascot: a cob with its leaves, eyes shut, a small open mouth.
     '<path d="M70 210 C40 180 44 130 74 120 C70 160 84 190 100 214 Z" fill="#5fb53a" stroke="#2f6b1c" stroke-width="4"/>' +
     '<path d="M150 210 C178 180 174 130 146 120 C150 160 136 190 120 214 Z" fill="#5fb53a" stroke="#2f6b1c" stroke-width="4"/>' +
@@ -27,7 +27,7 @@
     '<path d="M60 22 L80 34 L62 46 Z" fill="#fff"/></svg>';
   var STYLE =
     "#fault{position:fixed;inset:0;z-index:6;display:flex;align-items:center;justify-content:center;gap:4vw;" +
-    "background:#2b1a12;touch-action:none}#fault>svg{width:min(44vw,60vh);height:auto}" +
+    "background:#2b1a12;touch-action:none}#fault>svg{width:min(30vw,50vh);height:auto}" +
     "#fault button{width:min(26vw,36vh);height:min(26vw,36vh);padding:0;border:0;border-radius:50%;" +
     "background:none;cursor:pointer}#fault button svg{width:100%;height:100%}";
 

@@ -38,7 +38,9 @@
   // a link asked for before it is in waits for it.
   var links = null;
   var linksAsked = null;
+  var linksTried = false;
   function loadLinks() {
+    linksTried = true;
     if (!linksAsked)
       linksAsked = fetch("links.json", { credentials: "same-origin" })
         .then(function (r) {
@@ -139,7 +141,8 @@
   }
 
   function call(method, args, returns) {
-    loadLinks();
+    // Asked for once with the game's first call; after a failure only a link asks again.
+    if (!linksTried) loadLinks();
     if (Object.prototype.hasOwnProperty.call(LINKS, method)) {
       openLink(method, args);
       return "";

@@ -391,6 +391,8 @@ export function platformChecks({ fail, watch }) {
       // The game's frames stopped: its time stands still.
       await page.waitForTimeout(500);
       if ((await page.evaluate(() => Module.gameSteps())) !== steps) fail(`${kind}: the game ran on after the fault`);
+      const sound = await page.evaluate(() => (Module.emberfeastAudio || []).map((c) => c.state));
+      if (!sound.length || sound.includes("running")) fail(`${kind}: the sound went on after the fault: ${sound.join(" ")}`);
 
       const reloaded = page.waitForEvent("load", { timeout: 30000 });
       await page.click("#fault button");
