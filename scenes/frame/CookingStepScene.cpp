@@ -60,12 +60,12 @@ bool CookingStepScene::init() {
     dialogOverlay->setPosition(568, y(320));
     dialogOverlay->setVisible(false);
 
-    addChild(std::move(backgroundSprite));
+    addChild(std::move(backgroundSprite), kBackgroundZ);
     buildStep();
-    addChild(std::move(overlaySprite), 2);
-    addChild(std::move(panelSprite), 2);
-    addChild(std::move(fgTopSprite), 4);
-    addChild(std::move(fgBottomSprite), 4);
+    addChild(std::move(overlaySprite), kDialogZ);
+    addChild(std::move(panelSprite), kDialogZ);
+    addChild(std::move(fgTopSprite), kBarsZ);
+    addChild(std::move(fgBottomSprite), kBarsZ);
 
     auto menuItem = engine::MenuItemImage::create("gfx/Button/ButtonMenu1.png", "gfx/Button/ButtonMenu2.png",
                                                   "", [this](engine::MenuItem* s) { ButtonMenuCallback(s); });
@@ -88,8 +88,9 @@ bool CookingStepScene::init() {
     dialog->addChild(std::move(noItem));
     menu->setPosition(0, 0);
     dialog->setPosition(0, 0);
-    menuHolder = addChild(std::move(menu), 1);
-    dialogHolder = addChild(std::move(dialog), 2);
+    menuHolder = addChild(std::move(menu), kMenuZ);
+    // After the panel in the same layer, so the yes and no buttons draw over it.
+    dialogHolder = addChild(std::move(dialog), kDialogZ);
 
     finishSetup();
     playOpening();

@@ -67,6 +67,19 @@ public:
 
     const scenes::StepFamily& family() const { return family_; }
 
+    // The frame's layers (z orders), bottom to top; nodes of one layer draw in the order they
+    // were added or last given their z. Whatever a step draws stays below the dialog, so that
+    // the confirm dialog's veil covers the whole step.
+    static constexpr int kBackgroundZ = 0;  // the background, added first
+    static constexpr int kItemsZ = 0;       // the step's own nodes, in the order it adds them
+    static constexpr int kHeldZ = 1;        // an item in the finger, over the others
+    static constexpr int kMenuZ = 1;        // the menu button
+    static constexpr int kResultZ = 2;      // a dish's result panel, over the step
+    static constexpr int kHintsZ = 3;       // hints and confetti, over everything else of the step
+    static constexpr int kTopItemsZ = 6;    // a step's items drawn over its hints (a skewer's fronts)
+    static constexpr int kDialogZ = 7;      // the confirm dialog's veil, panel and buttons
+    static constexpr int kBarsZ = 8;        // the filler bars above and below the background
+
     // What placeSprite shows: a whole image, or one frame of a sheet (pixels from its top-left).
     struct Image {
         Image(const char* p) : path(p) {}
@@ -115,9 +128,10 @@ protected:
 
     // The one way a step places a sprite: a new sprite of `image` standing at a design position
     // (offsetY added to y), added to the step at `z`.
-    engine::Sprite* placeSprite(const Image& image, engine::Vec2 design, int z = 0);
+    engine::Sprite* placeSprite(const Image& image, engine::Vec2 design, int z = kItemsZ);
     // The same, carried by `parent`: attached so that it keeps that place on screen.
-    engine::Sprite* placeSprite(engine::Node* parent, const Image& image, engine::Vec2 design, int z = 0);
+    engine::Sprite* placeSprite(engine::Node* parent, const Image& image, engine::Vec2 design,
+                                int z = kItemsZ);
 
     // An image of the step's own folder: "gfx/<class name>/<name>".
     std::string image(std::string_view name) const;

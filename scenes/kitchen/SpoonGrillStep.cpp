@@ -102,7 +102,7 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
                 pieceDrag_.pickUp(p, [this](int k) { return grilled[k]->tag() != plating_.doneTag; });
             if (i >= 0) {
                 heldPiece = i;
-                grilled[i]->setLocalZOrder(1);
+                grilled[i]->setLocalZOrder(kHeldZ);
             }
             break;
         }

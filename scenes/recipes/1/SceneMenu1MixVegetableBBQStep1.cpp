@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kStickX[2] = {181, 353};
 constexpr float kFirstTopY = 90;
-// A picked piece draws over everything on the table, the stick handles included.
-constexpr int kInHandZ = 6;
+// The stick handles draw over the table's pieces, and a picked piece over the handles too.
+constexpr int kInHandZ = CookingStepScene::kTopItemsZ;
 
 // How far below a sliding piece its hole sits: the stick pierces each vegetable where
 // it is thickest.
@@ -63,7 +63,7 @@ void SceneMenu1MixVegetableBBQStep1::buildStep() {
     addChild(std::move(clip));
 
     for (int s = 0; s < 2; ++s)
-        stickFront[s] = placeSprite(image("TusukSate2.png"), {kStickX[s], 58}, 6);
+        stickFront[s] = placeSprite(image("TusukSate2.png"), {kStickX[s], 58}, kTopItemsZ);
 
     const char* plateImage[4] = {"Piring1.png", "Piring2.png", "Piring1.png", "Piring2.png"};
     const Vec2 plateAt[4] = {{603, 115}, {814, 109}, {1021, 111}, {964, 264}};
@@ -261,9 +261,9 @@ void SceneMenu1MixVegetableBBQStep1::sendBack(Sprite* piece, int code) {
     if (code == kBroccoli) piece->setImage(image("ItemBrokoliPiring.png"));
     if (code == kPaprika) piece->setImage(image("ItemPaprikaPiring.png"));
     if (code == kCorn) {
-        piece->setLocalZOrder(0);
+        piece->setLocalZOrder(kItemsZ);
         // Back over the corn it covers.
-        bowlFront->setLocalZOrder(1);
-        bowlFront->setLocalZOrder(0);
+        bowlFront->setLocalZOrder(kHeldZ);
+        bowlFront->setLocalZOrder(kItemsZ);
     }
 }

@@ -207,12 +207,12 @@ bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
         const auto i = static_cast<Item>(picked);
         draggingFlag(i) = true;
         if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
-        item(i)->setLocalZOrder(1);
+        item(i)->setLocalZOrder(kHeldZ);
         dragStart = item(i)->position();
         if (i == Chili) {
             std::vector<engine::Node*> carried{chiliPlate};
             for (Sprite* piece : chiliPieces) {
-                piece->setLocalZOrder(1);
+                piece->setLocalZOrder(kHeldZ);
                 carried.push_back(piece);
             }
             chiliGroup_.pickUp(std::move(carried), 0);
@@ -221,7 +221,7 @@ bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
         if (bowlDrag_.pickUp(p) < 0) return true;
         draggingMushrooms = true;
         bowlShadow->setVisible(false);
-        bowl->setLocalZOrder(1);
+        bowl->setLocalZOrder(kHeldZ);
         dragStart = bowl->position();
     } else if (stir_.grab(p)) {
         draggingSpatula = true;
@@ -327,8 +327,8 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
             steps.push_back(moveBy(1.0f, {kSlide, 0}));
             lemon->runAction(sequence(std::move(steps)));
 
-            lemonJuice1->setLocalZOrder(1);
-            lemonJuice2->setLocalZOrder(1);
+            lemonJuice1->setLocalZOrder(kHeldZ);
+            lemonJuice2->setLocalZOrder(kHeldZ);
             std::vector<ActionPtr> drops{delay(0.5f), show()};
             for (auto& s : squeezes())
                 drops.push_back(std::move(s));
@@ -354,14 +354,14 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
         }
         case Chili: {
             effectChoice = 1;
-            chiliPlate->setLocalZOrder(0);
+            chiliPlate->setLocalZOrder(kItemsZ);
             chiliPlate->runAction(sequence(delay(0.5f), call([this] { soundEffect(); }),
                                            moveTo(0.5f, dragStart), call([this] { bahanMasuk(); }),
                                            moveBy(1.0f, {kSlide, 0})));
             // The pieces keep their places on the plate, centred just above the pan's middle.
             for (std::size_t k = 0; k < chiliPieces.size(); ++k) {
                 Sprite* piece = chiliPieces[k];
-                piece->setLocalZOrder(0);
+                piece->setLocalZOrder(kItemsZ);
                 piece->runAction(moveTo(0.5f, chiliGroup_.arrangedAt(k + 1, pp + Vec2{0, 75})));
                 panItems.push_back(std::static_pointer_cast<Sprite>(piece->shared_from_this()));
             }

@@ -92,7 +92,7 @@ bool SceneMenu2SpicyMushro0mBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const int picked = drag_.pickUp(touch.location, loose);
     if (picked >= 0) {
         (phase == kMushrooms ? dragIndex : pepperDragIndex) = picked;
-        drag_.held()->setLocalZOrder(1);
+        drag_.held()->setLocalZOrder(kHeldZ);
         dragStart = drag_.dragStart();
     }
     return true;

@@ -70,12 +70,7 @@ void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
     buildResult();
 }
 
-void SceneMenu2SpicyMushro0mBBQStep3::finishSetup() {
-    // The dialog comes over the result panel.
-    dialogOverlay->setLocalZOrder(3);
-    dialogPanel->setLocalZOrder(3);
-    addOkButton();
-}
+void SceneMenu2SpicyMushro0mBBQStep3::finishSetup() { addOkButton(); }
 
 void SceneMenu2SpicyMushro0mBBQStep3::playIntro() {
     for (const scenes::TurnHint& hint : hints_)

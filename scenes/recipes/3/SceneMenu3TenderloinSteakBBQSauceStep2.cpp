@@ -198,7 +198,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep2::onTouchBegan(const engine::Touch& t
     }
     const int i = drag_.pickUp(p);
     if (i < 0) return true;
-    drag_.held()->setLocalZOrder(1);
+    drag_.held()->setLocalZOrder(kHeldZ);
     if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
     return true;
 }

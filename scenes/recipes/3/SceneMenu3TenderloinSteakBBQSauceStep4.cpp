@@ -272,7 +272,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep4::onTouchBegan(const engine::Touch& t
                 piece->tag() == kPlaced)
                 continue;
             dragIndex = i;
-            piece->setLocalZOrder(1);
+            piece->setLocalZOrder(kHeldZ);
             dragStart = piece->position();
             break;
         }
@@ -336,8 +336,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
     if (piece->boundingBox().intersectsRect(servingPlate->boundingBox())) {
         ++placedCount;
         // Re-set so that it draws above the pieces placed before it.
-        piece->setLocalZOrder(1);
-        piece->setLocalZOrder(0);
+        piece->setLocalZOrder(kHeldZ);
+        piece->setLocalZOrder(kItemsZ);
         piece->setTag(kPlaced);
         // The garden pieces each have their own place; the others fill up in turn.
         const int slot = d == 8 ? index : placedCount - 1;

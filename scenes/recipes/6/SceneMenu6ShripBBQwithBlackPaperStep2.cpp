@@ -149,20 +149,20 @@ bool SceneMenu6ShripBBQwithBlackPaperStep2::onTouchBegan(const engine::Touch& to
         heldLemon = lemonDrag_.pickUp(p, [this](int i) { return lemons[i]->tag() != kInBowl; });
         if (heldLemon >= 0) {
             dragStart = lemonDrag_.dragStart();
-            lemons[heldLemon]->setLocalZOrder(1);
+            lemons[heldLemon]->setLocalZOrder(kHeldZ);
         }
     } else if (phase == kPouring) {
         if (seasoningDrag_.pickUp(p) >= 0) {
             draggingSeasoning = true;
             dragStart = seasoningDrag_.dragStart();
-            seasoningBowl->setLocalZOrder(1);
+            seasoningBowl->setLocalZOrder(kHeldZ);
             seasoningShadow->setVisible(false);
         }
     } else if (phase == kCovering) {
         if (lidDrag_.pickUp(p)) {
             draggingLid = true;
             dragStart = lid->position();
-            lid->setLocalZOrder(1);
+            lid->setLocalZOrder(kHeldZ);
         }
     }
     return true;
@@ -179,7 +179,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
     if (phase == kAddingLemons && heldLemon >= 0) {
         const int i = heldLemon;
         heldLemon = -1;
-        lemons[i]->setLocalZOrder(0);
+        lemons[i]->setLocalZOrder(kItemsZ);
         dropLemon(i, lemonDrag_.dropOn(*shrimpBowl) >= 0);
     } else if (phase == kPouring && draggingSeasoning) {
         draggingSeasoning = false;
@@ -233,7 +233,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::pourSeasoning() {
     seasoningBowl->runAction(scenes::pourTimeline(pour));
     seasoningInside->runAction(sequence(delay(1.0f), fadeOut(2.5f)));
     seasoningOnShrimps->setOpacity(0);
-    seasoningOnShrimps->setLocalZOrder(0);
+    seasoningOnShrimps->setLocalZOrder(kItemsZ);
     seasoningOnShrimps->runAction(
         sequence(delay(1.0f), show(), call([this] { setOrdersMangkok(); }), fadeIn(2.0f)));
 }

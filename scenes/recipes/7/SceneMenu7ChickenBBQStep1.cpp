@@ -163,7 +163,7 @@ bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (phase == kCovering) {
         if (lid_.pickUp(p)) {
             dragStart = lid->position();
-            lid->setLocalZOrder(1);
+            lid->setLocalZOrder(kHeldZ);
         }
         return true;
     }
@@ -176,7 +176,7 @@ bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (i < 0) return true;
     engine::Node* item = drag_.item(i);
     dragStart = item->position();
-    item->setLocalZOrder(1);
+    item->setLocalZOrder(kHeldZ);
     if (draggingPepper()) pepperShadow->setVisible(false);
     if (draggingOregano()) oreganoShadow->setVisible(false);
     return true;
@@ -263,7 +263,7 @@ float SceneMenu7ChickenBBQStep1::dropShaker(engine::Sprite& shaker, engine::Spri
 float SceneMenu7ChickenBBQStep1::dropPiece(engine::Sprite& piece, int i, bool hit, scenes::DropOrder& spots,
                                            float turnPerIndex) {
     using namespace engine;
-    piece.setLocalZOrder(0);
+    piece.setLocalZOrder(kItemsZ);
     if (!hit) {
         piece.setPosition(dragStart);
         return kDropWait;
@@ -279,7 +279,7 @@ float SceneMenu7ChickenBBQStep1::dropPiece(engine::Sprite& piece, int i, bool hi
 
 float SceneMenu7ChickenBBQStep1::dropGinger(bool hit) {
     using namespace engine;
-    ginger->setLocalZOrder(0);
+    ginger->setLocalZOrder(kItemsZ);
     if (!hit) {
         ginger->setPosition(dragStart);
         return kDropWait;

@@ -194,7 +194,7 @@ bool SceneMenu8GardenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (knifeDrag_.pickUp(p) == 0) {
         draggingKnife = true;
         dragStart = knifeDrag_.dragStart();
-        knife->setLocalZOrder(1);
+        knife->setLocalZOrder(kHeldZ);
         knife->setImage(image("Pisau2.png"));
     }
     return true;
@@ -308,7 +308,7 @@ void SceneMenu8GardenBBQStep1::pickPieces(Vec2 touch) {
     std::vector<engine::Node*> nodes(group.begin(), group.end());
     for (engine::Sprite* s : group) {
         s->setVisible(true);
-        s->setLocalZOrder(1);
+        s->setLocalZOrder(kHeldZ);
     }
     piecesInHand_.pickUp(std::move(nodes), group.size() - 1);
     piecesInHand_.follow(touch);
@@ -333,7 +333,7 @@ void SceneMenu8GardenBBQStep1::dropPieces() {
 
     const Vec2 delta = containerBack->position() - group.back()->position() + rowOf(finished).dropShift;
     for (engine::Sprite* s : group) {
-        s->setLocalZOrder(0);
+        s->setLocalZOrder(kItemsZ);
         s->runAction(scenes::ContainerDrop::dropIn(
             moveBy(scenes::ContainerDrop::kOverSeconds, delta + Vec2{0, kRimLift}), containerFront,
             {0, -kRimLift}));

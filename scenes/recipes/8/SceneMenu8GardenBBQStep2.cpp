@@ -134,7 +134,7 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    addChild(std::move(clip), 3);
+    addChild(std::move(clip), kHintsZ);
     containerABack = placeSprite(image("SosisWadahBelakang.png"), {950, 381});
     containerBBack = placeSprite(image("TomatWadahBelakang.png"), {974, 165});
 
@@ -144,7 +144,8 @@ void SceneMenu8GardenBBQStep2::buildStep() {
         Piece p;
         p.spot = placeSprite(im.spot, at);
         p.raw = placeSprite(im.raw, at);
-        p.grilled = placeSprite(im.grilled, at, 2);
+        // Over the raw piece and the plate's mix, under the butter.
+        p.grilled = placeSprite(im.grilled, at, kHeldZ + 1);
         p.grilled->setOpacity(100);
         p.grilled->setVisible(false);
         p.butter = placeSprite(sauceClip, im.butter, at);
@@ -165,16 +166,16 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     for (Group g : {kCorn, kMushroom, kPepper, kSausage, kTomato}) {
         auto m = Sprite::create(kImages[g].mix);
         m->setVisible(false);
-        mix[g] = addChild(std::move(m), 1);
+        mix[g] = addChild(std::move(m), kHeldZ);
     }
     butterBowl = placeSprite(image("Metega.png"), {951, 275});
-    brush = placeSprite(image("MetegaKuas.png"), {1018, 345}, 1);
+    brush = placeSprite(image("MetegaKuas.png"), {1018, 345}, kHeldZ);
     containerAFront = placeSprite(image("SosisWadhdepan.png"), {950, 358});
     containerBFront = placeSprite(image("TomatWadahDepan.png"), {974, 158});
-    turnHint_ = scenes::TurnHint::addTo(*this, at({340, 98}), 3);
+    turnHint_ = scenes::TurnHint::addTo(*this, at({340, 98}), kHintsZ);
     hintRing = turnHint_.ring;
     hintMarker = turnHint_.arrow;
-    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246}, 3);
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246}, kHintsZ);
     plateHint->setVisible(false);
 
     brushing_.setBrush(brush, butterBowl);
@@ -277,7 +278,7 @@ bool SceneMenu8GardenBBQStep2::onTouchBegan(const engine::Touch& touch) {
         if (brushing_.pickUp(p)) {
             draggingBrush = true;
             dragStart = brushing_.brushStart();
-            brush->setLocalZOrder(3);
+            brush->setLocalZOrder(kHintsZ);
         }
     } else if (phase == kPlating) {
         pickGroup(p);
@@ -323,7 +324,7 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
         // A piece that lost to its pair is let go too, so no later touch carries it.
         for (int g = 0; g < kGroups; ++g) {
             if (heldPiece[g] < 0) continue;
-            pieces[g][heldPiece[g]].raw->setLocalZOrder(0);
+            pieces[g][heldPiece[g]].raw->setLocalZOrder(kItemsZ);
             heldPiece[g] = -1;
         }
         afterPieces();
@@ -346,7 +347,7 @@ void SceneMenu8GardenBBQStep2::pickPieces(Vec2 touch) {
     const auto take = [this](Group g, std::size_t i) {
         heldPiece[g] = static_cast<int>(i);
         engine::Sprite* raw = pieces[g][i].raw;
-        raw->setLocalZOrder(1);
+        raw->setLocalZOrder(kHeldZ);
         dragStart = raw->position();
     };
     for (Group g : {kCorn, kPepper, kSausage}) {
@@ -373,7 +374,7 @@ void SceneMenu8GardenBBQStep2::releasePiece(Group g) {
     if (i < 0) return;
     heldPiece[g] = -1;
     engine::Sprite* raw = pieces[g][i].raw;
-    raw->setLocalZOrder(0);
+    raw->setLocalZOrder(kItemsZ);
     if (raw->tag() != kLaid && raw->tag() != kTurned) {
         layPiece(g, i);
     } else if (raw->tag() == kLaid && brushedSides != 0) {
@@ -510,7 +511,7 @@ void SceneMenu8GardenBBQStep2::pickGroup(Vec2 touch) {
         if (!hit) continue;
         heldGroup = kHeldNumber[g];
         mix[g]->setPosition(touch);
-        mix[g]->setLocalZOrder(1);
+        mix[g]->setLocalZOrder(kHeldZ);
         mix[g]->setVisible(true);
         for (const Piece& p : pieces[g])
             p.grilled->setVisible(false);

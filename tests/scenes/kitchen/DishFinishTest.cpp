@@ -129,7 +129,7 @@ TEST_F(DishFinish, OkLeavesForTheRestaurantWithTheSeatStillTakenAndCallerSceneUn
     // The button sits in the menu holder, over the panel and under the dialog.
     EXPECT_EQ(p->buttonOk->parent(), p->menuHolder);
     EXPECT_EQ(p->menuHolder->localZOrder(), 2);
-    EXPECT_EQ(p->dialogHolder->localZOrder(), 3);
+    EXPECT_EQ(p->dialogHolder->localZOrder(), 7);
     for (const engine::Sprite* s : {p->resultOverlay, p->resultLight, p->resultPanel, p->resultText}) {
         EXPECT_EQ(s->localZOrder(), 2);
         EXPECT_FALSE(s->isVisible());
