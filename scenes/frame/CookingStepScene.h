@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +63,10 @@ public:
     }
     virtual void onTouchMoved(const engine::Touch& touch) { (void)touch; }
     virtual void onTouchEnded(const engine::Touch& touch) { (void)touch; }
+    // The system took the finger (a call, a gesture): not a lift. By then the frame has put
+    // back every node of the step that the touch moved, raised or hid; a step lets go of what
+    // it held here, so that nothing is dropped, tapped or counted.
+    virtual void onTouchCancelled(const engine::Touch& touch) { (void)touch; }
     virtual void onKeyPressed(int keyCode);
     virtual void onKeyReleased(int keyCode) { (void)keyCode; }
 
@@ -144,6 +149,18 @@ protected:
     float dialogY(float designY) const { return family_.dialogWithoutOffset ? designY : y(designY); }
 
 private:
+    bool beginTouch(const engine::Touch& touch);
+    void cancelTouch(const engine::Touch& touch);
+
+    // The step's nodes as they stood when the touch in progress began.
+    struct NodeBefore {
+        std::shared_ptr<engine::Node> node;
+        engine::Vec2 position;
+        int z = 0;
+        bool visible = true;
+    };
+    std::vector<NodeBefore> beforeTouch_;
+
     void slideDialog(engine::Vec2 panel, engine::Vec2 no, engine::Vec2 yes);
     void openNextScene();
 

@@ -98,6 +98,12 @@ void PanStep::onTouchEnded(const engine::Touch&) {
     endPhaseAfter(landed(i, pan->position()));
 }
 
+void PanStep::onTouchCancelled(const engine::Touch&) {
+    draggingSpatula = false;
+    carried_.release();
+    drag.release();
+}
+
 void PanStep::endPhaseAfter(float wait) {
     if (addedCount != itemCount()) return;
     frozen = true;

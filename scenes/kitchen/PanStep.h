@@ -25,6 +25,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
     // Plays the sound chosen by `effectChoice` at the moment it is called.
     void soundEffect();

@@ -139,6 +139,14 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SpoonGrillStep::onTouchCancelled(const engine::Touch&) {
+    draggingSpoon = false;
+    spoonDrag_.release();
+    turnTap_.forget();
+    heldPiece = -1;
+    pieceDrag_.release();
+}
+
 // --- seasoning and turning ---------------------------------------------------------------
 
 void SpoonGrillStep::season(int i) {

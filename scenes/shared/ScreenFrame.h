@@ -24,6 +24,8 @@ struct InputHandlers {
     std::function<bool(const engine::Touch&)> began = {};
     std::function<void(const engine::Touch&)> moved = {};
     std::function<void(const engine::Touch&)> ended = {};
+    // The system took the finger: no lift, nothing is dropped or tapped.
+    std::function<void(const engine::Touch&)> cancelled = {};
     std::function<void(int keyCode)> keyPressed = {};
     std::function<void(int keyCode)> keyReleased = {};
 };

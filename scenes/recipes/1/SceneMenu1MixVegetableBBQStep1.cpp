@@ -206,6 +206,8 @@ void SceneMenu1MixVegetableBBQStep1::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu1MixVegetableBBQStep1::onTouchCancelled(const engine::Touch&) { takeHeld(); }
+
 bool SceneMenu1MixVegetableBBQStep1::accepts(int s, int code) const {
     switch (code) {
         case kBroccoli:

@@ -177,6 +177,13 @@ void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu1MixVegetableBBQStep2::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    draggingButterBrush = draggingSauceBrush = false;
+    turnTap_.forget();
+    draggedSkewer = -1;
+}
+
 // --- brushing ----------------------------------------------------------------------------
 
 void SceneMenu1MixVegetableBBQStep2::passDone(int passes) {

@@ -111,6 +111,11 @@ void SceneMenu10SpecialRibsBBQStep2::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu10SpecialRibsBBQStep2::onTouchCancelled(const engine::Touch&) {
+    draggingSpoon = touchingRibs = false;
+    spoonDrag_.release();
+}
+
 void SceneMenu10SpecialRibsBBQStep2::spoonful() {
     using namespace engine;
     const Vec2 over = ribsSeasoning->position() + Vec2{100, 100};

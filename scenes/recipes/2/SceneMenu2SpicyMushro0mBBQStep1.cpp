@@ -291,6 +291,14 @@ void SceneMenu2SpicyMushro0mBBQStep1::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu2SpicyMushro0mBBQStep1::onTouchCancelled(const engine::Touch&) {
+    clearDragging();
+    draggingSpatula = false;
+    ingredients_.release();
+    chiliGroup_.release();
+    bowlDrag_.release();
+}
+
 float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
     using namespace engine;
     const Vec2 pp = pan->position();

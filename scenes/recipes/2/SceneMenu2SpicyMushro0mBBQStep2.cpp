@@ -112,6 +112,11 @@ void SceneMenu2SpicyMushro0mBBQStep2::onTouchEnded(const engine::Touch&) {
         threadPepper(i);
 }
 
+void SceneMenu2SpicyMushro0mBBQStep2::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    dragIndex = pepperDragIndex = -1;
+}
+
 // --- threading ---------------------------------------------------------------------------
 
 void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(int m) {

@@ -100,6 +100,8 @@ void SceneMenu2SpicyMushro0mBBQStep3::onTouchEnded(const engine::Touch&) {
     if (const int k = turnTap_.take(); k >= 0) turn(k);
 }
 
+void SceneMenu2SpicyMushro0mBBQStep3::onTouchCancelled(const engine::Touch&) { turnTap_.forget(); }
+
 void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
     using namespace engine;
     frozen = true;

@@ -23,6 +23,7 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
     // Browns skewer k by its turns so far.
     void setBakaran(int k);

@@ -109,6 +109,11 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    touchingSteak = false;
+}
+
 // --- seasoning ---------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::shakeOver(int i) {

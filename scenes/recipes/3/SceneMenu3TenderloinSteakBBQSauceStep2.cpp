@@ -235,6 +235,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchCancelled(const engine::Touch&) { drag_.release(); }
+
 // --- what each item does in the pan -----------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {

@@ -125,6 +125,12 @@ void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu3TenderloinSteakBBQSauceStep3::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    touchingSteak = false;
+    steakDrag_.release();
+}
+
 // --- turning -----------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep3::showPetunjuk() {

@@ -312,6 +312,11 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchCancelled(const engine::Touch&) {
+    draggingMain = false;
+    dragIndex = -1;
+}
+
 void SceneMenu3TenderloinSteakBBQSauceStep4::dropMain() {
     using namespace engine;
     draggingMain = false;

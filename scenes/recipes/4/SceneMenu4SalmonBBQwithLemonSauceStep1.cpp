@@ -134,6 +134,12 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchEnded(const engine::Touch&) 
     if (doneCount == 3 && !resting_) restUnderTheLid(wait);
 }
 
+void SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchCancelled(const engine::Touch&) {
+    draggingSoy = draggingWine = false;
+    dragIndex = -1;
+    drag_.release();
+}
+
 // --- the three additions -------------------------------------------------------------------
 
 float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSoy() {

@@ -122,6 +122,11 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchEnded(const engine::Touch&) 
         sequence(delay(4.2f), call([this] { moveClosing(); }), delay(1.0f), call([this] { playClosing(); })));
 }
 
+void SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchCancelled(const engine::Touch&) {
+    draggingLemon = draggingSauce = false;
+    drag_.release();
+}
+
 // --- pours -------------------------------------------------------------------------------
 
 void SceneMenu4SalmonBBQwithLemonSauceStep2::pourLemon() {

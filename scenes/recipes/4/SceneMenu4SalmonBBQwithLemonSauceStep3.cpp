@@ -128,6 +128,12 @@ void SceneMenu4SalmonBBQwithLemonSauceStep3::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu4SalmonBBQwithLemonSauceStep3::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    tappedSalmon = false;
+    salmonDrag_.release();
+}
+
 // --- turning -----------------------------------------------------------------------------
 
 void SceneMenu4SalmonBBQwithLemonSauceStep3::showPetunjuk() {

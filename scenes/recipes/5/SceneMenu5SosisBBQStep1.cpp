@@ -128,3 +128,8 @@ void SceneMenu5SosisBBQStep1::onTouchEnded(const engine::Touch&) {
     s->setPosition(skewerStart);
     heldSkewer = -1;
 }
+
+void SceneMenu5SosisBBQStep1::onTouchCancelled(const engine::Touch&) {
+    stopLoop();
+    heldSkewer = -1;
+}

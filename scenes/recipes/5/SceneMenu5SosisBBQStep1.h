@@ -20,6 +20,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
     void stopLoop() { stopLoopSound(); }
 
     // Index 0 is the upper sausage, 1 the lower one; skewer i goes into sausage i.

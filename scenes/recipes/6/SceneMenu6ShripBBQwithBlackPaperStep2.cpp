@@ -201,6 +201,14 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchCancelled(const engine::Touch&) {
+    heldLemon = -1;
+    draggingSeasoning = draggingLid = false;
+    lemonDrag_.release();
+    seasoningDrag_.release();
+    lidDrag_.release();
+}
+
 void SceneMenu6ShripBBQwithBlackPaperStep2::dropLemon(int i, bool hit) {
     using namespace engine;
     Sprite* slice = lemons[i];

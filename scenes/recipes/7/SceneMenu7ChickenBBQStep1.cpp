@@ -232,6 +232,11 @@ void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu7ChickenBBQStep1::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    lid_.release();
+}
+
 // --- drops -------------------------------------------------------------------------------
 
 float SceneMenu7ChickenBBQStep1::dropShaker(engine::Sprite& shaker, engine::Sprite& shadow, bool hit,

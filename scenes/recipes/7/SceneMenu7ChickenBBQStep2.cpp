@@ -138,6 +138,14 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu7ChickenBBQStep2::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    draggingBrush = false;
+    turnTap_.forget();
+    drag_.release();
+    heldChicken = -1;
+}
+
 // --- turning -----------------------------------------------------------------------------
 
 void SceneMenu7ChickenBBQStep2::showPetunjuk() {

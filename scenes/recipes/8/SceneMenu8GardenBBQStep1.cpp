@@ -220,6 +220,12 @@ void SceneMenu8GardenBBQStep1::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu8GardenBBQStep1::onTouchCancelled(const engine::Touch&) {
+    draggingItem = draggingKnife = false;
+    ingredientDrag_.release();
+    knifeDrag_.release();
+}
+
 // --- phase 1: onto the board ---------------------------------------------------------------
 
 void SceneMenu8GardenBBQStep1::dropIngredient() {

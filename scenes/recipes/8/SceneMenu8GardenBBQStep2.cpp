@@ -338,6 +338,14 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu8GardenBBQStep2::onTouchCancelled(const engine::Touch&) {
+    stopLoopSound();
+    heldPiece.fill(-1);
+    heldGroup = -1;
+    draggingBrush = false;
+    brushing_.release();
+}
+
 // --- laying and turning --------------------------------------------------------------------
 
 void SceneMenu8GardenBBQStep2::pickPieces(Vec2 touch) {

@@ -107,6 +107,11 @@ void SceneMenu9SpicyCornBBQStep1::onTouchEnded(const engine::Touch& touch) {
     if (down && outwards) tear(peelCount);
 }
 
+void SceneMenu9SpicyCornBBQStep1::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    swipeArmed = false;
+}
+
 // --- bringing a cob ----------------------------------------------------------------------
 
 void SceneMenu9SpicyCornBBQStep1::bringToBoard(int c) {
