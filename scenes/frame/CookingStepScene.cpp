@@ -141,6 +141,8 @@ void CookingStepScene::playVoiceCues() {
     }
 }
 
+void CookingStepScene::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
+
 void CookingStepScene::lonceng() { GlobalVar::playEffect("sfx/bell3"); }
 
 void CookingStepScene::title() {

@@ -52,6 +52,9 @@ public:
     void ButtonYesCallback(engine::MenuItem* sender);
     void ButtonNoCallback(engine::MenuItem* sender);
 
+    // An ingredient, a tool or a plate arrives (or goes home): one sound for every step.
+    static void sBahanMasuk();
+
     // Voice cues.
     void lonceng();
     void title();

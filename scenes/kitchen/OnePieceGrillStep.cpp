@@ -22,7 +22,10 @@ BrushingSetup brushingSetup() {
 }  // namespace
 
 OnePieceGrillStep::OnePieceGrillStep(const StepFamily& family, int& sidesBrushed, bool& tapped)
-    : CookingStepScene(family), brushing_(*this, brushingSetup()), sidesBrushed_(sidesBrushed), tapped_(tapped) {}
+    : CookingStepScene(family),
+      brushing_(*this, brushingSetup()),
+      sidesBrushed_(sidesBrushed),
+      tapped_(tapped) {}
 
 engine::Sprite* OnePieceGrillStep::placeGrill() {
     phase = kBrushing;

@@ -114,7 +114,6 @@ void SceneMenu10SpecialRibsBBQStep1::playIntro() {
 // --- sounds ------------------------------------------------------------------------------
 
 void SceneMenu10SpecialRibsBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu10_step2add"); }
-void SceneMenu10SpecialRibsBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu10SpecialRibsBBQStep1::bahanMasuk2() { GlobalVar::playEffect("sfx/bahan_masuk2"); }
 void SceneMenu10SpecialRibsBBQStep1::ubahIsiAir() { kWaterLevels.advance(*water, waterLevel, waterHome); }
 

@@ -18,7 +18,7 @@ public:
     static std::shared_ptr<engine::Scene> scene();
 
     void subtitle2();
-    void bahanMasuk();
+    void bahanMasuk() { sBahanMasuk(); }
     void bahanMasuk2();
     void ubahIsiAir();
     void step1Masuk();

@@ -405,5 +405,4 @@ void SceneMenu2SpicyMushro0mBBQStep1::soundEffect() {
     scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
 }
 void SceneMenu2SpicyMushro0mBBQStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
-void SceneMenu2SpicyMushro0mBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu2SpicyMushro0mBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu2_step1add"); }

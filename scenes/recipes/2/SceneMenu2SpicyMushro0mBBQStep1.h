@@ -33,7 +33,7 @@ public:
     void ubahLemon();
     void soundEffect();
     void stopTuang();
-    void bahanMasuk();
+    void bahanMasuk() { sBahanMasuk(); }
     void subtitle2();
 
     // The phase-1 ingredients, in the order a touch tests them.

@@ -137,7 +137,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(int m) {
                        .landed = [this] { soundEffect(); }});
 
     if (std::all_of(skewerCount.begin(), skewerCount.end(), [](int n) { return n == kPerSkewer; })) {
-        GlobalVar::playEffect("sfx/bahan_masuk");
+        sBahanMasuk();
         mushroomPlate->runAction(moveBy(1.0f, {kSlide, 0}));
         phase = kPeppers;
         drag_.setItems({peppers.begin(), peppers.end()});
@@ -170,7 +170,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::threadPepper(int c) {
                        .landed = [this] { soundEffect(); }});
 
     if (std::all_of(skewers.begin(), skewers.end(), [](const Sprite* s) { return s->tag() == kDone; })) {
-        GlobalVar::playEffect("sfx/bahan_masuk");
+        sBahanMasuk();
         pepperPlate->runAction(moveBy(1.0f, {kSlide, 0}));
         goNext = 1;
         runAction(sequence(delay(1.0f), call([this] { playClosing(); })));

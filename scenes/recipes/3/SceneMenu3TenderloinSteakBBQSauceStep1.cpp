@@ -191,7 +191,6 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::stopTimer() { scenes::KitchenClock:
 // --- sounds ------------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::soundEffect() { GlobalVar::playEffect(scenes::Shaker::kSound); }
-void SceneMenu3TenderloinSteakBBQSauceStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep1::sBel() {
     GlobalVar::playEffect(scenes::KitchenClock::kBellSound);
 }

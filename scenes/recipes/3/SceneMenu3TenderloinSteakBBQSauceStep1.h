@@ -25,7 +25,6 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
     void soundEffect();
-    void sBahanMasuk();
     void sBel();
     void showPetunjuk();
     void tutupMasuk();

@@ -119,7 +119,6 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::playIntro() {
 
 // --- sounds ------------------------------------------------------------------------------
 
-void SceneMenu3TenderloinSteakBBQSauceStep2::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep2::soundEffect() {
     scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
 }

@@ -27,7 +27,6 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
 
-    void sBahanMasuk();
     void soundEffect();
     void stopTuang();
     void step1Masuk();

@@ -379,5 +379,4 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::moveCenter() {
 
 // --- cues ----------------------------------------------------------------------------------
 
-void SceneMenu3TenderloinSteakBBQSauceStep4::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep4::sTaruh() { GlobalVar::playEffect("sfx/pindah"); }

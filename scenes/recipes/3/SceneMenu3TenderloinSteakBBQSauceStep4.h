@@ -39,7 +39,6 @@ public:
     void donePlating();
     void moveCenter();
 
-    void sBahanMasuk();
     void sTaruh();
 
     bool draggingMain = false;

@@ -266,5 +266,3 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::ubahIsiGelas() {
 void SceneMenu4SalmonBBQwithLemonSauceStep1::setOrderMangkok() {
     scenes::ContainerDrop::bringFrontOver(*containerFront);
 }
-
-void SceneMenu4SalmonBBQwithLemonSauceStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }

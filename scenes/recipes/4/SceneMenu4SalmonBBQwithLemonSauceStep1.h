@@ -34,7 +34,6 @@ public:
     void startTimer();
     void stopTimer();
     void sBel();
-    void sBahanMasuk();
 
     static constexpr int kSlices = 5;
     static constexpr int kUsed = 100;

@@ -58,7 +58,7 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::playIntro() {
     lemonHome = lemon->position();
     for (Sprite* n : {lemonJug, lemonShadow, sauceBottle, sauceShadow})
         n->setPositionX(n->positionX() + kSlide);
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     sauceBottle->runAction(moveBy(1.0f, {-kSlide, 0}));
     sauceShadow->runAction(moveBy(1.0f, {-kSlide, 0}));
     lemonJug->runAction(sequence(delay(0.5f), moveBy(1.0f, {-kSlide, 0})));

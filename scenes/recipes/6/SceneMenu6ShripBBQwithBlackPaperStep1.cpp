@@ -101,8 +101,6 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::playIntro() {
 
 // --- sounds ------------------------------------------------------------------------------
 
-void SceneMenu6ShripBBQwithBlackPaperStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
-
 // --- phases ------------------------------------------------------------------------------
 
 void SceneMenu6ShripBBQwithBlackPaperStep1::step1Masuk() {

@@ -16,7 +16,6 @@ public:
     SceneMenu6ShripBBQwithBlackPaperStep1();
     static std::shared_ptr<engine::Scene> scene();
 
-    void sBahanMasuk();
     void step1Masuk();
     void step2Masuk() override;
     void moveCenter() override;

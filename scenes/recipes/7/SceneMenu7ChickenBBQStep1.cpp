@@ -152,7 +152,7 @@ void SceneMenu7ChickenBBQStep1::step3Masuk() {
 void SceneMenu7ChickenBBQStep1::timerMasuk() {
     phase = kResting;
     GlobalVar::playEffect("sfx/menu3_step2");
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     clock_.slideIn();
 }
 
@@ -313,8 +313,6 @@ void SceneMenu7ChickenBBQStep1::closeLid() {
 // --- sounds and the clock ----------------------------------------------------------------
 
 void SceneMenu7ChickenBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu7_step1add"); }
-
-void SceneMenu7ChickenBBQStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 
 void SceneMenu7ChickenBBQStep1::sBel() { GlobalVar::playEffect(scenes::KitchenClock::kBellSound); }
 

@@ -28,7 +28,6 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
     void subtitle2();
-    void sBahanMasuk();
     void sBel();
     void soundEffect();
     void setOrdersPanci();

@@ -163,7 +163,7 @@ void SceneMenu8GardenBBQStep1::bahanMasuk() {
     plateIngredient->setVisible(true);
     containerBack->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%sWadahBelakang.png"));
     containerFront->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%sWadahDepan.png"));
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     plate->runAction(moveBy(1.0f, {-kSlide, 0}));
     plateIngredient->runAction(moveBy(1.0f, {-kSlide, 0}));
     containerBack->runAction(moveBy(1.0f, {kSlide, 0}));
@@ -356,7 +356,7 @@ void SceneMenu8GardenBBQStep1::dropPieces() {
 
 void SceneMenu8GardenBBQStep1::clearStage() {
     using namespace engine;
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     boardIngredient->setTag(kFresh);
     plate->runAction(moveBy(1.0f, {kSlide, 0}));
     plateIngredient->runAction(moveBy(1.0f, {kSlide, 0}));

@@ -231,7 +231,7 @@ void SceneMenu8GardenBBQStep2::slideContainer(engine::Sprite* back, engine::Spri
 }
 
 void SceneMenu8GardenBBQStep2::slideBatchIn(std::initializer_list<Group> groups) {
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     bool a = false, b = false;
     for (Group g : groups) {
         for (const Piece& p : pieces[g])
@@ -257,7 +257,7 @@ void SceneMenu8GardenBBQStep2::step4Masuk() {
     using namespace engine;
     phase = kBrushing;
     GlobalVar::playEffect("sfx/menu8_step3");
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     butterBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
     brush->runAction(moveBy(1.0f, {-kSlide, 0}));
     for (const auto& group : pieces)
