@@ -5,16 +5,17 @@
 
 namespace scenes {
 
-// How a cooking step sits in its recipe: one row per step class.
+// How a cooking step sits in its recipe: one row per step class (scenes/FamilyTable.cpp, beside
+// the scene table, where every row names its step by the class's kName).
 struct StepFamily {
     std::string_view className;
-    int recipe;                            // 1 to 10; 0 for the shared plating scene
-    int step;                              // 1-based; 4 for plating
-    const char* background;                // "gfx/BG.jpg" or "gfx/BG2.jpg"
-    bool first;                            // random game theme at opening, three opening cues
-    std::string_view nextScene;            // empty: the step shows its own result
-    int callerScene;                       // written before opening plating; 0 for none
-    bool emptiesCache;                     // texture cache emptied when closing
+    int recipe = 0;                        // 1 to 10; 0 for the shared plating scene
+    int step = 1;                          // 1-based; 4 for plating
+    const char* background = "";           // "gfx/BG.jpg" or "gfx/BG2.jpg"
+    bool first = false;                    // random game theme at opening, three opening cues
+    std::string_view nextScene = {};       // empty: the step shows its own result
+    int callerScene = 0;                   // written before opening plating; 0 for none
+    bool emptiesCache = false;             // texture cache emptied when closing
     bool nextWithoutFade = false;          // replaced by the next step at once
     bool dialogWithoutOffset = false;      // dialog targets without offsetY
     bool backgroundWithoutOffset = false;  // background and filler bars without offsetY

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,8 @@ class ProgressBar;
 class SceneLoading : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneLoading";
 
     bool init();
 

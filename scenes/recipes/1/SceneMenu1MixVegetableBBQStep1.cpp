@@ -34,7 +34,7 @@ float holeDropFor(int code) {
 }  // namespace
 
 SceneMenu1MixVegetableBBQStep1::SceneMenu1MixVegetableBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu1MixVegetableBBQStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu1MixVegetableBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu1MixVegetableBBQStep1>();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -26,6 +27,8 @@ public:
 
     SceneMenu1MixVegetableBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu1MixVegetableBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

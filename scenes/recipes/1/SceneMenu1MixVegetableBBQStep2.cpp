@@ -28,7 +28,7 @@ std::string vegetableName(int code) {
 }  // namespace
 
 SceneMenu1MixVegetableBBQStep2::SceneMenu1MixVegetableBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu1MixVegetableBBQStep2")),
+    : CookingStepScene(*scenes::findStepFamily(kName)),
       brushing_(*this, {.marksPerPass = kMarksPerPass,
                         .dabOffset = {50, 75},
                         .dabScale = 1.0f,

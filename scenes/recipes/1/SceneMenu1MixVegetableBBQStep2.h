@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -29,6 +30,8 @@ public:
 
     SceneMenu1MixVegetableBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu1MixVegetableBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -39,7 +39,7 @@ constexpr float kSlideSeconds = 1.0f;
 }  // namespace
 
 SceneMenu10SpecialRibsBBQStep1::SceneMenu10SpecialRibsBBQStep1()
-    : PanStep(*scenes::findStepFamily("SceneMenu10SpecialRibsBBQStep1"), kSounds) {}
+    : PanStep(*scenes::findStepFamily(kName), kSounds) {}
 
 std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu10SpecialRibsBBQStep1>();

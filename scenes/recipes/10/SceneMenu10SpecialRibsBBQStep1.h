@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/PanStep.h"
 
@@ -16,6 +17,8 @@ class SceneMenu10SpecialRibsBBQStep1 : public scenes::PanStep {
 public:
     SceneMenu10SpecialRibsBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep1";
 
     void subtitle2();
     void bahanMasuk() { sBahanMasuk(); }

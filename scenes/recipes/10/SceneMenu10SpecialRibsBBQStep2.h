@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -20,6 +21,8 @@ class SceneMenu10SpecialRibsBBQStep2 : public CookingStepScene {
 public:
     SceneMenu10SpecialRibsBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

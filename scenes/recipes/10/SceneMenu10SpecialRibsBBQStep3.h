@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/SpoonGrillStep.h"
 
@@ -14,4 +15,6 @@ class SceneMenu10SpecialRibsBBQStep3 : public scenes::SpoonGrillStep {
 public:
     SceneMenu10SpecialRibsBBQStep3();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep3";
 };

@@ -40,7 +40,7 @@ std::vector<engine::ActionPtr> squeezes() {
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep1::SceneMenu2SpicyMushro0mBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep1>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/CarriedGroup.h"
@@ -21,6 +22,8 @@ class SceneMenu2SpicyMushro0mBBQStep1 : public CookingStepScene {
 public:
     SceneMenu2SpicyMushro0mBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

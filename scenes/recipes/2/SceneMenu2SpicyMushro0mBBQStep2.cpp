@@ -22,7 +22,7 @@ constexpr std::array<Vec2, 3> kPepperAt = {Vec2{892, 233}, Vec2{792, 234}, Vec2{
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep2::SceneMenu2SpicyMushro0mBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep2>();

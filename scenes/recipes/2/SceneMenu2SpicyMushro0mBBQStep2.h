@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -18,6 +19,8 @@ class SceneMenu2SpicyMushro0mBBQStep2 : public CookingStepScene {
 public:
     SceneMenu2SpicyMushro0mBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

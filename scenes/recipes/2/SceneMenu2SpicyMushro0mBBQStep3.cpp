@@ -29,7 +29,7 @@ constexpr float kFinishAfter = 1.5f;
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep3::SceneMenu2SpicyMushro0mBBQStep3()
-    : DishFinishScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep3"), false) {}
+    : DishFinishScene(*scenes::findStepFamily(kName), false) {}
 
 std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep3::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep3>();

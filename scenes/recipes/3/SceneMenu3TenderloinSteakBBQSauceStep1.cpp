@@ -24,7 +24,7 @@ constexpr int kHintWaitTag = 0x7A1;
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep1::SceneMenu3TenderloinSteakBBQSauceStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep1>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -18,6 +19,8 @@ class SceneMenu3TenderloinSteakBBQSauceStep1 : public CookingStepScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -39,7 +39,7 @@ constexpr float kFlourTipSeconds = 0.2f, kFlourHold = 0.5f;
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep2::SceneMenu3TenderloinSteakBBQSauceStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep2>();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -21,6 +22,8 @@ class SceneMenu3TenderloinSteakBBQSauceStep2 : public CookingStepScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep2();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

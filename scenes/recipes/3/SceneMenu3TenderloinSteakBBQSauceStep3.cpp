@@ -12,8 +12,7 @@ constexpr std::uint8_t kSaucedOpacity = 150;
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep3::SceneMenu3TenderloinSteakBBQSauceStep3()
-    : OnePieceGrillStep(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep3"), turn,
-                        touchingSteak) {}
+    : OnePieceGrillStep(*scenes::findStepFamily(kName), turn, touchingSteak) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep3::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep3>();

@@ -74,7 +74,7 @@ Vec2 servingPlateAt(int d) {
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep4::SceneMenu3TenderloinSteakBBQSauceStep4()
-    : DishFinishScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep4"), true) {}
+    : DishFinishScene(*scenes::findStepFamily(kName), true) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep4::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep4>();

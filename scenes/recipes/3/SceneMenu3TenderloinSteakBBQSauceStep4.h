@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenes/kitchen/DishFinish.h"
@@ -18,6 +19,8 @@ class SceneMenu3TenderloinSteakBBQSauceStep4 : public DishFinishScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep4();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep4";
 
     // Design positions of the two plates for a dish (offsetY included).
     engine::Vec2 posPiring(int dish) const;

@@ -30,7 +30,7 @@ const scenes::PourLevels kWineLevels{"gfx/SceneMenu4SalmonBBQwithLemonSauceStep1
 }  // namespace
 
 SceneMenu4SalmonBBQwithLemonSauceStep1::SceneMenu4SalmonBBQwithLemonSauceStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu4SalmonBBQwithLemonSauceStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu4SalmonBBQwithLemonSauceStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu4SalmonBBQwithLemonSauceStep1>();

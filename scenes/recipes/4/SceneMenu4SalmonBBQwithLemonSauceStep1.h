@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -20,6 +21,8 @@ class SceneMenu4SalmonBBQwithLemonSauceStep1 : public CookingStepScene {
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -23,7 +23,7 @@ const scenes::PourLevels kLemonLevels{"gfx/SceneMenu4SalmonBBQwithLemonSauceStep
 }  // namespace
 
 SceneMenu4SalmonBBQwithLemonSauceStep2::SceneMenu4SalmonBBQwithLemonSauceStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu4SalmonBBQwithLemonSauceStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu4SalmonBBQwithLemonSauceStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu4SalmonBBQwithLemonSauceStep2>();

@@ -17,8 +17,7 @@ constexpr std::uint8_t kGrilledFaint = 100;
 }  // namespace
 
 SceneMenu4SalmonBBQwithLemonSauceStep3::SceneMenu4SalmonBBQwithLemonSauceStep3()
-    : OnePieceGrillStep(*scenes::findStepFamily("SceneMenu4SalmonBBQwithLemonSauceStep3"), brushedSides,
-                        tappedSalmon) {}
+    : OnePieceGrillStep(*scenes::findStepFamily(kName), brushedSides, tappedSalmon) {}
 
 std::shared_ptr<engine::Scene> SceneMenu4SalmonBBQwithLemonSauceStep3::scene() {
     return CookingStepScene::makeScene<SceneMenu4SalmonBBQwithLemonSauceStep3>();

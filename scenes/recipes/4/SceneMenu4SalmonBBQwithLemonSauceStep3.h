@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/OnePieceGrillStep.h"
 
@@ -14,6 +15,8 @@ class SceneMenu4SalmonBBQwithLemonSauceStep3 : public scenes::OnePieceGrillStep 
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep3();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep3";
 
     void soundEffect();
 

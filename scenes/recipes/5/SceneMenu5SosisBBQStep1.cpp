@@ -20,8 +20,7 @@ constexpr float kTipOffset = 300.0f;
 
 }  // namespace
 
-SceneMenu5SosisBBQStep1::SceneMenu5SosisBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu5SosisBBQStep1")) {}
+SceneMenu5SosisBBQStep1::SceneMenu5SosisBBQStep1() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu5SosisBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu5SosisBBQStep1>();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/PanStep.h"
 
@@ -15,6 +16,8 @@ class SceneMenu6ShripBBQwithBlackPaperStep1 : public scenes::PanStep {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu6ShripBBQwithBlackPaperStep1";
 
     void step1Masuk();
     void step2Masuk() override;

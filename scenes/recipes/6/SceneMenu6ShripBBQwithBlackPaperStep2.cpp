@@ -21,7 +21,7 @@ constexpr float kBowlDrop = 100.0f;
 }  // namespace
 
 SceneMenu6ShripBBQwithBlackPaperStep2::SceneMenu6ShripBBQwithBlackPaperStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu6ShripBBQwithBlackPaperStep2>();

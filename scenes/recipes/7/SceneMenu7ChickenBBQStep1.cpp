@@ -28,8 +28,7 @@ const scenes::ChosenSound kSounds[] = {{SceneMenu7ChickenBBQStep1::kDropSound, "
 
 }  // namespace
 
-SceneMenu7ChickenBBQStep1::SceneMenu7ChickenBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu7ChickenBBQStep1")) {}
+SceneMenu7ChickenBBQStep1::SceneMenu7ChickenBBQStep1() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu7ChickenBBQStep1>();

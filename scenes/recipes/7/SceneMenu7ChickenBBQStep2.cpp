@@ -21,8 +21,7 @@ scenes::BrushingSetup chickenBrushing() {
 }  // namespace
 
 SceneMenu7ChickenBBQStep2::SceneMenu7ChickenBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu7ChickenBBQStep2")),
-      brushing_(*this, chickenBrushing()) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)), brushing_(*this, chickenBrushing()) {}
 
 std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu7ChickenBBQStep2>();

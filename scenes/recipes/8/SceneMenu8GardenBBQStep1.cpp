@@ -48,8 +48,7 @@ constexpr int kCorn = 0, kPepper = 1, kMushroom = 2, kTomato = 3, kSausage = 4;
 
 }  // namespace
 
-SceneMenu8GardenBBQStep1::SceneMenu8GardenBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu8GardenBBQStep1")) {}
+SceneMenu8GardenBBQStep1::SceneMenu8GardenBBQStep1() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu8GardenBBQStep1>();

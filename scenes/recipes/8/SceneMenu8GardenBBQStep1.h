@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "scenes/frame/CookingStepScene.h"
@@ -20,6 +21,8 @@ class SceneMenu8GardenBBQStep1 : public CookingStepScene {
 public:
     SceneMenu8GardenBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu8GardenBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

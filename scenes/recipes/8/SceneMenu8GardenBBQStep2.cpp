@@ -86,8 +86,7 @@ constexpr bool inA(Group g) { return g == Group::kCorn || g == Group::kMushroom 
 
 }  // namespace
 
-SceneMenu8GardenBBQStep2::SceneMenu8GardenBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu8GardenBBQStep2")) {}
+SceneMenu8GardenBBQStep2::SceneMenu8GardenBBQStep2() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu8GardenBBQStep2>();

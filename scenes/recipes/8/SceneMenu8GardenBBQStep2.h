@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "scenes/frame/CookingStepScene.h"
@@ -22,6 +23,8 @@ class SceneMenu8GardenBBQStep2 : public CookingStepScene {
 public:
     SceneMenu8GardenBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    // The screen's name: its scene table row, its solver and its trace all use it.
+    static constexpr std::string_view kName = "SceneMenu8GardenBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -29,7 +29,7 @@ constexpr float kMove = 0.5f;
 }  // namespace
 
 SceneMenu9SpicyCornBBQStep1::SceneMenu9SpicyCornBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu9SpicyCornBBQStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu9SpicyCornBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu9SpicyCornBBQStep1>();

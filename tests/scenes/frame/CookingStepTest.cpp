@@ -19,11 +19,25 @@ using testsupport::GameHarness;
 
 namespace {
 
-const scenes::StepFamily kFirstRow{"SceneTestFirstStep", 5, 1, "gfx/BG.jpg", true, "SceneTestNext", 0, false};
-const scenes::StepFamily kLastRow{"SceneTestLastStep", 5, 2,   "gfx/BG2.jpg", false,
-                                  "SceneTestPlating",  5, true};
-const scenes::StepFamily kNoOffsetRow{
-    "SceneTestResultStep", 0, 4, "gfx/BG.jpg", false, "", 0, true, false, /*dialogWithoutOffset=*/true};
+const scenes::StepFamily kFirstRow{.className = "SceneTestFirstStep",
+                                   .recipe = 5,
+                                   .step = 1,
+                                   .background = "gfx/BG.jpg",
+                                   .first = true,
+                                   .nextScene = "SceneTestNext"};
+const scenes::StepFamily kLastRow{.className = "SceneTestLastStep",
+                                  .recipe = 5,
+                                  .step = 2,
+                                  .background = "gfx/BG2.jpg",
+                                  .nextScene = "SceneTestPlating",
+                                  .callerScene = 5,
+                                  .emptiesCache = true};
+const scenes::StepFamily kNoOffsetRow{.className = "SceneTestResultStep",
+                                      .recipe = 0,
+                                      .step = 4,
+                                      .background = "gfx/BG.jpg",
+                                      .emptiesCache = true,
+                                      .dialogWithoutOffset = true};
 
 // A step with nothing of its own but a counter of the touches that reach it.
 class ProbeStep : public CookingStepScene {

@@ -14,7 +14,12 @@ using testsupport::GameHarness;
 
 namespace {
 
-const scenes::StepFamily kRow{"SceneTestOwnResult", 0, 4, "gfx/BG.jpg", false, "", 0, true, false, true};
+const scenes::StepFamily kRow{.className = "SceneTestOwnResult",
+                              .recipe = 0,
+                              .step = 4,
+                              .background = "gfx/BG.jpg",
+                              .emptiesCache = true,
+                              .dialogWithoutOffset = true};
 
 // A step made of nothing but the finish, with both of its parameters chosen by the test.
 class ProbeFinish : public DishFinishScene {
