@@ -1,12 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace scenes {
 
-// How a cooking step sits in its recipe: one row per step class (scenes/FamilyTable.cpp, beside
-// the scene table, where every row names its step by the class's kName).
+// How a cooking step sits in its recipe: one row per step class.
 struct StepFamily {
     std::string_view className;
     int recipe = 0;                        // 1 to 10; 0 for the shared plating scene
@@ -21,6 +21,9 @@ struct StepFamily {
     bool backgroundWithoutOffset = false;  // background and filler bars without offsetY
 };
 
+// Every row, one per cooking step: beside the scene table (scenes/SceneList.cpp), where each
+// row names its step by the class's kName.
+std::span<const StepFamily> stepFamilies();
 // The row for a class; nullptr when it is not a cooking step.
 const StepFamily* findStepFamily(std::string_view className);
 // Class name of a recipe's first step ("" for a number outside 1 to 10).
