@@ -108,6 +108,7 @@ void PanStep::endPhaseAfter(float wait) {
     if (addedCount != itemCount()) return;
     frozen = true;
     addedCount = 0;
+    if (wait < 0) return;
     const bool toStirring = phase != kFirstItems;
     runAction(engine::sequence(engine::delay(wait), engine::call([this, toStirring] {
                                    if (toStirring)
