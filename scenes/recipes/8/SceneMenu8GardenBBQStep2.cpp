@@ -92,12 +92,6 @@ std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu8GardenBBQStep2>();
 }
 
-SceneMenu8GardenBBQStep2::Group SceneMenu8GardenBBQStep2::groupOfNumber(int number) {
-    for (int g = 0; g < kGroups; ++g)
-        if (kHeldNumber[g] == number) return static_cast<Group>(g);
-    return kGroups;
-}
-
 std::vector<Vec2> SceneMenu8GardenBBQStep2::spotsOf(Group g) {
     switch (g) {
         case kCorn:
@@ -121,11 +115,12 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     heldPiece.fill(-1);
     placedCount.fill(0);
     brushedSides = flippedCount = 0;
-    heldGroup = -1;
+    heldGroup.reset();
     draggingBrush = false;
-    const Vec2 targets[kGroups] = {{243, 261}, {192, 126}, {131, 171}, {360, 191}, {305, 126}};
-    for (std::size_t i = 0; i < kGroups; ++i)
-        plateTargets[i] = at(targets[i]);
+    // By group: corn, pepper, mushroom, tomato, sausage.
+    const Vec2 targets[kGroups] = {{243, 261}, {192, 126}, {305, 126}, {360, 191}, {131, 171}};
+    for (std::size_t g = 0; g < kGroups; ++g)
+        plateTargets[g] = at(targets[g]);
 
     grillBase = placeSprite("gfx/PangganganBawah.png", {474, 326});
     coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
@@ -189,7 +184,7 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     plateSlide_.landingStopsHint = false;
     // Slots by group, from the plate's resting place.
     for (std::size_t i = 0; i < kGroups; ++i)
-        plateSlide_.slots.push_back(plateTargets[kHeldNumber[i] - 1] + kPlateShift - at(kPlateAt));
+        plateSlide_.slots.push_back(plateTargets[i] + kPlateShift - at(kPlateAt));
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -308,9 +303,8 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
         if (heldPiece[kSausage] >= 0) follow(kSausage);
     } else if (phase == kBrushing && draggingBrush) {
         if (brushing_.brushTo(p)) draggingBrush = false;
-    } else if (phase == kPlating && heldGroup != -1) {
-        const Group g = groupOfNumber(heldGroup);
-        if (g != kGroups) mix[g]->setPosition(p);
+    } else if (phase == kPlating && heldGroup) {
+        mix[*heldGroup]->setPosition(p);
     }
 }
 
@@ -340,7 +334,7 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
 void SceneMenu8GardenBBQStep2::onTouchCancelled(const engine::Touch&) {
     stopLoopSound();
     heldPiece.fill(-1);
-    heldGroup = -1;
+    heldGroup.reset();
     draggingBrush = false;
     brushing_.release();
 }
@@ -516,7 +510,7 @@ void SceneMenu8GardenBBQStep2::pickGroup(Vec2 touch) {
                    !p.grilled->hasRunningAction();
         });
         if (!hit) continue;
-        heldGroup = kHeldNumber[g];
+        heldGroup = g;
         mix[g]->setPosition(touch);
         mix[g]->setLocalZOrder(kHeldZ);
         mix[g]->setVisible(true);
@@ -527,10 +521,9 @@ void SceneMenu8GardenBBQStep2::pickGroup(Vec2 touch) {
 }
 
 void SceneMenu8GardenBBQStep2::dropGroup() {
-    if (heldGroup == -1) return;
-    const Group g = groupOfNumber(heldGroup);
-    heldGroup = -1;
-    if (g == kGroups) return;
+    if (!heldGroup) return;
+    const Group g = *heldGroup;
+    heldGroup.reset();
     if (g == kCorn) plateSlide_.stopHint();
     if (!mix[g]->boundingBox().intersectsRect(plate->boundingBox())) {
         mix[g]->setVisible(false);
