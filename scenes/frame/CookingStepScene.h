@@ -17,6 +17,9 @@ class MenuItem;
 class MenuItemImage;
 }  // namespace engine
 
+// Each screen's class names its screen once, `static constexpr std::string_view kName`: the
+// scene table, its family row, its solver and its own lookup all read it.
+//
 // What every cooking step shares: the frame (background, filler bars), the input gate
 // `frozen`, the analytics event, opening and closing with the `goNext` decision, the voice
 // cues, the menu button, the back key and the confirm dialog. A step adds its own nodes in
@@ -66,10 +69,6 @@ public:
     }
     virtual void onTouchMoved(const engine::Touch& touch) { (void)touch; }
     virtual void onTouchEnded(const engine::Touch& touch) { (void)touch; }
-    // The system took the finger (a call, a gesture): not a lift. By then the frame has put
-    // back every node of the step that the touch moved, raised or hid; a step lets go of what
-    // it held here, so that nothing is dropped, tapped or counted.
-    virtual void onTouchCancelled(const engine::Touch& touch) { (void)touch; }
     virtual void onKeyPressed(int keyCode);
     virtual void onKeyReleased(int keyCode) { (void)keyCode; }
 
@@ -120,6 +119,10 @@ public:
     engine::Menu* dialogHolder = nullptr;
 
 protected:
+    // The system took the finger (a call, a gesture): not a lift. By then the frame has put
+    // back every node of the step that the touch moved, raised or hid; a step lets go of what
+    // it held here, so that nothing is dropped, tapped or counted.
+    virtual void onTouchCancelled(const engine::Touch& touch) { (void)touch; }
     // The step's own nodes: create, place and add them (after the background, before the
     // dialog and the filler bars).
     virtual void buildStep() {}

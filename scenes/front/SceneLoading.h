@@ -16,7 +16,6 @@ class ProgressBar;
 class SceneLoading : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneLoading";
 
     bool init();

@@ -19,7 +19,6 @@ class MenuItemImage;
 class SceneSetting : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneSetting";
 
     bool init();

@@ -13,7 +13,6 @@
 class SceneSplash : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneSplash";
     // What it shows in its first seconds, decoded ahead while GL starts.
     static const std::vector<std::string_view>& openingImages();

@@ -51,7 +51,6 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void showPetunjuk();
     void soundEffect();
@@ -109,6 +108,7 @@ public:
     const GrillLayout& layout() const { return layout_; }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

@@ -22,7 +22,6 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     // The turn is asked for: phase 2, the ring and its cue.
     void showPetunjuk();
@@ -49,6 +48,7 @@ public:
     const Brushing& brushing() const { return brushing_; }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     // `sidesBrushed` and `tapped` are the step's own members: the sides brushed so far, and
     // whether the touch began on the piece while a turn was asked for.
     OnePieceGrillStep(const StepFamily& family, int& sidesBrushed, bool& tapped);

@@ -25,7 +25,6 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     // Plays the sound chosen by `effectChoice` at the moment it is called.
     void soundEffect();
@@ -51,6 +50,7 @@ public:
     PanStir stir;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     // The items a touch may take in this phase, in the order it tests them, each with its
     // shadow (or nullptr).
     void setPhaseItems(std::vector<engine::Node*> items, std::vector<engine::Node*> shadows);

@@ -31,7 +31,6 @@ public:
     static constexpr int kSeatFreed = 99;
 
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneRestaurant";
     // The first step of a menu number (1 to 10), or "" for any other number.
     static std::string_view firstStepOf(int menu);

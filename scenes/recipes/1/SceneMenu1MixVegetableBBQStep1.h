@@ -27,13 +27,11 @@ public:
 
     SceneMenu1MixVegetableBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu1MixVegetableBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void subtitle2();
     void soundEffect();
@@ -66,6 +64,7 @@ public:
     std::array<float, 2> skewerTopY{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playVoiceCues() override;
 

@@ -30,13 +30,11 @@ public:
 
     SceneMenu1MixVegetableBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu1MixVegetableBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void showPetunjuk();
     void step3Masuk();
@@ -83,6 +81,7 @@ public:
     const scenes::BrushStrokes& strokes() const { return brushing_.strokes(); }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

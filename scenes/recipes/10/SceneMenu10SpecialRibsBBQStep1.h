@@ -17,7 +17,6 @@ class SceneMenu10SpecialRibsBBQStep1 : public scenes::PanStep {
 public:
     SceneMenu10SpecialRibsBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep1";
 
     void subtitle2();

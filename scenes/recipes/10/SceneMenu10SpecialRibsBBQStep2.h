@@ -21,13 +21,11 @@ class SceneMenu10SpecialRibsBBQStep2 : public CookingStepScene {
 public:
     SceneMenu10SpecialRibsBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void sTUang();
     void sTutup();
@@ -59,6 +57,7 @@ public:
     scenes::KitchenClock clock;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu10_step3"; }

@@ -15,6 +15,5 @@ class SceneMenu10SpecialRibsBBQStep3 : public scenes::SpoonGrillStep {
 public:
     SceneMenu10SpecialRibsBBQStep3();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep3";
 };

@@ -18,7 +18,6 @@ class SceneMenu2SpicyMushro0mBBQStep1 : public scenes::PanStep {
 public:
     SceneMenu2SpicyMushro0mBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep1";
 
     void step1Masuk();

@@ -19,13 +19,11 @@ class SceneMenu2SpicyMushro0mBBQStep2 : public CookingStepScene {
 public:
     SceneMenu2SpicyMushro0mBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void soundEffect();
     void subtitle2();
@@ -58,6 +56,7 @@ public:
     std::array<engine::Sprite*, 3> peppers{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu2_step3"; }

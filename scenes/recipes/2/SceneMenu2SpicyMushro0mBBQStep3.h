@@ -21,12 +21,10 @@ class SceneMenu2SpicyMushro0mBBQStep3 : public DishFinishScene {
 public:
     SceneMenu2SpicyMushro0mBBQStep3();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep3";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     // Browns skewer k by its turns so far.
     void setBakaran(int k);
@@ -56,6 +54,7 @@ public:
     std::array<engine::Sprite*, 3> hintMarkers{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void finishSetup() override;
     void playIntro() override;

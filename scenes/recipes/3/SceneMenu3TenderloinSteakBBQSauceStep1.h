@@ -19,13 +19,11 @@ class SceneMenu3TenderloinSteakBBQSauceStep1 : public CookingStepScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void soundEffect();
     void sBel();
@@ -66,6 +64,7 @@ public:
     engine::Vec2 dragStart() const { return drag_.dragStart(); }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     float subtitleDelay() const override { return 2.4f; }

@@ -19,7 +19,6 @@ class SceneMenu3TenderloinSteakBBQSauceStep2 : public scenes::PanStep {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep2";
 
     void step1Masuk();

@@ -16,7 +16,6 @@ class SceneMenu3TenderloinSteakBBQSauceStep3 : public scenes::OnePieceGrillStep 
 public:
     SceneMenu3TenderloinSteakBBQSauceStep3();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep3";
 
     static constexpr engine::Vec2 kSteakAt{335, 240};

@@ -19,7 +19,6 @@ class SceneMenu3TenderloinSteakBBQSauceStep4 : public DishFinishScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep4();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep4";
 
     // Design positions of the two plates for a dish (offsetY included).
@@ -37,7 +36,6 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void donePlating();
     void moveCenter();
@@ -66,6 +64,7 @@ public:
     static constexpr int kPlaced = 100;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void finishSetup() override;
     void playIntro() override;

@@ -21,13 +21,11 @@ class SceneMenu4SalmonBBQwithLemonSauceStep1 : public CookingStepScene {
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void soundEffect();
     void stopTuang();
@@ -78,6 +76,7 @@ public:
     std::array<engine::Vec2, kSlices> lemonTargets{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     float subtitleDelay() const override { return 3.2f; }

@@ -17,13 +17,11 @@ class SceneMenu4SalmonBBQwithLemonSauceStep2 : public CookingStepScene {
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void startTuang();
     void stopTuang();
@@ -55,6 +53,7 @@ public:
     int pourSoundId = -1;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
 

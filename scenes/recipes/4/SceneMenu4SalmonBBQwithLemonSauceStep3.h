@@ -15,7 +15,6 @@ class SceneMenu4SalmonBBQwithLemonSauceStep3 : public scenes::OnePieceGrillStep 
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep3();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep3";
 
     void soundEffect();

@@ -17,13 +17,11 @@ class SceneMenu5SosisBBQStep1 : public CookingStepScene {
 public:
     SceneMenu5SosisBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu5SosisBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
     void stopLoop() { stopLoopSound(); }
 
     // Index 0 is the upper sausage, 1 the lower one; skewer i goes into sausage i.
@@ -42,6 +40,7 @@ public:
     static constexpr int kDone = 100;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
 
 private:

@@ -17,7 +17,6 @@ class SceneMenu5SosisBBQStep2 : public scenes::GrillBrushingStep {
 public:
     SceneMenu5SosisBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu5SosisBBQStep2";
 
     void setOpacitySosis(int c) { setOpacitySide(c); }

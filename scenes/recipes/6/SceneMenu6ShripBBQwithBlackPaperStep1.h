@@ -16,7 +16,6 @@ class SceneMenu6ShripBBQwithBlackPaperStep1 : public scenes::PanStep {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu6ShripBBQwithBlackPaperStep1";
 
     void step1Masuk();

@@ -21,13 +21,11 @@ class SceneMenu6ShripBBQwithBlackPaperStep2 : public CookingStepScene {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu6ShripBBQwithBlackPaperStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void soundEffect();
     void sBel();
@@ -70,6 +68,7 @@ public:
     scenes::KitchenClock clock;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

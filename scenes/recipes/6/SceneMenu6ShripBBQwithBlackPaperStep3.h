@@ -15,6 +15,5 @@ class SceneMenu6ShripBBQwithBlackPaperStep3 : public scenes::SpoonGrillStep {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep3();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu6ShripBBQwithBlackPaperStep3";
 };

@@ -22,13 +22,11 @@ class SceneMenu7ChickenBBQStep1 : public CookingStepScene {
 public:
     SceneMenu7ChickenBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu7ChickenBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void subtitle2();
     void sBel();
@@ -89,6 +87,7 @@ public:
     }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

@@ -24,13 +24,11 @@ class SceneMenu7ChickenBBQStep2 : public CookingStepScene {
 public:
     SceneMenu7ChickenBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu7ChickenBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void showPetunjuk();
     void resetNode();
@@ -76,6 +74,7 @@ public:
     const scenes::BrushStrokes& strokes() const { return brushing_.strokes(); }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

@@ -21,13 +21,11 @@ class SceneMenu8GardenBBQStep1 : public CookingStepScene {
 public:
     SceneMenu8GardenBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu8GardenBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void bahanMasuk();
     void clearStage();
@@ -78,6 +76,7 @@ public:
     engine::Vec2 dragStart;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void afterOpening() override;

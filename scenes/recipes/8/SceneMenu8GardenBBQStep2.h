@@ -24,13 +24,11 @@ class SceneMenu8GardenBBQStep2 : public CookingStepScene {
 public:
     SceneMenu8GardenBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu8GardenBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void step1Masuk();
     void step2Masuk();
@@ -92,6 +90,7 @@ public:
     const scenes::Brushing& brushing() const { return brushing_; }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void afterOpening() override;

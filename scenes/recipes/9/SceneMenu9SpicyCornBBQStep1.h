@@ -18,13 +18,11 @@ class SceneMenu9SpicyCornBBQStep1 : public CookingStepScene {
 public:
     SceneMenu9SpicyCornBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu9SpicyCornBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 
     void showPetunjuk();
     void resetStep();
@@ -55,6 +53,7 @@ public:
     std::array<engine::Vec2, 2> restPos{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     float subtitleDelay() const override { return 2.4f; }
 

@@ -16,7 +16,6 @@ class SceneMenu9SpicyCornBBQStep2 : public scenes::GrillBrushingStep {
 public:
     SceneMenu9SpicyCornBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
-    // The screen's name: its scene table row, its solver and its trace all use it.
     static constexpr std::string_view kName = "SceneMenu9SpicyCornBBQStep2";
 
     void setOpacityJagung(int c) { setOpacitySide(c); }
