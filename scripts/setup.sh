@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev jq
   emscripten libstb-dev chromium
   brotli zopfli pngquant python3-fonttools
+  webkit2gtk-driver firefox-esr
 )
 # npm ships with some Node.js packages, and separately with Debian's.
 if ! command -v npm > /dev/null; then packages+=(npm); fi
@@ -27,12 +28,11 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The browser checks' driver (tests/web) and the web build's service worker generator
-# (web/tools), from the npm registry at the versions of their lock files.
+# The browser checks' drivers (tests/web), from the npm registry at the versions of the lock file.
 root="$(cd "$(dirname "$0")/.." && pwd)"
 node_packages() {
   local dir mark
-  for dir in "$root/tests/web:playwright-core" "$root/web/tools:workbox-build"; do
+  for dir in "$root/tests/web:puppeteer-core"; do
     mark="${dir##*:}"
     dir="${dir%:*}"
     if [ ! -d "$dir/node_modules/$mark" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
@@ -55,5 +55,5 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}"
 node_packages

@@ -1,7 +1,7 @@
 // Starts the game on the page: compiles the code as it downloads and fetches the boot pack
 // right behind it, checks each pack's bytes against its hash before unpacking it, streams the other
-// packs as the game asks for them (Module.emberfeastPacks), and keeps the service worker that
-// makes the page work offline.
+// packs as the game asks for them (Module.emberfeastPacks), and keeps what it fetched for offline
+// use (with the service worker, web/sw.js).
 // The build step puts this in index.html after `window.emberfeastBuild` (the build's files).
 (function () {
   "use strict";
@@ -9,10 +9,24 @@
   var M = window.Module;
   var PROGRESS = 0, ARRIVED = 1, FAILED = 2;
   var runtimeUp = false;
+  // The page as it arrived, before the loader adds to it: its offline copy.
+  var pageCopy = "<!doctype html>\n" + document.documentElement.outerHTML;
 
   // Steps of the start, for the browser's performance timeline (and the load benchmark).
   function mark(name) {
     if (window.performance && performance.mark) performance.mark("emberfeast: " + name);
+  }
+
+  // A start that cannot go on says so on the page.
+  function failedStart(what, e) {
+    fetchBoot();
+    var box = document.getElementById("problem");
+    var message = "emberfeast: " + what + " (" + e.message + ")";
+    console.error(message);
+    if (box) {
+      box.textContent = message;
+      box.style.display = "block";
+    }
   }
 
   M.locateFile = function (path) {
@@ -63,12 +77,16 @@
           if (!r.ok) throw new Error("HTTP " + r.status);
           return r.arrayBuffer();
         })
-        .then(function (bytes) { return WebAssembly.compile(bytes); });
+        .then(function (bytes) {
+          keep(build.wasm, bytes, "application/wasm");
+          return WebAssembly.compile(bytes);
+        });
     }
     if (!WebAssembly.compileStreaming) return plain();
     // A host that sends the code under another type cannot stream it; the bytes still compile.
     var code = fetch(build.wasm, { credentials: "same-origin" }).then(function (r) {
       if (!r.ok) fetchBoot();
+      if (r.ok) keep(build.wasm, r.clone());
       return r.ok ? counted(r) : r;
     }, function (e) {
       fetchBoot();
@@ -88,16 +106,7 @@
             receive(instance, module);
           });
         })
-        .catch(function (e) {
-          fetchBoot();
-          var box = document.getElementById("problem");
-          var message = "emberfeast: the game's code could not start (" + e.message + ")";
-          console.error(message);
-          if (box) {
-            box.textContent = message;
-            box.style.display = "block";
-          }
-        });
+        .catch(function (e) { failedStart("the game's code could not start", e); });
       return {};
     };
   }
@@ -177,34 +186,58 @@
     });
   }
 
-  // Good bytes fetched again replace a damaged copy the service worker keeps.
-  function mendCache(p, bytes) {
-    if (!window.caches) return;
-    var url = new URL(p.data, location.href).href;
-    caches.keys().then(function (names) {
-      names.forEach(function (name) {
-        caches.open(name).then(function (cache) {
-          cache.keys(url, { ignoreSearch: true }).then(function (keys) {
-            keys.forEach(function (key) {
-              if (key.url === url) cache.put(key, new Response(bytes.slice(0)));
-            });
-          });
-        });
+  // Every file the page fetches is kept for offline use as it arrives, under its plain address
+  // in this build's cache (the service worker's), unless a copy is there already: so nothing the
+  // page has is fetched again for the offline copy, whatever the host says about caching. A copy
+  // fetched again after damaged bytes replaces the one kept.
+  var CACHE = "emberfeast-" + build.id;
+  var keeping = 0, refused = false;
+  function keep(path, body, type, replace) {
+    var store;
+    try {
+      store = window.caches;
+    } catch (e) {}
+    if (!store) return;  // not a secure page, or storage refused
+    var url = new URL(path, location.href);
+    url.search = url.hash = "";
+    keeping++;
+    store.open(CACHE).then(function (cache) {
+      return (replace ? Promise.resolve(null) : cache.match(url.href)).then(function (hit) {
+        var isResponse = body instanceof Response;
+        if (hit) return isResponse && body.body ? body.body.cancel() : null;
+        return cache.put(url.href, isResponse ? body : new Response(body, { headers: { "Content-Type": type } }));
       });
+    }).catch(function (e) {
+      if (!refused) console.warn("emberfeast: no offline copy of " + path + " and the rest (" + e.message + ")");
+      refused = true;
+    }).then(function () {
+      keeping--;
+      offlineWhenDone();
     });
   }
+  keep("index.html", pageCopy, "text/html; charset=utf-8");
+  pageCopy = null;
 
   // The tab's icon is asked for once the boot pack is in: before, its bytes would share the
-  // link with the code and the boot pack, which the first picture waits for.
+  // link with the code and the boot pack, which the first picture waits for. The page fetches it
+  // itself, so that it is kept with the rest.
   function showIcon() {
     var link = document.getElementById("icon");
-    if (link) link.href = "icons/icon-192.png";
+    if (!link) return;
+    var path = "icons/icon-192.png";
+    if (!window.URL || !URL.createObjectURL) return (link.href = path);
+    fetch(path).then(function (r) {
+      if (!r.ok) throw new Error("HTTP " + r.status);
+      return r.blob();
+    }).then(function (blob) {
+      keep(path, blob, "image/png");
+      link.href = URL.createObjectURL(blob);
+    }, function () {});
   }
 
   function install(i) {
     var p = list[i];
     var bytes = p.bytes;
-    keepLanguagePack(p);
     M.getPreloadedPackage = function () { return bytes; };
     try {
       // Runs at once: the file packager's script unpacks the files into the game's file system.
@@ -222,7 +255,7 @@
       mark("pack " + p.name + " in");
       if (p.name === build.boot) showIcon();
       report(i, ARRIVED, p.size, p.size);
-      skipWaitingWhenDone();
+      offlineWhenDone();
     } else {
       report(i, FAILED, 0, 0);
     }
@@ -248,7 +281,8 @@
         p.bytes = got[0];
         p.script = got[1];
         p.state = "fetched";
-        if (attempt > 0) mendCache(p, got[0]);
+        keep(p.data, got[0].slice(0), "application/octet-stream", attempt > 0);
+        keep(p.js, got[1], "text/javascript; charset=utf-8", attempt > 0);
         if (runtimeUp) install(i);
       },
       function (e) {
@@ -262,40 +296,15 @@
   M.emberfeastPacks = { list: list, fetch: fetchPack, useLanguage: useLanguage };
 
   // The language the game chose (once, at its start): its own packs join the list as
-  // "lang/<tag>/<pack>", which the game takes for parts of <pack>; no other language's is ever
-  // fetched. What the page unpacks of them it also keeps in the language cache, which the
-  // service worker answers from, and that cache drops every file not this language's.
-  var language = { tag: "", files: {} };
-  function languageFiles(tag) {
-    var own = (build.languages && build.languages[tag]) || [];
-    return own.map(function (p) {
-      return { name: "lang/" + tag + "/" + p.name, size: p.size, data: p.data, js: p.js, sha256: p.sha256 };
-    });
-  }
+  // "lang/<tag>/<pack>", which the game takes for parts of <pack>, and are kept and made whole
+  // offline as the others are; no other language's is ever fetched.
+  var languageChosen = false;
   function useLanguage(tag) {
-    if (language.tag) return;
-    language.tag = tag;
-    languageFiles(tag).forEach(function (p) {
-      p.state = "out";
-      p.fetches = 0;
-      list.push(p);
-      language.files[new URL(p.data, location.href).href] = true;
-      language.files[new URL(p.js, location.href).href] = true;
+    if (languageChosen) return;
+    languageChosen = true;
+    ((build.languages && build.languages[tag]) || []).forEach(function (p) {
+      list.push({ name: "lang/" + tag + "/" + p.name, size: p.size, data: p.data, js: p.js, sha256: p.sha256, state: "out", fetches: 0 });
     });
-    if (!window.caches || !build.languageCache) return;
-    caches.open(build.languageCache).then(function (cache) {
-      cache.keys().then(function (keys) {
-        keys.forEach(function (key) { if (!language.files[key.url]) cache.delete(key); });
-      });
-    }, function () {});
-  }
-  function keepLanguagePack(p) {
-    if (!window.caches || !build.languageCache || !language.files[new URL(p.data, location.href).href]) return;
-    var bytes = p.bytes.slice(0), script = p.script;
-    caches.open(build.languageCache).then(function (cache) {
-      cache.put(new URL(p.data, location.href).href, new Response(bytes));
-      cache.put(new URL(p.js, location.href).href, new Response(script, { headers: { "Content-Type": "text/javascript" } }));
-    }, function () {});
   }
 
   var prev = M.onRuntimeInitialized;
@@ -307,36 +316,63 @@
     if (prev) prev();
   };
 
-  // The service worker keeps every file of this build. It starts once the page has all its
-  // packs, so its own downloads never slow the first ones; a newer build's worker takes over
-  // once this page needs nothing more from the network.
+  // The service worker starts with the page: it keeps what passes through it once it has taken
+  // the page over, and serves the kept files to the next load, with or without a network. Once the
+  // page has all its packs (and has kept them), the worker fetches what else the page needs that
+  // is not kept yet, and a newer build's worker, waiting, takes over.
   var registration = null;
+  var completed = false;
+  // The packs this page needs offline (all of the build's).
+  function neededPacks() {
+    return list.map(function (p) { return p.name; });
+  }
   function allIn() {
     return list.every(function (p) { return p.state === "in"; });
   }
-  function skipWaitingWhenDone() {
-    if (!("serviceWorker" in navigator) || !allIn()) return;
-    if (!registration) {
-      navigator.serviceWorker.register("sw.js").then(function (r) {
-        // A browser that blocks workers may hand back nothing instead of refusing.
-        if (!r) return console.warn("emberfeast: no offline copy (service workers are blocked)");
-        registration = r;
-        r.addEventListener("updatefound", function () {
-          var w = r.installing;
-          if (w) w.addEventListener("statechange", skipWaitingWhenDone);
-        });
-        skipWaitingWhenDone();
-      }, function (e) { console.warn("emberfeast: no offline copy (" + e.message + ")"); });
-      return;
+  function offlineWhenDone() {
+    if (!registration || !allIn() || keeping > 0) return;
+    if (!completed && registration.active) {
+      completed = true;
+      registration.active.postMessage({ type: "COMPLETE", packs: neededPacks() });
     }
     if (registration.waiting) registration.waiting.postMessage({ type: "SKIP_WAITING" });
   }
 
   if (!compiled) fetchBoot();
-  var code = document.createElement("script");
-  code.src = build.js;
-  code.async = true;
-  document.body.appendChild(code);
+  // The code's script is fetched and run here rather than by a script tag, so that its text is
+  // kept with the rest.
+  fetch(build.js, { credentials: "same-origin" }).then(function (r) {
+    if (!r.ok) throw new Error("HTTP " + r.status);
+    return r.text();
+  }).then(function (text) {
+    keep(build.js, text, "text/javascript; charset=utf-8");
+    var code = document.createElement("script");
+    code.text = text;
+    document.body.appendChild(code);
+  }).catch(function (e) { failedStart("the game's script could not load", e); });
+
+  // Asked for after the code and its script: the worker's own script is small, and comes behind them.
+  function noOfflineCopy(e) {
+    console.warn("emberfeast: no offline copy (" + e.message + ")");
+  }
+  try {
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").then(function (r) {
+        // A browser that blocks workers may hand back nothing instead of refusing.
+        if (!r) return noOfflineCopy(new Error("service workers are blocked"));
+        registration = r;
+        r.addEventListener("updatefound", function () {
+          var w = r.installing;
+          if (w) w.addEventListener("statechange", offlineWhenDone);
+        });
+        var w = r.installing || r.waiting;
+        if (w) w.addEventListener("statechange", offlineWhenDone);
+        offlineWhenDone();
+      }, noOfflineCopy);
+    }
+  } catch (e) {
+    noOfflineCopy(e);  // some private windows refuse even to be asked
+  }
 
   // The sound device opens while the code and the boot pack download (their requests are out):
   // on a slow phone that takes a tenth of a second, which would otherwise come between the

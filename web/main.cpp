@@ -28,6 +28,7 @@
 #include "runner/options/QueryOptions.h"
 #include "runner/start/Boot.h"
 #include "scenes/ScenePacks.h"
+#include "web/FaultSwitch.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void launchGame(WebGame& g) {
     GameApp* app = g.boot.app;
     g.host->setBackgroundCallbacks([app] { app->applicationDidEnterBackground(); },
                                    [app] { app->applicationWillEnterForeground(); });
+    armFaultSwitch(director, g.page.fault);
     if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
     pageMark("first scene made");
 

@@ -150,7 +150,7 @@ bool EventDispatcher::dispatchTouch(Node* root, const InputEvent& e) {
         any = true;
         const auto& fn = e.kind == K::TouchMove ? l->onMoved
                          : e.kind == K::TouchUp ? l->onEnded
-                                                : (l->onCancelled ? l->onCancelled : l->onEnded);
+                                                : l->onCancelled;
         if (fn) fn(touch_);
     }
     return any;

@@ -20,6 +20,8 @@ struct TouchListener {
     std::function<bool(const Touch&)> onBegan;
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
+    // The system took the touch (a call, a gesture): never a lift. A listener without this
+    // hears nothing more of the touch.
     std::function<void(const Touch&)> onCancelled;
     // With swallowing on, a claimed touch is seen by no other listener.
     bool swallowTouches = true;

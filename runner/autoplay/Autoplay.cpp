@@ -15,6 +15,7 @@
 #include "runner/start/SceneStart.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/frame/FamilyTable.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
 
 namespace runner {
 namespace {
@@ -22,8 +23,10 @@ namespace {
 // A customer eats for 4 s after the dish comes back; the run ends once that is seen.
 constexpr double kEatingSeconds = 5.0;
 
+// A step with no next scene shows the dish's result itself.
 bool isResultScene(const std::string& name) {
-    return name == "SceneMenu3TenderloinSteakBBQSauceStep4" || name == "SceneMenu2SpicyMushro0mBBQStep3";
+    const scenes::StepFamily* step = scenes::findStepFamily(name);
+    return step && step->nextScene.empty();
 }
 
 }  // namespace
@@ -128,7 +131,7 @@ bool writeGalleryIndex(const std::string& folder, const std::vector<std::string>
             }
         if (!members.empty()) groups.emplace_back(std::move(title), std::move(members));
     };
-    constexpr std::string_view kPlating = "SceneMenu3TenderloinSteakBBQSauceStep4";
+    constexpr std::string_view kPlating = SceneMenu3TenderloinSteakBBQSauceStep4::kName;
     group("Before play", {"SceneSplash", "SceneLoading", "SceneMenu", "SceneSetting", "SceneRestaurant"});
     for (int dish = 1; dish <= 10; ++dish) {
         auto steps = scenes::stepsOf(dish);

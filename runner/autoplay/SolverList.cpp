@@ -1,6 +1,37 @@
 #include "runner/autoplay/SolverList.h"
 
 #include "runner/autoplay/SceneRestaurantSolver.h"
+#include "scenes/front/SceneLoading.h"
+#include "scenes/front/SceneMenu.h"
+#include "scenes/front/SceneSetting.h"
+#include "scenes/front/SceneSplash.h"
+#include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
+#include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep2.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep2.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep1.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep3.h"
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep4.h"
+#include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep1.h"
+#include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep2.h"
+#include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep3.h"
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
+#include "scenes/recipes/5/SceneMenu5SosisBBQStep2.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep2.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
+#include "scenes/recipes/7/SceneMenu7ChickenBBQStep1.h"
+#include "scenes/recipes/7/SceneMenu7ChickenBBQStep2.h"
+#include "scenes/recipes/8/SceneMenu8GardenBBQStep1.h"
+#include "scenes/recipes/8/SceneMenu8GardenBBQStep2.h"
+#include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep1.h"
+#include "scenes/recipes/9/SceneMenu9SpicyCornBBQStep2.h"
+#include "scenes/restaurant/SceneRestaurant.h"
 
 namespace runner {
 
@@ -35,37 +66,37 @@ std::unique_ptr<SceneSolver> makeSceneMenu6ShripBBQwithBlackPaperStep2Solver();
 
 const std::vector<SolverEntry>& solverTable() {
     static const std::vector<SolverEntry> table = {
-        {"SceneSplash", &makeSceneSplashSolver},
-        {"SceneLoading", &makeSceneLoadingSolver},
-        {"SceneMenu", &makeSceneMenuSolver},
-        {"SceneSetting", &makeSceneSettingSolver},
-        {"SceneRestaurant", &makeSceneRestaurantSolver},
-        {"SceneMenu1MixVegetableBBQStep1", &makeSceneMenu1MixVegetableBBQStep1Solver},
-        {"SceneMenu1MixVegetableBBQStep2", &makeSceneMenu1MixVegetableBBQStep2Solver},
-        {"SceneMenu3TenderloinSteakBBQSauceStep1", &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
-        {"SceneMenu3TenderloinSteakBBQSauceStep2", &makeSceneMenu3TenderloinSteakBBQSauceStep2Solver},
-        {"SceneMenu3TenderloinSteakBBQSauceStep3", &makeSceneMenu3TenderloinSteakBBQSauceStep3Solver},
-        {"SceneMenu5SosisBBQStep1", &makeSceneMenu5SosisBBQStep1Solver},
-        {"SceneMenu2SpicyMushro0mBBQStep1", &makeSceneMenu2SpicyMushro0mBBQStep1Solver},
-        {"SceneMenu2SpicyMushro0mBBQStep2", &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
-        {"SceneMenu5SosisBBQStep2", &makeGrillBrushingStepSolver},
-        {"SceneMenu7ChickenBBQStep1", &makeSceneMenu7ChickenBBQStep1Solver},
-        {"SceneMenu7ChickenBBQStep2", &makeSceneMenu7ChickenBBQStep2Solver},
-        {"SceneMenu9SpicyCornBBQStep1", &makeSceneMenu9SpicyCornBBQStep1Solver},
-        {"SceneMenu9SpicyCornBBQStep2", &makeGrillBrushingStepSolver},
-        {"SceneMenu2SpicyMushro0mBBQStep3", &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep1", &makeSceneMenu4SalmonBBQwithLemonSauceStep1Solver},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep2", &makeSceneMenu4SalmonBBQwithLemonSauceStep2Solver},
-        {"SceneMenu4SalmonBBQwithLemonSauceStep3", &makeSceneMenu4SalmonBBQwithLemonSauceStep3Solver},
-        {"SceneMenu8GardenBBQStep1", &makeSceneMenu8GardenBBQStep1Solver},
-        {"SceneMenu8GardenBBQStep2", &makeSceneMenu8GardenBBQStep2Solver},
-        {"SceneMenu3TenderloinSteakBBQSauceStep4", &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
-        {"SceneMenu10SpecialRibsBBQStep1", &makeSceneMenu10SpecialRibsBBQStep1Solver},
-        {"SceneMenu10SpecialRibsBBQStep2", &makeSceneMenu10SpecialRibsBBQStep2Solver},
-        {"SceneMenu10SpecialRibsBBQStep3", &makeSpoonGrillSolver},
-        {"SceneMenu6ShripBBQwithBlackPaperStep1", &makeSceneMenu6ShripBBQwithBlackPaperStep1Solver},
-        {"SceneMenu6ShripBBQwithBlackPaperStep2", &makeSceneMenu6ShripBBQwithBlackPaperStep2Solver},
-        {"SceneMenu6ShripBBQwithBlackPaperStep3", &makeSpoonGrillSolver},
+        {SceneSplash::kName, &makeSceneSplashSolver},
+        {SceneLoading::kName, &makeSceneLoadingSolver},
+        {SceneMenu::kName, &makeSceneMenuSolver},
+        {SceneSetting::kName, &makeSceneSettingSolver},
+        {SceneRestaurant::kName, &makeSceneRestaurantSolver},
+        {SceneMenu1MixVegetableBBQStep1::kName, &makeSceneMenu1MixVegetableBBQStep1Solver},
+        {SceneMenu1MixVegetableBBQStep2::kName, &makeSceneMenu1MixVegetableBBQStep2Solver},
+        {SceneMenu3TenderloinSteakBBQSauceStep1::kName, &makeSceneMenu3TenderloinSteakBBQSauceStep1Solver},
+        {SceneMenu3TenderloinSteakBBQSauceStep2::kName, &makeSceneMenu3TenderloinSteakBBQSauceStep2Solver},
+        {SceneMenu3TenderloinSteakBBQSauceStep3::kName, &makeSceneMenu3TenderloinSteakBBQSauceStep3Solver},
+        {SceneMenu5SosisBBQStep1::kName, &makeSceneMenu5SosisBBQStep1Solver},
+        {SceneMenu2SpicyMushro0mBBQStep1::kName, &makeSceneMenu2SpicyMushro0mBBQStep1Solver},
+        {SceneMenu2SpicyMushro0mBBQStep2::kName, &makeSceneMenu2SpicyMushro0mBBQStep2Solver},
+        {SceneMenu5SosisBBQStep2::kName, &makeGrillBrushingStepSolver},
+        {SceneMenu7ChickenBBQStep1::kName, &makeSceneMenu7ChickenBBQStep1Solver},
+        {SceneMenu7ChickenBBQStep2::kName, &makeSceneMenu7ChickenBBQStep2Solver},
+        {SceneMenu9SpicyCornBBQStep1::kName, &makeSceneMenu9SpicyCornBBQStep1Solver},
+        {SceneMenu9SpicyCornBBQStep2::kName, &makeGrillBrushingStepSolver},
+        {SceneMenu2SpicyMushro0mBBQStep3::kName, &makeSceneMenu2SpicyMushro0mBBQStep3Solver},
+        {SceneMenu4SalmonBBQwithLemonSauceStep1::kName, &makeSceneMenu4SalmonBBQwithLemonSauceStep1Solver},
+        {SceneMenu4SalmonBBQwithLemonSauceStep2::kName, &makeSceneMenu4SalmonBBQwithLemonSauceStep2Solver},
+        {SceneMenu4SalmonBBQwithLemonSauceStep3::kName, &makeSceneMenu4SalmonBBQwithLemonSauceStep3Solver},
+        {SceneMenu8GardenBBQStep1::kName, &makeSceneMenu8GardenBBQStep1Solver},
+        {SceneMenu8GardenBBQStep2::kName, &makeSceneMenu8GardenBBQStep2Solver},
+        {SceneMenu3TenderloinSteakBBQSauceStep4::kName, &makeSceneMenu3TenderloinSteakBBQSauceStep4Solver},
+        {SceneMenu10SpecialRibsBBQStep1::kName, &makeSceneMenu10SpecialRibsBBQStep1Solver},
+        {SceneMenu10SpecialRibsBBQStep2::kName, &makeSceneMenu10SpecialRibsBBQStep2Solver},
+        {SceneMenu10SpecialRibsBBQStep3::kName, &makeSpoonGrillSolver},
+        {SceneMenu6ShripBBQwithBlackPaperStep1::kName, &makeSceneMenu6ShripBBQwithBlackPaperStep1Solver},
+        {SceneMenu6ShripBBQwithBlackPaperStep2::kName, &makeSceneMenu6ShripBBQwithBlackPaperStep2Solver},
+        {SceneMenu6ShripBBQwithBlackPaperStep3::kName, &makeSpoonGrillSolver},
     };
     return table;
 }

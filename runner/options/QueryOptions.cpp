@@ -28,7 +28,7 @@ void forEachPair(std::string_view query, Fn fn) {
     }
 }
 
-bool isPageKey(const std::string& key) { return key == "fullscreen" || key == "relay"; }
+bool isPageKey(const std::string& key) { return key == "fullscreen" || key == "relay" || key == "fault"; }
 
 }  // namespace
 
@@ -85,6 +85,10 @@ PageOptions pageOptionsFromQuery(std::string_view query) {
     forEachPair(query, [&](const std::string& key, const std::string& value) {
         if (key == "fullscreen") page.askFullscreen = value != "0";
         if (key == "relay") page.relayTouches = !value.empty() && value != "0";
+        if (key == "fault")
+            page.fault = value == "abort"  ? PageOptions::Fault::Abort
+                         : value == "trap" ? PageOptions::Fault::Trap
+                                           : PageOptions::Fault::None;
     });
     return page;
 }

@@ -20,6 +20,10 @@ struct PageOptions {
     bool askFullscreen = true;  // fullscreen=0: the first tap does not ask for fullscreen
     bool relayTouches = false;  // relay=1: the bot's touches go out to the page and come back
                                 // through the browser's own touch events (a test sends them)
+    // fault=abort or fault=trap: a fault made on purpose a few seconds after the menu opens,
+    // for checking what the page shows after one (other values: none).
+    enum class Fault { None, Abort, Trap };
+    Fault fault = Fault::None;
 };
 PageOptions pageOptionsFromQuery(std::string_view query);
 

@@ -31,12 +31,16 @@ CookingStepScene::~CookingStepScene() = default;
 bool CookingStepScene::init() {
     GlobalVar::jniLogEvent(std::string(family_.className).c_str());
 
-    scenes::listenForInput(*this,
-                           {.began = [this](const engine::Touch& t) { return !frozen && onTouchBegan(t); },
-                            .moved = [this](const engine::Touch& t) { onTouchMoved(t); },
-                            .ended = [this](const engine::Touch& t) { onTouchEnded(t); },
-                            .keyPressed = [this](int code) { onKeyPressed(code); },
-                            .keyReleased = [this](int code) { onKeyReleased(code); }});
+    scenes::listenForInput(*this, {.began = [this](const engine::Touch& t) { return beginTouch(t); },
+                                   .moved = [this](const engine::Touch& t) { onTouchMoved(t); },
+                                   .ended =
+                                       [this](const engine::Touch& t) {
+                                           beforeTouch_.clear();
+                                           onTouchEnded(t);
+                                       },
+                                   .cancelled = [this](const engine::Touch& t) { cancelTouch(t); },
+                                   .keyPressed = [this](int code) { onKeyPressed(code); },
+                                   .keyReleased = [this](int code) { onKeyReleased(code); }});
 
     frozen = false;
     goNext = 0;
@@ -60,12 +64,12 @@ bool CookingStepScene::init() {
     dialogOverlay->setPosition(568, y(320));
     dialogOverlay->setVisible(false);
 
-    addChild(std::move(backgroundSprite));
+    addChild(std::move(backgroundSprite), kBackgroundZ);
     buildStep();
-    addChild(std::move(overlaySprite), 2);
-    addChild(std::move(panelSprite), 2);
-    addChild(std::move(fgTopSprite), 4);
-    addChild(std::move(fgBottomSprite), 4);
+    addChild(std::move(overlaySprite), kDialogZ);
+    addChild(std::move(panelSprite), kDialogZ);
+    addChild(std::move(fgTopSprite), kBarsZ);
+    addChild(std::move(fgBottomSprite), kBarsZ);
 
     auto menuItem = engine::MenuItemImage::create("gfx/Button/ButtonMenu1.png", "gfx/Button/ButtonMenu2.png",
                                                   "", [this](engine::MenuItem* s) { ButtonMenuCallback(s); });
@@ -88,8 +92,9 @@ bool CookingStepScene::init() {
     dialog->addChild(std::move(noItem));
     menu->setPosition(0, 0);
     dialog->setPosition(0, 0);
-    menuHolder = addChild(std::move(menu), 1);
-    dialogHolder = addChild(std::move(dialog), 2);
+    menuHolder = addChild(std::move(menu), kMenuZ);
+    // After the panel in the same layer, so the yes and no buttons draw over it.
+    dialogHolder = addChild(std::move(dialog), kDialogZ);
 
     finishSetup();
     playOpening();
@@ -135,6 +140,8 @@ void CookingStepScene::playVoiceCues() {
         runAction(sequence(delay(1.0f), call([this] { subtitle(); })));
     }
 }
+
+void CookingStepScene::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 
 void CookingStepScene::lonceng() { GlobalVar::playEffect("sfx/bell3"); }
 
@@ -259,6 +266,32 @@ engine::Sprite* CookingStepScene::placeSprite(engine::Node* parent, const Image&
     s->setLocalZOrder(z);
     CustomVar::addChildToParent(parent, s.get());
     return s.get();
+}
+
+// --- cancelled touches -------------------------------------------------------------------
+
+bool CookingStepScene::beginTouch(const engine::Touch& touch) {
+    if (frozen) return false;
+    beforeTouch_.clear();
+    for (const auto& child : children())
+        beforeTouch_.push_back({child, child->position(), child->localZOrder(), child->isVisible()});
+    const bool claimed = onTouchBegan(touch);
+    if (!claimed) beforeTouch_.clear();
+    return claimed;
+}
+
+void CookingStepScene::cancelTouch(const engine::Touch& touch) {
+    // What the touch picked up, lifted, moved or hid goes back as it was; a node that has
+    // started an action since is on its own way and keeps it.
+    for (const NodeBefore& n : beforeTouch_) {
+        engine::Node& node = *n.node;
+        if (node.parent() != this || node.hasRunningAction()) continue;
+        if (node.position() != n.position) node.setPosition(n.position);
+        if (node.localZOrder() != n.z) node.setLocalZOrder(n.z);
+        if (node.isVisible() != n.visible) node.setVisible(n.visible);
+    }
+    beforeTouch_.clear();
+    onTouchCancelled(touch);
 }
 
 // --- looping sound -----------------------------------------------------------------------

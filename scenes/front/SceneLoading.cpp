@@ -9,13 +9,11 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/shared/ScreenFrame.h"
 
-std::shared_ptr<engine::Scene> SceneLoading::scene() {
-    return scenes::makeScreen<SceneLoading>("SceneLoading");
-}
+std::shared_ptr<engine::Scene> SceneLoading::scene() { return scenes::makeScreen<SceneLoading>(kName); }
 
 bool SceneLoading::init() {
     using namespace engine;
-    GlobalVar::jniLogEvent("SceneLoading");
+    GlobalVar::jniLogEvent(std::string(kName).c_str());
     GlobalVar::jniHideBannerAds();
     // The menu follows in 0.65 s: its pictures decode meanwhile, off the game's thread.
     scenes::prefetchOpeningImages("SceneMenu");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@ class ProgressBar;
 class SceneLoading : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneLoading";
 
     bool init();
 

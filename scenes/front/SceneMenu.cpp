@@ -24,7 +24,7 @@ std::string numbered(const char* pattern, int n) {
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> SceneMenu::scene() { return scenes::makeScreen<SceneMenu>("SceneMenu"); }
+std::shared_ptr<engine::Scene> SceneMenu::scene() { return scenes::makeScreen<SceneMenu>(kName); }
 
 // The exit panel and its buttons wait above the screen until the back key; the music
 // button shows its switched-on picture, as on a first start.
@@ -38,7 +38,7 @@ const std::vector<std::string_view>& SceneMenu::openingImages() {
 
 bool SceneMenu::init() {
     using namespace engine;
-    GlobalVar::jniLogEvent("SceneMenu");
+    GlobalVar::jniLogEvent(std::string(kName).c_str());
     GlobalVar::jniHideBannerAds();
 
     scenes::listenForInput(*this, {.began = [this](const Touch& t) { return onTouchBegan(t); },

@@ -22,6 +22,7 @@ class MenuItemToggle;
 class SceneMenu : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu";
     // What it shows in its first seconds, decoded ahead while the loading screen runs.
     static const std::vector<std::string_view>& openingImages();
 

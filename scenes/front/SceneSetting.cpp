@@ -8,13 +8,11 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/shared/ScreenFrame.h"
 
-std::shared_ptr<engine::Scene> SceneSetting::scene() {
-    return scenes::makeScreen<SceneSetting>("SceneSetting");
-}
+std::shared_ptr<engine::Scene> SceneSetting::scene() { return scenes::makeScreen<SceneSetting>(kName); }
 
 bool SceneSetting::init() {
     using namespace engine;
-    GlobalVar::jniLogEvent("SceneSetting");
+    GlobalVar::jniLogEvent(std::string(kName).c_str());
     GlobalVar::jniHideBannerAds();
 
     // Only the buttons react; the layer just keeps touches from anything behind.

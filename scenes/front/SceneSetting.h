@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -18,6 +19,7 @@ class MenuItemImage;
 class SceneSetting : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneSetting";
 
     bool init();
 

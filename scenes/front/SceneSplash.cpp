@@ -32,7 +32,7 @@ engine::Animation introFrames() {
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> SceneSplash::scene() { return scenes::makeScreen<SceneSplash>("SceneSplash"); }
+std::shared_ptr<engine::Scene> SceneSplash::scene() { return scenes::makeScreen<SceneSplash>(kName); }
 
 // The filler bars are left out: on a screen of the design's height they lie off it.
 const std::vector<std::string_view>& SceneSplash::openingImages() {
@@ -45,7 +45,7 @@ const std::vector<std::string_view>& SceneSplash::openingImages() {
 
 bool SceneSplash::init() {
     using namespace engine;
-    GlobalVar::jniLogEvent("SceneSplash");
+    GlobalVar::jniLogEvent(std::string(kName).c_str());
     GlobalVar::jniHideBannerAds();
 
     introAnimation = animate(introFrames());

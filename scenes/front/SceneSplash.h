@@ -13,6 +13,7 @@
 class SceneSplash : public engine::Layer {
 public:
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneSplash";
     // What it shows in its first seconds, decoded ahead while GL starts.
     static const std::vector<std::string_view>& openingImages();
 

@@ -12,10 +12,10 @@ DishFinishScene::DishFinishScene(const scenes::StepFamily& family, bool confetti
     : CookingStepScene(family), confettiWithOffset_(confettiWithOffset) {}
 
 void DishFinishScene::buildResult() {
-    resultOverlay = placeSprite("gfx/BGTransparan.png", {568, 320}, 2);
-    resultLight = placeSprite("gfx/SceneFinish/ResultsCahaya.png", {561, 216}, 2);
-    resultPanel = placeSprite("gfx/SceneFinish/Panel.png", {568, 289}, 2);
-    resultText = placeSprite("gfx/SceneFinish/ResultsText1.png", {568, 320}, 2);
+    resultOverlay = placeSprite("gfx/BGTransparan.png", {568, 320}, kResultZ);
+    resultLight = placeSprite("gfx/SceneFinish/ResultsCahaya.png", {561, 216}, kResultZ);
+    resultPanel = placeSprite("gfx/SceneFinish/Panel.png", {568, 289}, kResultZ);
+    resultText = placeSprite("gfx/SceneFinish/ResultsText1.png", {568, 320}, kResultZ);
     for (Sprite* s : {resultOverlay, resultLight, resultPanel, resultText})
         s->setVisible(false);
 }
@@ -28,8 +28,8 @@ void DishFinishScene::addOkButton() {
     buttonOk = menuHolder->addChild(std::move(ok));
     // OK comes first in the menu: re-setting the menu button's z puts it after OK.
     buttonMenu->setLocalZOrder(buttonMenu->localZOrder());
-    menuHolder->setLocalZOrder(2);
-    dialogHolder->setLocalZOrder(3);
+    // The OK button shows with the result panel; the dialog stays over both.
+    menuHolder->setLocalZOrder(kResultZ);
 }
 
 void DishFinishScene::celebrate(std::vector<engine::ActionPtr> leadIn) {
@@ -65,7 +65,7 @@ void DishFinishScene::showParticle() {
             piece->runAction(spawn(moveBy(5.0f, {0, -2590}), rotateBy(5.0f, 900)));
         else
             piece->runAction(moveBy(5.0f, {0, -2590}));
-        confetti.push_back(addChild(std::move(piece), 3));
+        confetti.push_back(addChild(std::move(piece), kHintsZ));
     }
 }
 

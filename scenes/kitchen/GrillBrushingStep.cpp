@@ -167,6 +167,14 @@ void GrillBrushingStep::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void GrillBrushingStep::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    holdingButter = holdingSauce = false;
+    turnTap_.forget();
+    drag_.release();
+    dragIndex = -1;
+}
+
 // --- brushing ----------------------------------------------------------------------------
 
 void GrillBrushingStep::showPetunjuk() {

@@ -108,6 +108,7 @@ public:
     const GrillLayout& layout() const { return layout_; }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

@@ -40,6 +40,8 @@ public:
     // Lets go: on `pot` the lid is tagged on, glides to its place and true is returned;
     // anywhere else it stays. With no lid in hand, nothing happens.
     bool drop(const engine::Node& pot);
+    // Lets go without a drop: the lid stays where it is.
+    void release() { drag_.release(); }
 
     bool holding() const { return drag_.holding(); }
     bool isOn() const { return lid_ && lid_->tag() == Lid::kOn; }

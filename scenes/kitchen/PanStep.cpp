@@ -48,12 +48,12 @@ bool PanStep::onTouchBegan(const engine::Touch& touch) {
     const int i = drag.pickUp(p, [this, p](int item) { return mayPickUp(item, p); });
     if (i < 0) return true;
     dragStart = drag.dragStart();
-    drag.held()->setLocalZOrder(1);
+    drag.held()->setLocalZOrder(kHeldZ);
     if (engine::Node* shadow = shadows_[i]) shadow->setVisible(false);
     if (i == plateItem_) {
         std::vector<engine::Node*> group{drag.held()};
         for (engine::Node* piece : platePieces_) {
-            piece->setLocalZOrder(1);
+            piece->setLocalZOrder(kHeldZ);
             group.push_back(piece);
         }
         carried_.pickUp(std::move(group), 0);
@@ -83,10 +83,10 @@ void PanStep::onTouchEnded(const engine::Touch&) {
     const bool plate = carried_.holding();
     carried_.release();
     if (dropsBelow) {
-        drag.held()->setLocalZOrder(0);
+        drag.held()->setLocalZOrder(kItemsZ);
         if (plate)
             for (engine::Node* piece : platePieces_)
-                piece->setLocalZOrder(0);
+                piece->setLocalZOrder(kItemsZ);
     }
     if (drag.dropOn(*pan) < 0) {
         // A plate's pieces go back with it, as they lay on it.
@@ -98,10 +98,17 @@ void PanStep::onTouchEnded(const engine::Touch&) {
     endPhaseAfter(landed(i, pan->position()));
 }
 
+void PanStep::onTouchCancelled(const engine::Touch&) {
+    draggingSpatula = false;
+    carried_.release();
+    drag.release();
+}
+
 void PanStep::endPhaseAfter(float wait) {
     if (addedCount != itemCount()) return;
     frozen = true;
     addedCount = 0;
+    if (wait < 0) return;
     const bool toStirring = phase != kFirstItems;
     runAction(engine::sequence(engine::delay(wait), engine::call([this, toStirring] {
                                    if (toStirring)

@@ -50,6 +50,7 @@ public:
     PanStir stir;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     // The items a touch may take in this phase, in the order it tests them, each with its
     // shadow (or nullptr).
     void setPhaseItems(std::vector<engine::Node*> items, std::vector<engine::Node*> shadows);
@@ -61,8 +62,12 @@ protected:
         return true;
     }
     // Item `item` landed in the pan at `panAt`: its reaction. Returns the wait before the
-    // next phase if it was the phase's last.
+    // next phase if it was the phase's last, or kGoesOnItself for a reaction that calls the
+    // next phase itself when it is done.
     virtual float landed(int item, engine::Vec2 panAt) = 0;
+    static constexpr float kGoesOnItself = -1;
+    // What the finger carries along with a plate (where each piece lies on it).
+    const CarriedGroup& carriedPlate() const { return carried_; }
     // Phase 3: the stove and what stands on it (stove first) slide to the middle, the
     // spatula comes in and the step unfreezes.
     void slideToCentre(const std::vector<engine::Node*>& movers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "scenes/frame/CookingStepScene.h"
 
 namespace scenes {
 
@@ -20,7 +21,7 @@ void PanStir::slideToCentre(const std::vector<engine::Node*>& movers, const PanI
         n->runAction(moveBy(kSlideSeconds, d));
     for (const auto& item : panItems)
         item->runAction(moveBy(kSlideSeconds, d));
-    spatula->setLocalZOrder(1);
+    spatula->setLocalZOrder(CookingStepScene::kHeldZ);
     std::vector<ActionPtr> steps{delay(kSlideSeconds), moveBy(kSlideSeconds, {-kSpatulaIn, 0})};
     if (onReady) steps.push_back(call(std::move(onReady)));
     spatula->runAction(sequence(std::move(steps)));
@@ -28,7 +29,7 @@ void PanStir::slideToCentre(const std::vector<engine::Node*>& movers, const PanI
 
 bool PanStir::grab(engine::Vec2 touch) const {
     if (!spatula->boundingBox().containsPoint(touch) || spatula->hasRunningAction()) return false;
-    spatula->setLocalZOrder(1);
+    spatula->setLocalZOrder(CookingStepScene::kHeldZ);
     if (finished) {
         finished->setVisible(true);
         finished->setScale(grabScale);

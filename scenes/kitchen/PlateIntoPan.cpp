@@ -1,6 +1,7 @@
 #include "scenes/kitchen/PlateIntoPan.h"
 
 #include "engine/action/Actions.h"
+#include "scenes/frame/CookingStepScene.h"
 
 namespace scenes {
 
@@ -8,7 +9,7 @@ void emptyPlateIntoPan(engine::Node& plate, const std::vector<engine::Sprite*>& 
                        const PlateIntoPan& how, PanItems& panItems) {
     using namespace engine;
     const Vec2 plateAt = plate.position();
-    plate.setLocalZOrder(0);
+    plate.setLocalZOrder(CookingStepScene::kItemsZ);
     std::vector<ActionPtr> steps{delay(PlateIntoPan::kWait)};
     if (how.sound) steps.push_back(call(how.sound));
     steps.push_back(moveTo(PlateIntoPan::kSlideSeconds, how.home));
@@ -16,7 +17,7 @@ void emptyPlateIntoPan(engine::Node& plate, const std::vector<engine::Sprite*>& 
     steps.push_back(moveBy(how.awaySeconds, how.away));
     plate.runAction(sequence(std::move(steps)));
     for (Sprite* piece : pieces) {
-        piece->setLocalZOrder(0);
+        piece->setLocalZOrder(CookingStepScene::kItemsZ);
         piece->runAction(moveTo(PlateIntoPan::kSlideSeconds,
                                 pan + PlateIntoPan::kAbovePan - (plateAt - piece->position())));
         panItems.push_back(std::static_pointer_cast<Sprite>(piece->shared_from_this()));

@@ -1,6 +1,7 @@
 #include "scenes/kitchen/Pour.h"
 
 #include "engine/action/Actions.h"
+#include "scenes/frame/CookingStepScene.h"
 
 namespace scenes {
 
@@ -31,13 +32,14 @@ engine::ActionPtr pourTimeline(const Pour& pour) {
 void runPourStream(engine::Node& stream, const PourStream& how) {
     using namespace engine;
     // Re-setting the z-order puts the node last among its new z: in front of its siblings.
-    if (!how.inPlace) stream.setLocalZOrder(how.aboveItems ? 1 : 0);
+    if (!how.inPlace)
+        stream.setLocalZOrder(how.aboveItems ? CookingStepScene::kHeldZ : CookingStepScene::kItemsZ);
     stream.runAction(sequence(delay(how.after), show(), delay(how.shown), hide()));
 }
 
 void growPanLayer(engine::Node& layer, float toScale, float seconds, bool toFront, float after) {
     using namespace engine;
-    if (toFront) layer.setLocalZOrder(0);
+    if (toFront) layer.setLocalZOrder(CookingStepScene::kItemsZ);
     layer.runAction(sequence(delay(after), scaleTo(seconds, toScale)));
 }
 

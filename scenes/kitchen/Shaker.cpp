@@ -5,6 +5,7 @@
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "scenes/frame/CookingStepScene.h"
 
 namespace scenes {
 
@@ -56,7 +57,7 @@ float Shaker::shake(engine::Node& shaker, engine::Vec2 food, engine::Vec2 home, 
                                  jumpBy(kShakeSeconds, {0, 0}, kShakeHeight, kShakes),
                                  rotateBy(kTipSeconds, -kTipDegrees),
                                  moveTo(kBackSeconds, home)};
-    if (options.backSound) steps.push_back(call([] { GlobalVar::playEffect("sfx/bahan_masuk"); }));
+    if (options.backSound) steps.push_back(call([] { CookingStepScene::sBahanMasuk(); }));
     const ExitMove away = exitMove(options.exit);
     if (away.seconds > 0) steps.push_back(moveBy(away.seconds, away.by));
     shaker.runAction(sequence(std::move(steps)));

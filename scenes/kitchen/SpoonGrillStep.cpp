@@ -102,7 +102,7 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
                 pieceDrag_.pickUp(p, [this](int k) { return grilled[k]->tag() != plating_.doneTag; });
             if (i >= 0) {
                 heldPiece = i;
-                grilled[i]->setLocalZOrder(1);
+                grilled[i]->setLocalZOrder(kHeldZ);
             }
             break;
         }
@@ -137,6 +137,14 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
             plating_.land(*this, i, {grilled.begin(), grilled.end()});
         }
     }
+}
+
+void SpoonGrillStep::onTouchCancelled(const engine::Touch&) {
+    draggingSpoon = false;
+    spoonDrag_.release();
+    turnTap_.forget();
+    heldPiece = -1;
+    pieceDrag_.release();
 }
 
 // --- seasoning and turning ---------------------------------------------------------------

@@ -81,6 +81,8 @@ public:
     int choose(int count, const std::function<bool(int)>& mayTurn);
     // Touch end: the item to turn now (-1: none); nothing stays chosen.
     int take();
+    // The finger was taken: nothing is turned and nothing stays chosen.
+    void forget() { take(); }
     int chosen() const { return chosen_; }
 
 private:

@@ -27,12 +27,10 @@ constexpr int kNoCharacter = -1;
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> SceneRestaurant::scene() {
-    return scenes::makeScreen<SceneRestaurant>("SceneRestaurant");
-}
+std::shared_ptr<engine::Scene> SceneRestaurant::scene() { return scenes::makeScreen<SceneRestaurant>(kName); }
 
 bool SceneRestaurant::init() {
-    GlobalVar::jniLogEvent("SceneRestaurant");
+    GlobalVar::jniLogEvent(std::string(kName).c_str());
 
     scenes::listenForInput(*this, {.began = [this](const engine::Touch& t) { return onTouchBegan(t); },
                                    .moved = [this](const engine::Touch& t) { onTouchMoved(t); },

@@ -31,6 +31,7 @@ public:
     static constexpr int kSeatFreed = 99;
 
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneRestaurant";
     // The first step of a menu number (1 to 10), or "" for any other number.
     static std::string_view firstStepOf(int menu);
 

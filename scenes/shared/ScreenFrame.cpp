@@ -20,6 +20,7 @@ void listenForInput(engine::Node& layer, InputHandlers handlers) {
     touch->onBegan = std::move(handlers.began);
     touch->onMoved = std::move(handlers.moved);
     touch->onEnded = std::move(handlers.ended);
+    touch->onCancelled = std::move(handlers.cancelled);
     layer.addTouchListener(std::move(touch));
     auto keys = std::make_shared<engine::KeyListener>();
     keys->onPressed = std::move(handlers.keyPressed);

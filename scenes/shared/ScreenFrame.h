@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/input/MenuItem.h"
 #include "engine/input/Touch.h"
@@ -24,6 +25,8 @@ struct InputHandlers {
     std::function<bool(const engine::Touch&)> began = {};
     std::function<void(const engine::Touch&)> moved = {};
     std::function<void(const engine::Touch&)> ended = {};
+    // The system took the finger: no lift, nothing is dropped or tapped.
+    std::function<void(const engine::Touch&)> cancelled = {};
     std::function<void(int keyCode)> keyPressed = {};
     std::function<void(int keyCode)> keyReleased = {};
 };
@@ -51,9 +54,9 @@ void placeFillerBars(const engine::Sprite& background, engine::Sprite& top, engi
 // A new engine scene named after the class, holding one new T tagged 1. T's init()
 // builds it; a failed init leaves the scene empty.
 template <class T>
-std::shared_ptr<engine::Scene> makeScreen(const char* className) {
+std::shared_ptr<engine::Scene> makeScreen(std::string_view className) {
     auto scene = engine::Scene::create();
-    scene->setName(className);
+    scene->setName(std::string(className));
     auto layer = std::make_shared<T>();
     if (!layer->init()) return scene;
     scene->addChild(std::move(layer), 0, 1);

@@ -98,6 +98,11 @@ void Harness::up(Vec2 p) {
     step();
 }
 
+void Harness::cancel() {
+    director_.events().touchCancel(last_);
+    step();
+}
+
 Vec2 Harness::centreOf(const engine::Node& node) {
     const engine::Size size = node.contentSize();
     return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});

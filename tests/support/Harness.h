@@ -62,6 +62,8 @@ public:
     void down(engine::Vec2 p);
     void move(engine::Vec2 p);
     void up(engine::Vec2 p);
+    // The system takes the finger where it is (a call, a gesture): not a lift.
+    void cancel();
     void tap(engine::Vec2 p);
     // Taps the middle of a node's box as it is on screen now.
     void tap(const engine::Node& node) { tap(centreOf(node)); }

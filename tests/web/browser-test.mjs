@@ -5,40 +5,35 @@
 // menu: the menu's picture at 3.5 s is not blank and matches the desktop's `--shot`;
 // reload: the music switch stays as the player left it across a reload;
 // lifecycle: a touch through the letterbox bars, the page hidden and shown, Escape as back;
-// budget: under a phone's mobile profile, the bytes on the wire before the first picture and in all.
 // language: the browser's language Indonesian plays Indonesian cues; Indonesian and English fetch
-//   their own language's packs only, within the budget, and every language of the build keeps to it;
+//   their own language's packs only, within the byte budget, and every language of the build keeps to it;
 // firstpicture: on a slow mobile link the first scene runs before the dish packs are in;
 // wait: a scene whose pack is held back waits (time stands still, an indicator shows), then
 //   enters, and its trace is the desktop's;
 // damaged: a pack whose bytes do not match its hash is fetched again and the damaged bytes unused;
 // offline: every file cached, the network cut, the autoplay trace is still the desktop's;
-// update: build A then build B served, B takes over, A's files leave the cache, settings stay;
-// the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs.
+// update: build A then build B served, B takes over, A's files leave the cache, settings stay, and
+//   of B's files only those that changed are sent;
+// the phone checks (phone, upright, relay, storage, contextloss) are in phone-checks.mjs, the bytes
+// on the wire and the early offline copy (budget, offlinefirst) in offline-checks.mjs, the
+// platform's calls and the fault picture (links, hook, tablet, fault) in platform-checks.mjs.
 // Chromium is EMBERFEAST_CHROMIUM, else the first chromium on PATH. Exit 0 when the check holds.
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
+import { desktopRunner } from "./desktop.mjs";
+import { offlineChecks } from "./offline-checks.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
+import { platformChecks } from "./platform-checks.mjs";
+import { testHost } from "./test-host.mjs";
 
 const [check, ...rest] = process.argv.slice(2);
 const option = (name) => {
   const i = rest.indexOf(`--${name}`);
   return i >= 0 ? rest[i + 1] : undefined;
 };
-
-// The browser and the desktop program keep their caches in a home of the check's own, so the
-// tests' home stays empty.
-function privateHome() {
-  const home = join(option("out"), "home");
-  mkdirSync(home, { recursive: true });
-  const env = { ...process.env, HOME: home };
-  for (const [name, sub] of [["XDG_CONFIG_HOME", ".config"], ["XDG_CACHE_HOME", ".cache"], ["XDG_DATA_HOME", ".local/share"], ["XDG_STATE_HOME", ".local/state"]])
-    env[name] = join(home, sub);
-  return env;
-}
 
 // A fresh profile each time (Playwright makes one), and none of the browser's own traffic.
 // Sound may play before a gesture unless the check is about that.
@@ -82,19 +77,6 @@ const frameClock = () => {
   requestAnimationFrame(tick);
 };
 
-// The desktop program with the given options, in a fresh folder (its own settings file).
-function runDesktop(name, args) {
-  const folder = join(option("out"), name);
-  rmSync(folder, { recursive: true, force: true });
-  mkdirSync(folder, { recursive: true });
-  execFileSync(resolve(option("desktop")), ["--headless", "--settings", join(folder, "settings.json"), ...args], {
-    cwd: folder,
-    env: privateHome(),
-    stdio: ["ignore", "ignore", "inherit"],
-  });
-  return folder;
-}
-
 const waitForExit = (page, minutes) =>
   page.waitForFunction(() => window.Module && Module.emberfeastExit !== undefined, null, {
     timeout: minutes * 60000,
@@ -105,21 +87,7 @@ function fail(message) {
   console.error(`FAIL: ${message}`);
   process.exitCode = 1;
 }
-
-function desktopTrace(name, args) {
-  const desktop = runDesktop(name, [...args, "--trace", "trace.jsonl"]);
-  return readFileSync(join(desktop, "trace.jsonl"), "utf8").split("\n").filter((l) => l.length > 0);
-}
-
-function compareTraces(got, expected) {
-  for (let i = 0; i < Math.max(got.length, expected.length); i++) {
-    if (got[i] !== expected[i]) {
-      fail(`trace line ${i + 1} differs:\n  desktop: ${expected[i] ?? "(ended)"}\n  browser: ${got[i] ?? "(ended)"}`);
-      return false;
-    }
-  }
-  return true;
-}
+const { privateHome, runDesktop, desktopTrace, compareTraces } = desktopRunner({ out: option("out"), desktop: option("desktop"), fail });
 
 async function checkTrace(page, url) {
   const expected = desktopTrace("desktop-autoplay", ["--autoplay", "5", "--seed", "1"]);
@@ -308,14 +276,6 @@ const kMobile = { latency: 150, downloadThroughput: (1.6 * 1024 * 1024) / 8, upl
 // At most this many bytes on the wire before the first picture, and for the whole game.
 const kFirstPictureBudget = 1.5e6;
 const kTotalBudget = 4e6;
-
-async function checkBudget(page, url) {
-  const seen = watch(page);
-  const { firstPicture, total } = await measureBytes(page, url);
-  if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
-  if (firstPicture > kFirstPictureBudget) fail(`${firstPicture} bytes before the first picture`);
-  if (total > kTotalBudget) fail(`${total} bytes for the whole game`);
-}
 
 // The bytes on the wire before the first picture and for the whole game, and the addresses asked
 // for, under the phone's link and CPU.
@@ -624,10 +584,11 @@ async function checkUpdate(page, url, server) {
         FS.syncfs(false, done);
       })
   );
-  // Build B on the same address.
+  // Build B on the same address, from a host that counts what it sends.
   const port = new URL(url).port;
+  server.closeAllConnections();
   await new Promise((done) => server.close(done));
-  const next = await serve(b, Number(port));
+  const next = await testHost(b, { port: Number(port) });
   try {
     const tookOver = await page.evaluate(
       () =>
@@ -660,10 +621,18 @@ async function checkUpdate(page, url, server) {
     if (!cached.some((u) => u.includes(bBuild.js))) fail("build B's code is not cached");
     const settings = await page.evaluate(() => FS.readFile("/persist/settings.json", { encoding: "utf8" }));
     if (!/"MUSIC":\s*false/.test(settings)) fail(`the settings did not survive the update: ${settings}`);
+    // B differs from A in its code's script alone (and the page and worker that name it): the
+    // packs and the code keep their names, and come from A's cache.
+    const sent = next.requests.map((r) => r.path.replace(/[?#].*$/, ""));
+    const kept = [a.wasm, ...a.packs.flatMap((p) => [p.data, p.js])].filter((f) => sent.includes("/" + f));
+    if (kept.length) fail(`files build B shares with A were sent again: ${kept.join(" ")}`);
+    const twice = sent.filter((f, i) => sent.indexOf(f) !== i && f !== "/" && f !== "/sw.js");
+    if (twice.length) fail(`build B's files were sent more than once: ${twice.join(" ")}`);
+    console.log(`update: build B's host sent ${sent.join(" ")}`);
     if (!process.exitCode)
       console.log(`update: build ${a.id} then ${bBuild.id}; B runs after the reload, A's code left the cache, the settings stayed`);
   } finally {
-    next.server.close();
+    next.close();
   }
 }
 
@@ -677,14 +646,19 @@ const checks = {
   damaged: checkDamaged,
   offline: checkOffline,
   update: checkUpdate,
-  budget: checkBudget,
   language: checkLanguage,
 };
-// Each check's window: the design's own size, or (lifecycle) a wider touch screen.
-// The budget counts what the page itself fetches: no service worker stands between.
-const windows = { lifecycle: { viewport: kWide, hasTouch: true }, budget: { serviceWorkers: "block" } };
+// Each check's window: the design's own size, or (lifecycle) a wider touch screen. The checks that
+// hold back or damage a pack on its way keep the service worker out: the routes they set do not
+// see what goes through it.
+const windows = {
+  lifecycle: { viewport: kWide, hasTouch: true },
+  wait: { serviceWorkers: "block" },
+  damaged: { serviceWorkers: "block" },
+};
 const phone = phoneChecks({ option, fail, watch, compareImages, privateHome });
-for (const [name, c] of Object.entries(phone)) {
+const more = { ...offlineChecks({ option, fail, watch }), ...platformChecks({ fail, watch }) };
+for (const [name, c] of Object.entries({ ...phone, ...more })) {
   checks[name] = c.run;
   windows[name] = c.window;
 }

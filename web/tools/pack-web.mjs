@@ -1,17 +1,17 @@
 // Puts the browser build together in its final folder: the assets packed by emscripten's file
 // packager into one package per pack, every file but the entry points named after its content
 // hash, index.html starting the loader, the web app manifest with its icons, and the service
-// worker (Workbox) that keeps every file of the build for offline use (of the languages' own
-// packs, only those of the language the page chose).
+// worker that keeps the build for offline use (of the languages' own packs, only the chosen
+// language's).
 //   node web/tools/pack-web.mjs --page DIR --assets DIR --plan FILE --out DIR [--font FILE]
-//                               [--font-at PATH] [--font-pack NAME] [--variant TEXT]
+//                               [--font-at PATH] [--font-pack NAME] [--variant TEXT] [--links FILE]
 // --page: emscripten's output (index.html, index.js, index.wasm); --plan: emberfeast-packs'
 // listing of which pack each asset goes in; --variant marks the code so that the result is
 // another build of the same game (the update check serves one after the other).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { dirname, join, resolve } from "node:path";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import { writeIcons } from "./icons.mjs";
 
@@ -34,14 +34,6 @@ const variant = option("variant");
 const fontPack = option("font-pack", "front");
 
 export const kThemeColour = "#d35400";
-// The chosen language's packs: the page puts them in this cache as it unpacks them (the worker
-// may not run yet) and drops the files no longer its language's; the worker answers from it.
-export const kLanguageCache = "emberfeast-lang";
-const kLanguageRoute = {
-  urlPattern: /\/packs\/lang\//,
-  handler: "CacheFirst",
-  options: { cacheName: kLanguageCache },
-};
 const hash = (bytes) => createHash("sha256").update(bytes).digest("hex");
 // Names carry 16 hex digits of the content's hash: a new build is a new set of files.
 const hashedName = (base, ext, bytes) => `${base}.${hash(bytes).slice(0, 16)}${ext}`;
@@ -138,33 +130,25 @@ function writeManifest() {
   writeFileSync(join(out, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
 }
 
-async function writeServiceWorker() {
-  const { generateSW } = await import("workbox-build");
-  const { count, size, warnings } = await generateSW({
-    swDest: join(out, "sw.js"),
-    globDirectory: out,
-    globPatterns: ["**/*"],
+// The service worker (web/sw.js) with this build's files: those of each pack under its name, and
+// the rest (the shell) that every page needs.
+function writeServiceWorker(build) {
+  const files = readdirSync(out, { recursive: true, withFileTypes: true })
+    .filter((e) => e.isFile())
+    .map((e) => relative(out, join(e.parentPath, e.name)).split(sep).join("/"))
     // Precompressed copies are the server's business: the worker asks for the plain names.
-    // Each language's packs are kept only where that language is chosen (kLanguageRoute).
-    globIgnores: ["sw.js", "**/*.br", "**/*.gz", "packs/lang/**"],
-    runtimeCaching: [kLanguageRoute],
-    maximumFileSizeToCacheInBytes: 64 * 1024 * 1024,
-    // Hashed names never change content, so they need no revision of their own.
-    dontCacheBustURLsMatching: /\.[0-9a-f]{16}\./,
-    // Every address of the page (with its query) is the one cached index.html.
-    navigateFallback: "index.html",
-    cleanupOutdatedCaches: true,
-    // A new build's worker waits until the page says it needs nothing more (the loader),
-    // then takes the open page over; its activation drops the old build's files.
-    skipWaiting: false,
-    clientsClaim: true,
-    inlineWorkboxRuntime: true,
-    mode: "production",
-    sourcemap: false,
-    cacheId: "emberfeast",
-  });
-  for (const w of warnings) console.warn(`service worker: ${w}`);
-  return { count, size };
+    .filter((f) => f !== "sw.js" && !f.endsWith(".br") && !f.endsWith(".gz"))
+    .sort();
+  const packFiles = Object.fromEntries(build.packs.map((p) => [p.name, [p.data, p.js]]));
+  // Each language's packs under the names the page gives them: only the chosen one's are kept.
+  for (const [tag, own] of Object.entries(build.languages))
+    for (const p of own) packFiles[`lang/${tag}/${p.name}`] = [p.data, p.js];
+  const inPacks = new Set(Object.values(packFiles).flat());
+  const listing = { id: build.id, shell: files.filter((f) => !inPacks.has(f)), packs: packFiles };
+  const worker = readFileSync(join(here, "..", "sw.js"), "utf8");
+  writeFileSync(join(out, "sw.js"), `self.emberfeastFiles = ${JSON.stringify(listing)};\n${worker}`);
+  const size = files.reduce((sum, f) => sum + statSync(join(out, f)).size, 0);
+  return { count: files.length, size };
 }
 
 const { order, packs, languages } = readPlan();
@@ -193,14 +177,15 @@ const build = {
   packs: list,
   languages: languagePacks,
   defaultLanguage: kDefaultLanguage,
-  languageCache: kLanguageCache,
 };
 build.id = hash(JSON.stringify(build)).slice(0, 16);
 writeFileSync(join(out, build.js), js);
+// The links out (store pages, mail, social pages): a studio's own, kept under a fixed name.
+copyFileSync(option("links", join(here, "..", "links.json")), join(out, "links.json"));
 writeFileSync(join(out, build.wasm), wasm);
 writeIndex(build);
 writeManifest();
-const sw = await writeServiceWorker();
+const sw = writeServiceWorker(build);
 rmSync(work, { recursive: true, force: true });
 
 const mb = (n) => (n / 1e6).toFixed(2);

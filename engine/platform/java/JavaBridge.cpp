@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -38,6 +39,7 @@ struct Bridge {
     std::unordered_map<std::string, jmethodID> methods;
     std::vector<std::pair<int, Observer>> observers;
     int nextObserver = 1;
+    std::shared_ptr<Receiver> receiver;
 };
 
 // Never destroyed: threads may still detach (and observers be told) during exit.
@@ -168,9 +170,22 @@ Result call(Returns returns, std::string_view className, std::string_view method
         return out;
     }
     JNIEnv* e = env();
-    jclass cls = e ? findClass(e, record.className) : nullptr;
+    if (!e) {
+        std::shared_ptr<Receiver> receiver;
+        {
+            std::lock_guard lock(bridge().mutex);
+            receiver = bridge().receiver;
+        }
+        if (receiver && *receiver) {
+            const Answer a = (*receiver)(record, args);
+            out = {a.flag, a.integer, a.real, a.text};
+        }
+        notify(record);
+        return out;
+    }
+    jclass cls = findClass(e, record.className);
     jmethodID id = cls ? findMethod(e, cls, record.className, method, signature) : nullptr;
-    if (e && !id) logOnce("java-missing:" + where, LogLevel::Warning, kTag, "no static method " + where);
+    if (!id) logOnce("java-missing:" + where, LogLevel::Warning, kTag, "no static method " + where);
     if (id) {
         std::vector<jvalue> values(args.size());
         std::vector<jstring> locals;
@@ -353,6 +368,12 @@ void onUnload() {
 }
 
 bool hasVm() { return bridge().vm != nullptr; }
+
+void setReceiver(Receiver receiver) {
+    auto held = receiver ? std::make_shared<Receiver>(std::move(receiver)) : nullptr;
+    std::lock_guard lock(bridge().mutex);
+    bridge().receiver = std::move(held);
+}
 
 JNIEnv* env() {
     JavaVM* vm = bridge().vm;

@@ -54,6 +54,20 @@ using Observer = std::function<void(const CallRecord&)>;
 int addObserver(Observer observer);
 void removeObserver(int id);
 
+// Where calls go when there is no VM: a host that answers the platform's calls itself (the
+// page) sets one. It is given each call as observers see it, with the arguments as typed, and
+// what it answers is the call's result (the field the signature returns; the rest is ignored).
+// The record's `delivered` stays false: no VM ran the method.
+struct Answer {
+    bool flag = false;
+    int integer = 0;
+    float real = 0.0f;
+    std::string text;
+};
+using Receiver = std::function<Answer(const CallRecord&, Arguments args)>;
+// An empty receiver takes the calls back to their defaults.
+void setReceiver(Receiver receiver);
+
 // From JNI_OnLoad: keeps the VM and resolves the named classes ('/'-separated) to global
 // references. Returns the JNI version for the load hook to report.
 jint onLoad(JavaVM* vm, const std::vector<std::string>& classNames = {});

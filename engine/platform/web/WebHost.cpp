@@ -11,6 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/HostFrame.h"
+#include "engine/platform/web/PagePlatform.h"
 #include "engine/platform/web/PhonePage.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 
@@ -147,6 +148,10 @@ bool WebHost::start(Director& director, std::string* error) {
     emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, onContextEvent);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, onContextEvent);
     web::PhonePage::install(askFullscreen_);
+    web::PagePlatform::install([this](bool open) {
+        panel_ = open;
+        updatePresence();
+    });
     // A page opened in a tab behind others starts in the background.
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
@@ -248,7 +253,8 @@ bool WebHost::onTouch(int kind, long identifier, double clientX, double clientY)
 }
 
 bool WebHost::onKey(bool down, bool repeat, const std::string& key) {
-    if (!director_ || (key != "Escape" && key != "Backspace")) return false;
+    // Keys typed into a panel over the game are the panel's.
+    if (!director_ || panel_ || (key != "Escape" && key != "Backspace")) return false;
     if (down && !repeat) director_->events().keyDown(kKeyBack);
     if (!down) director_->events().keyUp(kKeyBack);
     return true;  // Backspace must not take the page back
@@ -259,9 +265,9 @@ void WebHost::onVisibility(bool hidden) {
     updatePresence();
 }
 
-// A hidden page and a phone held upright both put the game in the background; it is in front
-// (and keeps the screen awake) only when neither holds. Before the loop runs the game has not
-// started: it goes to the background, if it must, once it has.
+// A hidden page, a phone held upright and a panel over the game all put the game in the
+// background; it is in front (and keeps the screen awake) only when none holds. Before the loop runs the game
+// has not started: it goes to the background, if it must, once it has.
 void WebHost::updatePresence() {
     if (!director_) return;
     const bool upright = web::PhonePage::isUpright();
@@ -270,7 +276,7 @@ void WebHost::updatePresence() {
         web::PhonePage::showTurnPicture(upright);
     }
     if (!running_) return;
-    setBackground(hidden_ || upright_);
+    setBackground(hidden_ || upright_ || panel_);
     web::PhonePage::keepAwake(!background_);
 }
 

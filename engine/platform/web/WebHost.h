@@ -18,8 +18,8 @@ class Gles2Renderer;
 
 // The browser host: a WebGL 1 context (with stencil) on the page's canvas, the GLES2
 // renderer, mouse and touch as the single touch, Escape and Backspace as the back key, the
-// page hidden (or a phone held upright) as the background, and the frame loop on the
-// browser's animation frames with the desktop's fixed steps and catch-up rule. A lost WebGL
+// page hidden (or a phone held upright, or a panel of the page over the game) as the background, and the
+// frame loop on the browser's animation frames with the desktop's fixed steps and catch-up rule. A lost WebGL
 // context is waited out: the game goes on undrawn and everything is uploaded again once the
 // browser gives the context back.
 class WebHost {
@@ -96,6 +96,7 @@ private:
     bool background_ = false;
     bool hidden_ = false;
     bool upright_ = false;
+    bool panel_ = false;  // the page's panel (the grown-up's check) covers the game
     bool contextLost_ = false;
     bool stale_ = true;  // the canvas does not show the game's present state
     bool askFullscreen_ = true;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kStickX[2] = {181, 353};
 constexpr float kFirstTopY = 90;
-// A picked piece draws over everything on the table, the stick handles included.
-constexpr int kInHandZ = 6;
+// The stick handles draw over the table's pieces, and a picked piece over the handles too.
+constexpr int kInHandZ = CookingStepScene::kTopItemsZ;
 
 // How far below a sliding piece its hole sits: the stick pierces each vegetable where
 // it is thickest.
@@ -34,7 +34,7 @@ float holeDropFor(int code) {
 }  // namespace
 
 SceneMenu1MixVegetableBBQStep1::SceneMenu1MixVegetableBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu1MixVegetableBBQStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu1MixVegetableBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu1MixVegetableBBQStep1>();
@@ -63,7 +63,7 @@ void SceneMenu1MixVegetableBBQStep1::buildStep() {
     addChild(std::move(clip));
 
     for (int s = 0; s < 2; ++s)
-        stickFront[s] = placeSprite(image("TusukSate2.png"), {kStickX[s], 58}, 6);
+        stickFront[s] = placeSprite(image("TusukSate2.png"), {kStickX[s], 58}, kTopItemsZ);
 
     const char* plateImage[4] = {"Piring1.png", "Piring2.png", "Piring1.png", "Piring2.png"};
     const Vec2 plateAt[4] = {{603, 115}, {814, 109}, {1021, 111}, {964, 264}};
@@ -206,6 +206,8 @@ void SceneMenu1MixVegetableBBQStep1::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu1MixVegetableBBQStep1::onTouchCancelled(const engine::Touch&) { takeHeld(); }
+
 bool SceneMenu1MixVegetableBBQStep1::accepts(int s, int code) const {
     switch (code) {
         case kBroccoli:
@@ -261,9 +263,9 @@ void SceneMenu1MixVegetableBBQStep1::sendBack(Sprite* piece, int code) {
     if (code == kBroccoli) piece->setImage(image("ItemBrokoliPiring.png"));
     if (code == kPaprika) piece->setImage(image("ItemPaprikaPiring.png"));
     if (code == kCorn) {
-        piece->setLocalZOrder(0);
+        piece->setLocalZOrder(kItemsZ);
         // Back over the corn it covers.
-        bowlFront->setLocalZOrder(1);
-        bowlFront->setLocalZOrder(0);
+        bowlFront->setLocalZOrder(kHeldZ);
+        bowlFront->setLocalZOrder(kItemsZ);
     }
 }

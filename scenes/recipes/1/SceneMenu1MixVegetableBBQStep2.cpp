@@ -28,7 +28,7 @@ std::string vegetableName(int code) {
 }  // namespace
 
 SceneMenu1MixVegetableBBQStep2::SceneMenu1MixVegetableBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu1MixVegetableBBQStep2")),
+    : CookingStepScene(*scenes::findStepFamily(kName)),
       brushing_(*this, {.marksPerPass = kMarksPerPass,
                         .dabOffset = {50, 75},
                         .dabScale = 1.0f,
@@ -175,6 +175,13 @@ void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
     } else if (phase == kPlating && draggedSkewer != -1) {
         dropOnPlate();
     }
+}
+
+void SceneMenu1MixVegetableBBQStep2::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    draggingButterBrush = draggingSauceBrush = false;
+    turnTap_.forget();
+    draggedSkewer = -1;
 }
 
 // --- brushing ----------------------------------------------------------------------------

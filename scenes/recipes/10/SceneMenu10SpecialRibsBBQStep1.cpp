@@ -39,7 +39,7 @@ constexpr float kSlideSeconds = 1.0f;
 }  // namespace
 
 SceneMenu10SpecialRibsBBQStep1::SceneMenu10SpecialRibsBBQStep1()
-    : PanStep(*scenes::findStepFamily("SceneMenu10SpecialRibsBBQStep1"), kSounds) {}
+    : PanStep(*scenes::findStepFamily(kName), kSounds) {}
 
 std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu10SpecialRibsBBQStep1>();
@@ -114,7 +114,6 @@ void SceneMenu10SpecialRibsBBQStep1::playIntro() {
 // --- sounds ------------------------------------------------------------------------------
 
 void SceneMenu10SpecialRibsBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu10_step2add"); }
-void SceneMenu10SpecialRibsBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu10SpecialRibsBBQStep1::bahanMasuk2() { GlobalVar::playEffect("sfx/bahan_masuk2"); }
 void SceneMenu10SpecialRibsBBQStep1::ubahIsiAir() { kWaterLevels.advance(*water, waterLevel, waterHome); }
 

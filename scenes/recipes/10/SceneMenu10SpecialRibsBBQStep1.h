@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/PanStep.h"
 
@@ -16,9 +17,10 @@ class SceneMenu10SpecialRibsBBQStep1 : public scenes::PanStep {
 public:
     SceneMenu10SpecialRibsBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep1";
 
     void subtitle2();
-    void bahanMasuk();
+    void bahanMasuk() { sBahanMasuk(); }
     void bahanMasuk2();
     void ubahIsiAir();
     void step1Masuk();

@@ -19,7 +19,7 @@ constexpr float kClockParked = 900.0f;
 }  // namespace
 
 SceneMenu10SpecialRibsBBQStep2::SceneMenu10SpecialRibsBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu10SpecialRibsBBQStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu10SpecialRibsBBQStep2>();
@@ -109,6 +109,11 @@ void SceneMenu10SpecialRibsBBQStep2::onTouchEnded(const engine::Touch&) {
     } else if (phase == kTurning && touchingRibs) {
         turnRibs();
     }
+}
+
+void SceneMenu10SpecialRibsBBQStep2::onTouchCancelled(const engine::Touch&) {
+    draggingSpoon = touchingRibs = false;
+    spoonDrag_.release();
 }
 
 void SceneMenu10SpecialRibsBBQStep2::spoonful() {

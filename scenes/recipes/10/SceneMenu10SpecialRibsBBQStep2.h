@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -20,6 +21,7 @@ class SceneMenu10SpecialRibsBBQStep2 : public CookingStepScene {
 public:
     SceneMenu10SpecialRibsBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -55,6 +57,7 @@ public:
     scenes::KitchenClock clock;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu10_step3"; }

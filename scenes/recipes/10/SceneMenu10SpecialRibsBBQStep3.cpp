@@ -41,7 +41,7 @@ scenes::SpoonGrillLayout ribsGrill() {
 }  // namespace
 
 SceneMenu10SpecialRibsBBQStep3::SceneMenu10SpecialRibsBBQStep3()
-    : SpoonGrillStep(*scenes::findStepFamily("SceneMenu10SpecialRibsBBQStep3"), ribsGrill()) {}
+    : SpoonGrillStep(*scenes::findStepFamily(kName), ribsGrill()) {}
 
 std::shared_ptr<engine::Scene> SceneMenu10SpecialRibsBBQStep3::scene() {
     return CookingStepScene::makeScene<SceneMenu10SpecialRibsBBQStep3>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/SpoonGrillStep.h"
 
@@ -14,4 +15,5 @@ class SceneMenu10SpecialRibsBBQStep3 : public scenes::SpoonGrillStep {
 public:
     SceneMenu10SpecialRibsBBQStep3();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu10SpecialRibsBBQStep3";
 };

@@ -40,7 +40,10 @@ std::vector<engine::ActionPtr> squeezes() {
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep1::SceneMenu2SpicyMushro0mBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep1")) {}
+    : PanStep(*scenes::findStepFamily(kName), kSounds) {
+    // Let go, an item stays drawn above the others, hit or miss.
+    dropsBelow = false;
+}
 
 std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep1>();
@@ -80,39 +83,9 @@ engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::shadowOf(Item i) const {
     }
 }
 
-bool& SceneMenu2SpicyMushro0mBBQStep1::draggingFlag(Item i) {
-    switch (i) {
-        case Salt:
-            return draggingSalt;
-        case Pepper:
-            return draggingPepper;
-        case Sauce:
-            return draggingSauce;
-        case Lemon:
-            return draggingLemon;
-        case Chili:
-            return draggingChili;
-        default:
-            return draggingButter;
-    }
-}
-
-void SceneMenu2SpicyMushro0mBBQStep1::clearDragging() {
-    draggingSauce = draggingButter = draggingLemon = draggingPepper = draggingSalt = draggingChili =
-        draggingMushrooms = false;
-}
-
 // --- creation ----------------------------------------------------------------------------
 
 void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
-    phase = kAdding;
-    addedCount = 0;
-    clearDragging();
-    draggingSpatula = false;
-    effectChoice = pourSoundId = -1;
-    stirAlpha = 255;
-    panItems.clear();
-
     stove = placeSprite("gfx/Kompor.png", {258, 87});
     pan = placeSprite(image("Teflon.png"), {257, 107});
     spatula = placeSprite(image("Spatula.png"), {165, 66});
@@ -157,13 +130,11 @@ void SceneMenu2SpicyMushro0mBBQStep1::buildStep() {
             placeSprite(bowl, image("Jamur" + std::to_string(i + 1) + ".png"), kBowlMushroomAt[i]);
     bowlFront = placeSprite(bowl, image("JamurWadahDepan.png"), {828, 178});
 
-    ingredients_.setItems({saltShaker, pepperShaker, sauceBottle, lemon, chiliPlate, butterDish});
-    bowlDrag_.setItems({bowl});
-    stir_.spatula = spatula;
-    stir_.finished = stirredMixture;
-    stir_.fading = {butterMixture};
-    stir_.growing = stirredMixture;
-    stir_.offsetY = offsetY;
+    stir.spatula = spatula;
+    stir.finished = stirredMixture;
+    stir.fading = {butterMixture};
+    stir.growing = stirredMixture;
+    stir.offsetY = offsetY;
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -188,6 +159,9 @@ void SceneMenu2SpicyMushro0mBBQStep1::step1Masuk() {
     arriving.insert(arriving.end(), chiliPieces.begin(), chiliPieces.end());
     for (Sprite* s : arriving)
         s->runAction(engine::moveBy(1.0f, {-kSlide, 0}));
+    setPhaseItems({saltShaker, pepperShaker, sauceBottle, lemon, chiliPlate, butterDish},
+                  {saltShadow, pepperShadow, sauceShadow, nullptr, nullptr, butterShadow});
+    setCarriedPlate(Chili, {chiliPieces.begin(), chiliPieces.end()});
 }
 
 void SceneMenu2SpicyMushro0mBBQStep1::playVoiceCues() {
@@ -197,98 +171,26 @@ void SceneMenu2SpicyMushro0mBBQStep1::playVoiceCues() {
                        call([this] { subtitle2(); })));
 }
 
-// --- touches -----------------------------------------------------------------------------
+// --- into the pan -------------------------------------------------------------------------
 
-bool SceneMenu2SpicyMushro0mBBQStep1::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == kAdding) {
-        const int picked = ingredients_.pickUp(p);
-        if (picked < 0) return true;
-        const auto i = static_cast<Item>(picked);
-        draggingFlag(i) = true;
-        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
-        item(i)->setLocalZOrder(1);
-        dragStart = item(i)->position();
-        if (i == Chili) {
-            std::vector<engine::Node*> carried{chiliPlate};
-            for (Sprite* piece : chiliPieces) {
-                piece->setLocalZOrder(1);
-                carried.push_back(piece);
-            }
-            chiliGroup_.pickUp(std::move(carried), 0);
-        }
-    } else if (phase == kMushrooms) {
-        if (bowlDrag_.pickUp(p) < 0) return true;
-        draggingMushrooms = true;
-        bowlShadow->setVisible(false);
-        bowl->setLocalZOrder(1);
-        dragStart = bowl->position();
-    } else if (stir_.grab(p)) {
-        draggingSpatula = true;
-        dragStart = spatula->position();
-    }
-    return true;
+float SceneMenu2SpicyMushro0mBBQStep1::landed(int item, Vec2) {
+    if (phase == kAdding) return pourIn(static_cast<Item>(item));
+    tipMushrooms();
+    return kGoesOnItself;
 }
 
-void SceneMenu2SpicyMushro0mBBQStep1::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == kAdding) {
-        if (chiliGroup_.holding())
-            chiliGroup_.follow(p);
-        else
-            ingredients_.follow(p);
-    } else if (phase == kMushrooms) {
-        bowlDrag_.follow(p);
-    } else if (draggingSpatula) {
-        if (stir_.stir(p, stirAlpha, panItems, [this] { playClosing(); }) == scenes::PanStir::Move::Done) {
-            draggingSpatula = false;
-            goNext = 1;
-        }
-    }
-}
-
-void SceneMenu2SpicyMushro0mBBQStep1::onTouchEnded(const engine::Touch&) {
-    using namespace engine;
-    // Every touch end lets go, so a later touch never drops an item a second time.
-    clearDragging();
-    if (phase == kAdding) {
-        const int released = ingredients_.release();
-        chiliGroup_.release();
-        if (released < 0) return;
-        const auto i = static_cast<Item>(released);
-        if (!scenes::Drag::lands(*item(i), *pan)) {
-            if (i == Chili)
-                chiliGroup_.placeAt(dragStart);
-            else
-                ingredients_.sendBack(i);
-            if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
-            return;
-        }
-        const float wait = pourIn(i);
-        if (++addedCount == kItems) {
-            frozen = true;
-            runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
-        }
-    } else if (phase == kMushrooms) {
-        if (bowlDrag_.release() < 0) return;
-        if (!scenes::Drag::lands(*bowl, *pan)) {
-            bowlDrag_.sendBack(0);
-            bowlShadow->setVisible(true);
-            return;
-        }
-        frozen = true;
-        effectChoice = 1;
-        scenes::BowlTip tip;
-        tip.over = pan->position() + Vec2{50, 200};
-        tip.home = dragStart;
-        tip.onHome = [this] { bahanMasuk(); };
-        tip.onGone = [this] { moveCenter(); };
-        tip.copyDelay = 1.6f;
-        tip.pieceStep = 0.2f;
-        tip.landing = {150, y(100), 200, 100};
-        tip.onPieceLands = [this] { soundEffect(); };
-        scenes::tipBowlIntoPan(*this, *bowl, {bowlMushrooms.begin(), bowlMushrooms.end()}, tip, panItems);
-    }
+void SceneMenu2SpicyMushro0mBBQStep1::tipMushrooms() {
+    effectChoice = 1;
+    scenes::BowlTip tip;
+    tip.over = pan->position() + Vec2{50, 200};
+    tip.home = dragStart;
+    tip.onHome = [this] { bahanMasuk(); };
+    tip.onGone = [this] { moveCenter(); };
+    tip.copyDelay = 1.6f;
+    tip.pieceStep = 0.2f;
+    tip.landing = {150, y(100), 200, 100};
+    tip.onPieceLands = [this] { soundEffect(); };
+    scenes::tipBowlIntoPan(*this, *bowl, {bowlMushrooms.begin(), bowlMushrooms.end()}, tip, panItems);
 }
 
 float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
@@ -327,8 +229,8 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
             steps.push_back(moveBy(1.0f, {kSlide, 0}));
             lemon->runAction(sequence(std::move(steps)));
 
-            lemonJuice1->setLocalZOrder(1);
-            lemonJuice2->setLocalZOrder(1);
+            lemonJuice1->setLocalZOrder(kHeldZ);
+            lemonJuice2->setLocalZOrder(kHeldZ);
             std::vector<ActionPtr> drops{delay(0.5f), show()};
             for (auto& s : squeezes())
                 drops.push_back(std::move(s));
@@ -354,15 +256,15 @@ float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
         }
         case Chili: {
             effectChoice = 1;
-            chiliPlate->setLocalZOrder(0);
+            chiliPlate->setLocalZOrder(kItemsZ);
             chiliPlate->runAction(sequence(delay(0.5f), call([this] { soundEffect(); }),
                                            moveTo(0.5f, dragStart), call([this] { bahanMasuk(); }),
                                            moveBy(1.0f, {kSlide, 0})));
             // The pieces keep their places on the plate, centred just above the pan's middle.
             for (std::size_t k = 0; k < chiliPieces.size(); ++k) {
                 Sprite* piece = chiliPieces[k];
-                piece->setLocalZOrder(0);
-                piece->runAction(moveTo(0.5f, chiliGroup_.arrangedAt(k + 1, pp + Vec2{0, 75})));
+                piece->setLocalZOrder(kItemsZ);
+                piece->runAction(moveTo(0.5f, carriedPlate().arrangedAt(k + 1, pp + Vec2{0, 75})));
                 panItems.push_back(std::static_pointer_cast<Sprite>(piece->shared_from_this()));
             }
             return kChiliWait;
@@ -382,20 +284,16 @@ void SceneMenu2SpicyMushro0mBBQStep1::step2Masuk() {
     bowl->runAction(moveBy(1.0f, {-kSlide, 0}));
     bowlShadow->runAction(moveBy(1.0f, {-kSlide, 0}));
     runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
+    setPhaseItems({bowl}, {bowlShadow});
 }
 
 void SceneMenu2SpicyMushro0mBBQStep1::moveCenter() {
     phase = kStirring;
     GlobalVar::playEffect("sfx/bahan_masuk2");
-    stir_.slideToCentre({stove, pan, butterMixture, stirredMixture}, panItems, [this] { unfreeze(); });
+    slideToCentre({stove, pan, butterMixture, stirredMixture});
 }
 
 // --- cues --------------------------------------------------------------------------------
 
 void SceneMenu2SpicyMushro0mBBQStep1::ubahLemon() { lemon->setImage(image("Lemon3.png")); }
-void SceneMenu2SpicyMushro0mBBQStep1::soundEffect() {
-    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
-}
-void SceneMenu2SpicyMushro0mBBQStep1::stopTuang() { scenes::stopPourSound(pourSoundId); }
-void SceneMenu2SpicyMushro0mBBQStep1::bahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu2SpicyMushro0mBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu2_step1add"); }

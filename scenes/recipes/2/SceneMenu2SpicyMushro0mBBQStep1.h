@@ -3,12 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
-#include "scenes/frame/CookingStepScene.h"
-#include "scenes/kitchen/CarriedGroup.h"
-#include "scenes/kitchen/Drag.h"
-#include "scenes/kitchen/PanItems.h"
-#include "scenes/kitchen/PanStir.h"
+#include "scenes/kitchen/PanStep.h"
 
 namespace engine {
 class Scene;
@@ -17,41 +14,35 @@ class Scene;
 // Spicy mushroom step 1: six ingredients go into the pan in any order (sauce, butter,
 // lemon, pepper, salt, chilli), then the bowl of mushrooms is tipped in, and the pan is
 // stirred at the middle of the stove until the mixture is done.
-class SceneMenu2SpicyMushro0mBBQStep1 : public CookingStepScene {
+class SceneMenu2SpicyMushro0mBBQStep1 : public scenes::PanStep {
 public:
     SceneMenu2SpicyMushro0mBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
-
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
+    static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep1";
 
     void step1Masuk();
-    void step2Masuk();
-    void moveCenter();
+    void step2Masuk() override;
+    void moveCenter() override;
     void ubahLemon();
-    void soundEffect();
-    void stopTuang();
-    void bahanMasuk();
+    void bahanMasuk() { sBahanMasuk(); }
     void subtitle2();
 
     // The phase-1 ingredients, in the order a touch tests them.
     enum Item { Salt, Pepper, Sauce, Lemon, Chili, Butter, kItems };
     static constexpr int kChiliPieces = 12;
 
-    static constexpr int kAdding = 1, kMushrooms = 2, kStirring = 3;
-    int phase = kAdding;
-    int addedCount = 0;
-    bool draggingSauce = false, draggingButter = false, draggingLemon = false, draggingPepper = false,
-         draggingSalt = false, draggingChili = false, draggingMushrooms = false, draggingSpatula = false;
-    engine::Vec2 dragStart;
-    int effectChoice = -1;
-    int pourSoundId = -1;
-    std::uint8_t stirAlpha = 255;
-    scenes::PanItems panItems;
+    // The six ingredients go in in phase 1, the mushrooms in phase 2.
+    static constexpr int kAdding = kFirstItems, kMushrooms = kSecondItems;
+    // What the finger holds.
+    bool draggingSauce() const { return holds(Sauce); }
+    bool draggingButter() const { return holds(Butter); }
+    bool draggingLemon() const { return holds(Lemon); }
+    bool draggingPepper() const { return holds(Pepper); }
+    bool draggingSalt() const { return holds(Salt); }
+    bool draggingChili() const { return holds(Chili); }
+    bool draggingMushrooms() const { return phase == kMushrooms && drag.holding(); }
 
     engine::Sprite* stove = nullptr;
-    engine::Sprite* pan = nullptr;
     engine::Sprite* spatula = nullptr;
     engine::Sprite* stirredMixture = nullptr;
     engine::Sprite* butterMixture = nullptr;
@@ -87,15 +78,12 @@ protected:
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;
+    float landed(int item, engine::Vec2 panAt) override;
 
 private:
-    bool& draggingFlag(Item i);
-    void clearDragging();
+    bool holds(Item i) const { return phase == kAdding && drag.heldIndex() == i; }
     // A phase-1 ingredient let go over the pan; returns how long it keeps busy.
     float pourIn(Item i);
-
-    scenes::Drag ingredients_;
-    scenes::Drag bowlDrag_;
-    scenes::CarriedGroup chiliGroup_;
-    scenes::PanStir stir_;
+    // The bowl of mushrooms tipped into the pan; the stirring follows once it has gone.
+    void tipMushrooms();
 };

@@ -22,7 +22,7 @@ constexpr std::array<Vec2, 3> kPepperAt = {Vec2{892, 233}, Vec2{792, 234}, Vec2{
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep2::SceneMenu2SpicyMushro0mBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep2>();
@@ -92,7 +92,7 @@ bool SceneMenu2SpicyMushro0mBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const int picked = drag_.pickUp(touch.location, loose);
     if (picked >= 0) {
         (phase == kMushrooms ? dragIndex : pepperDragIndex) = picked;
-        drag_.held()->setLocalZOrder(1);
+        drag_.held()->setLocalZOrder(kHeldZ);
         dragStart = drag_.dragStart();
     }
     return true;
@@ -110,6 +110,11 @@ void SceneMenu2SpicyMushro0mBBQStep2::onTouchEnded(const engine::Touch&) {
         threadMushroom(i);
     else
         threadPepper(i);
+}
+
+void SceneMenu2SpicyMushro0mBBQStep2::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    dragIndex = pepperDragIndex = -1;
 }
 
 // --- threading ---------------------------------------------------------------------------
@@ -132,7 +137,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(int m) {
                        .landed = [this] { soundEffect(); }});
 
     if (std::all_of(skewerCount.begin(), skewerCount.end(), [](int n) { return n == kPerSkewer; })) {
-        GlobalVar::playEffect("sfx/bahan_masuk");
+        sBahanMasuk();
         mushroomPlate->runAction(moveBy(1.0f, {kSlide, 0}));
         phase = kPeppers;
         drag_.setItems({peppers.begin(), peppers.end()});
@@ -165,7 +170,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::threadPepper(int c) {
                        .landed = [this] { soundEffect(); }});
 
     if (std::all_of(skewers.begin(), skewers.end(), [](const Sprite* s) { return s->tag() == kDone; })) {
-        GlobalVar::playEffect("sfx/bahan_masuk");
+        sBahanMasuk();
         pepperPlate->runAction(moveBy(1.0f, {kSlide, 0}));
         goNext = 1;
         runAction(sequence(delay(1.0f), call([this] { playClosing(); })));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -18,6 +19,7 @@ class SceneMenu2SpicyMushro0mBBQStep2 : public CookingStepScene {
 public:
     SceneMenu2SpicyMushro0mBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -54,6 +56,7 @@ public:
     std::array<engine::Sprite*, 3> peppers{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu2_step3"; }

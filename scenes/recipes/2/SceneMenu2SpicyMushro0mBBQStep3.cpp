@@ -29,7 +29,7 @@ constexpr float kFinishAfter = 1.5f;
 }  // namespace
 
 SceneMenu2SpicyMushro0mBBQStep3::SceneMenu2SpicyMushro0mBBQStep3()
-    : DishFinishScene(*scenes::findStepFamily("SceneMenu2SpicyMushro0mBBQStep3"), false) {}
+    : DishFinishScene(*scenes::findStepFamily(kName), false) {}
 
 std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep3::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep3>();
@@ -70,12 +70,7 @@ void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
     buildResult();
 }
 
-void SceneMenu2SpicyMushro0mBBQStep3::finishSetup() {
-    // The dialog comes over the result panel.
-    dialogOverlay->setLocalZOrder(3);
-    dialogPanel->setLocalZOrder(3);
-    addOkButton();
-}
+void SceneMenu2SpicyMushro0mBBQStep3::finishSetup() { addOkButton(); }
 
 void SceneMenu2SpicyMushro0mBBQStep3::playIntro() {
     for (const scenes::TurnHint& hint : hints_)
@@ -104,6 +99,8 @@ bool SceneMenu2SpicyMushro0mBBQStep3::onTouchBegan(const engine::Touch& touch) {
 void SceneMenu2SpicyMushro0mBBQStep3::onTouchEnded(const engine::Touch&) {
     if (const int k = turnTap_.take(); k >= 0) turn(k);
 }
+
+void SceneMenu2SpicyMushro0mBBQStep3::onTouchCancelled(const engine::Touch&) { turnTap_.forget(); }
 
 void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
     using namespace engine;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/kitchen/DishFinish.h"
@@ -20,6 +21,7 @@ class SceneMenu2SpicyMushro0mBBQStep3 : public DishFinishScene {
 public:
     SceneMenu2SpicyMushro0mBBQStep3();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu2SpicyMushro0mBBQStep3";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -52,6 +54,7 @@ public:
     std::array<engine::Sprite*, 3> hintMarkers{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void finishSetup() override;
     void playIntro() override;

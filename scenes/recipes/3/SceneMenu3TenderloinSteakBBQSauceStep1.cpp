@@ -24,7 +24,7 @@ constexpr int kHintWaitTag = 0x7A1;
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep1::SceneMenu3TenderloinSteakBBQSauceStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep1>();
@@ -109,6 +109,11 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    touchingSteak = false;
+}
+
 // --- seasoning ---------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::shakeOver(int i) {
@@ -186,7 +191,6 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::stopTimer() { scenes::KitchenClock:
 // --- sounds ------------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::soundEffect() { GlobalVar::playEffect(scenes::Shaker::kSound); }
-void SceneMenu3TenderloinSteakBBQSauceStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep1::sBel() {
     GlobalVar::playEffect(scenes::KitchenClock::kBellSound);
 }

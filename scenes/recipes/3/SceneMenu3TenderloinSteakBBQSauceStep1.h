@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -18,13 +19,13 @@ class SceneMenu3TenderloinSteakBBQSauceStep1 : public CookingStepScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
     void soundEffect();
-    void sBahanMasuk();
     void sBel();
     void showPetunjuk();
     void tutupMasuk();
@@ -63,6 +64,7 @@ public:
     engine::Vec2 dragStart() const { return drag_.dragStart(); }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     float subtitleDelay() const override { return 2.4f; }

@@ -39,7 +39,10 @@ constexpr float kFlourTipSeconds = 0.2f, kFlourHold = 0.5f;
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep2::SceneMenu3TenderloinSteakBBQSauceStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep2")) {}
+    : PanStep(*scenes::findStepFamily(kName), kSounds) {
+    // Let go, an item stays drawn above the others, hit or miss.
+    dropsBelow = false;
+}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep2>();
@@ -89,13 +92,13 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::buildStep() {
     flourSpoon = placeSprite(image("TepungSendok.png"), {881, 254});
     flourInSpoon = placeSprite(flourSpoon, image("TepungSendokIsi.png"), {849, 250});
 
-    stir_.spatula = spatula;
-    stir_.finished = finishedSauce;
-    stir_.grabScale = 1.0f;
-    stir_.fading = {sauce1, sauce2};
-    stir_.growing = sauce2;
-    stir_.clearedAtEnd = {sauce1, sauce2};
-    stir_.offsetY = offsetY;
+    stir.spatula = spatula;
+    stir.finished = finishedSauce;
+    stir.grabScale = 1.0f;
+    stir.fading = {sauce1, sauce2};
+    stir.growing = sauce2;
+    stir.clearedAtEnd = {sauce1, sauce2};
+    stir.offsetY = offsetY;
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::finishSetup() {
@@ -117,14 +120,6 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::playIntro() {
     afterOpening();
 }
 
-// --- sounds ------------------------------------------------------------------------------
-
-void SceneMenu3TenderloinSteakBBQSauceStep2::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
-void SceneMenu3TenderloinSteakBBQSauceStep2::soundEffect() {
-    scenes::playChosenSound(kSounds, effectChoice, pourSoundId);
-}
-void SceneMenu3TenderloinSteakBBQSauceStep2::stopTuang() { scenes::stopPourSound(pourSoundId); }
-
 // --- phases ------------------------------------------------------------------------------
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::step1Masuk() {
@@ -134,7 +129,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::step1Masuk() {
     for (Sprite* n : {butterContainer, butterShadow, stockContainer, stockShadow, tomatoContainer,
                       tomatoShadow, onionBowl, onionShadow})
         n->runAction(moveBy(kSlideSeconds, kIn));
-    drag_.setItems({tomatoContainer, stockContainer, onionBowl, butterContainer});
+    setPhaseItems({tomatoContainer, stockContainer, onionBowl, butterContainer},
+                  {tomatoShadow, stockShadow, onionShadow, butterShadow});
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::step2Masuk() {
@@ -144,100 +140,25 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::step2Masuk() {
     for (Sprite* n : {pepper, pepperShadow, bottle, bbqShadow, flourBag, flourSpoon})
         n->runAction(moveBy(kSlideSeconds, kIn));
     runAction(sequence(delay(1.0f), call([this] { unfreeze(); })));
-    drag_.setItems({bottle, pepper, flourSpoon});
+    // The flour spoon has no shadow.
+    setPhaseItems({bottle, pepper, flourSpoon}, {bbqShadow, pepperShadow, nullptr});
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep2::moveCenter() {
     GlobalVar::playEffect("sfx/menu3_step4");
     GlobalVar::playEffect("sfx/bahan_masuk2");
     phase = kStirring;
-    drag_.setItems({});
-    stir_.slideToCentre({stove, pan, finishedSauce, sauce1, sauce2}, panItems, [this] { unfreeze(); });
+    slideToCentre({stove, pan, finishedSauce, sauce1, sauce2});
 }
 
-void SceneMenu3TenderloinSteakBBQSauceStep2::endPhaseAfter(float wait) {
-    using namespace engine;
-    const int needed = phase == kPouring ? 4 : 3;
-    if (addedCount < needed) return;
-    frozen = true;
-    addedCount = 0;
-    if (phase == kPouring)
-        runAction(sequence(delay(wait), call([this] { step2Masuk(); })));
-    else
-        runAction(sequence(delay(wait), call([this] { moveCenter(); })));
-}
-
-// --- touches -----------------------------------------------------------------------------
-
-engine::Sprite* SceneMenu3TenderloinSteakBBQSauceStep2::shadowOf(int item) const {
-    if (phase == kPouring) {
-        switch (item) {
-            case kTomato:
-                return tomatoShadow;
-            case kStock:
-                return stockShadow;
-            case kOnion:
-                return onionShadow;
-            case kButter:
-                return butterShadow;
-            default:
-                return nullptr;
-        }
-    }
-    if (item == kBottle) return bbqShadow;
-    if (item == kPepper) return pepperShadow;
-    return nullptr;  // the flour spoon has none
-}
-
-bool SceneMenu3TenderloinSteakBBQSauceStep2::onTouchBegan(const engine::Touch& touch) {
-    const Vec2 p = touch.location;
-    if (phase == kStirring) {
-        // Once taken, the spatula stays in hand: a later touch anywhere stirs on.
-        if (stir_.grab(p)) draggingSpatula = true;
-        return true;
-    }
-    const int i = drag_.pickUp(p);
-    if (i < 0) return true;
-    drag_.held()->setLocalZOrder(1);
-    if (Sprite* shadow = shadowOf(i)) shadow->setVisible(false);
-    return true;
-}
-
-void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchMoved(const engine::Touch& touch) {
-    if (phase != kStirring) {
-        drag_.follow(touch.location);
-        return;
-    }
-    if (!draggingSpatula) return;
-    if (stir_.stir(touch.location, stirAlpha, panItems, [this] { playClosing(); }) ==
-        scenes::PanStir::Move::Done) {
-        draggingSpatula = false;
-        goNext = 1;
-    }
-}
-
-void SceneMenu3TenderloinSteakBBQSauceStep2::onTouchEnded(const engine::Touch&) {
-    if (phase == kStirring || !drag_.holding()) return;
-    const int i = drag_.heldIndex();
-    if (drag_.dropOn(*pan) < 0) {
-        if (Sprite* shadow = shadowOf(i)) shadow->setVisible(true);
-        return;
-    }
-    ++addedCount;
-    const Vec2 p = pan->position();
-    if (phase == kPouring) {
-        if (i == kOnion)
-            tipOnion(p);
-        else
-            pourLiquid(i, p);
-    } else {
-        addSecond(i, p);
-    }
+float SceneMenu3TenderloinSteakBBQSauceStep2::landed(int item, Vec2 panAt) {
+    if (phase == kSeasoning) return addSecond(item, panAt);
+    return item == kOnion ? tipOnion(panAt) : pourLiquid(item, panAt);
 }
 
 // --- what each item does in the pan -----------------------------------------------------------
 
-void SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
+float SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
     effectChoice = 5;
     Sprite* container =
         item == kButter ? butterContainer : (item == kStock ? stockContainer : tomatoContainer);
@@ -247,7 +168,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
     pour.tilt = scenes::kTubTilt;
     pour.onTipped = [this] { soundEffect(); };
     pour.onDone = [this] { stopTuang(); };
-    pour.home = drag_.dragStart();
+    pour.home = dragStart;
     pour.onHome = [this] { sBahanMasuk(); };
     container->runAction(scenes::pourTimeline(pour));
     scenes::runPourStream(*stream, {.aboveItems = true});
@@ -258,24 +179,24 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
         scenes::growPanLayer(*sauce1, firstLiquidPoured ? 1.0f : 0.5f, 1.0f, true);
         firstLiquidPoured = true;
     }
-    endPhaseAfter(kPourWait);
+    return kPourWait;
 }
 
-void SceneMenu3TenderloinSteakBBQSauceStep2::tipOnion(Vec2 p) {
+float SceneMenu3TenderloinSteakBBQSauceStep2::tipOnion(Vec2 p) {
     frozen = true;
     effectChoice = 1;
     scenes::BowlTip tip;
     tip.over = p + Vec2{50, 200};
-    tip.home = drag_.dragStart();
+    tip.home = dragStart;
     tip.onTurnedBack = [this] { unfreeze(); };
     tip.onHome = [this] { sBahanMasuk(); };
     tip.landing = {150, y(100), 200, 100};
     tip.onPieceLands = [this] { soundEffect(); };
     scenes::tipBowlIntoPan(*this, *onionBowl, {onionPieces.begin(), onionPieces.end()}, tip, panItems);
-    endPhaseAfter(kOnionWait);
+    return kOnionWait;
 }
 
-void SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
+float SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
     using namespace engine;
     auto sound = [this] { soundEffect(); };
     switch (item) {
@@ -285,12 +206,11 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
             pour.over = p + Vec2{80, 250};
             pour.tilt = scenes::kBottleTilt;
             pour.onTipped = sound;
-            pour.home = drag_.dragStart();
+            pour.home = dragStart;
             pour.onHome = [this] { sBahanMasuk(); };
             bottle->runAction(scenes::pourTimeline(pour));
             scenes::runPourStream(*bbqStream);
-            endPhaseAfter(kBottleWait);
-            break;
+            return kBottleWait;
         }
         case kPepper: {
             effectChoice = 2;
@@ -298,14 +218,13 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
             options.sound = sound;
             options.backSound = true;
             options.exit = scenes::Shaker::Exit::Long;
-            endPhaseAfter(scenes::Shaker::shake(*pepper, p, drag_.dragStart(), *this, options));
-            break;
+            return scenes::Shaker::shake(*pepper, p, dragStart, *this, options);
         }
         case kFlourSpoon: {
             effectChoice = 4;
             const float back = scenes::SpoonSeasoning::tripSeconds(kFlourHold, kFlourTipSeconds);
             flourSpoon->runAction(scenes::SpoonSeasoning::trip(
-                p + Vec2{0, 200}, drag_.dragStart(), kFlourHold, sound,
+                p + Vec2{0, 200}, dragStart, kFlourHold, sound,
                 {call([this] { sBahanMasuk(); }), moveBy(kSlideSeconds, kOut)}, kFlourTipSeconds));
             flourInSpoon->runAction(sequence(delay(scenes::SpoonSeasoning::kCarrySeconds + kFlourTipSeconds),
                                              spawn(moveBy(0.5f, {0, -150}), fadeOut(0.5f))));
@@ -315,10 +234,9 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
             flour->runAction(sequence(hide(), delay(1.2f), show()));
             addChild(flour);
             panItems.push_back(std::move(flour));
-            endPhaseAfter(kFlourWait);
-            break;
+            return kFlourWait;
         }
         default:
-            break;
+            return 0;
     }
 }

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "scenes/frame/CookingStepScene.h"
-#include "scenes/kitchen/Drag.h"
-#include "scenes/kitchen/PanItems.h"
-#include "scenes/kitchen/PanStir.h"
+#include "scenes/kitchen/PanStep.h"
 
 namespace engine {
 class Scene;
@@ -17,21 +15,15 @@ class Scene;
 // Tenderloin step 2: the barbecue sauce. Butter, beef stock, tomato sauce and chopped onion
 // go into the pan, then barbecue sauce, pepper and a spoon of flour; the pan moves to the
 // middle of the stove and the child stirs until the sauce has come together.
-class SceneMenu3TenderloinSteakBBQSauceStep2 : public CookingStepScene {
+class SceneMenu3TenderloinSteakBBQSauceStep2 : public scenes::PanStep {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep2";
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
-    void sBahanMasuk();
-    void soundEffect();
-    void stopTuang();
     void step1Masuk();
-    void step2Masuk();
-    void moveCenter();
+    void step2Masuk() override;
+    void moveCenter() override;
 
     // The items of each phase, in the order a touch tries them.
     enum Phase1Item { kTomato, kStock, kOnion, kButter };
@@ -39,7 +31,6 @@ public:
     static constexpr int kOnionPieces = 16;
 
     engine::Sprite* stove = nullptr;
-    engine::Sprite* pan = nullptr;
     engine::Sprite* spatula = nullptr;
     engine::Sprite* finishedSauce = nullptr;
     engine::Sprite* sauce1 = nullptr;
@@ -65,19 +56,12 @@ public:
     engine::Sprite* flourSpoon = nullptr;
     engine::Sprite* flourInSpoon = nullptr;
 
-    static constexpr int kPouring = 1, kSeasoning = 2, kStirring = 3;
-    int phase = kPouring;
-    int addedCount = 0;
-    bool draggingSpatula = false;
-    int effectChoice = -1;
-    int pourSoundId = -1;
+    // The liquids are poured in phase 1, the seasonings added in phase 2.
+    static constexpr int kPouring = kFirstItems, kSeasoning = kSecondItems;
     bool firstLiquidPoured = false;
-    std::uint8_t stirAlpha = 255;
-    scenes::PanItems panItems;
 
     // The item in hand in this phase (see the enums), -1 for none.
-    int heldItem() const { return drag_.heldIndex(); }
-    engine::Vec2 dragStart() const { return drag_.dragStart(); }
+    int heldItem() const { return drag.heldIndex(); }
 
 protected:
     void buildStep() override;
@@ -85,14 +69,11 @@ protected:
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu3_step3"; }
 
-private:
-    engine::Sprite* shadowOf(int item) const;
-    // The scene waits `wait` once the phase's last item is in, then goes on.
-    void endPhaseAfter(float wait);
-    void pourLiquid(int item, engine::Vec2 p);
-    void tipOnion(engine::Vec2 p);
-    void addSecond(int item, engine::Vec2 p);
+    float landed(int item, engine::Vec2 panAt) override;
 
-    scenes::Drag drag_;
-    scenes::PanStir stir_;
+private:
+    // Each returns the wait before the next phase, should it be the phase's last.
+    float pourLiquid(int item, engine::Vec2 p);
+    float tipOnion(engine::Vec2 p);
+    float addSecond(int item, engine::Vec2 p);
 };

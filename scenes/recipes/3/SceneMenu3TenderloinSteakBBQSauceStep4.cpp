@@ -74,7 +74,7 @@ Vec2 servingPlateAt(int d) {
 }  // namespace
 
 SceneMenu3TenderloinSteakBBQSauceStep4::SceneMenu3TenderloinSteakBBQSauceStep4()
-    : DishFinishScene(*scenes::findStepFamily("SceneMenu3TenderloinSteakBBQSauceStep4"), true) {}
+    : DishFinishScene(*scenes::findStepFamily(kName), true) {}
 
 std::shared_ptr<engine::Scene> SceneMenu3TenderloinSteakBBQSauceStep4::scene() {
     return CookingStepScene::makeScene<SceneMenu3TenderloinSteakBBQSauceStep4>();
@@ -272,7 +272,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep4::onTouchBegan(const engine::Touch& t
                 piece->tag() == kPlaced)
                 continue;
             dragIndex = i;
-            piece->setLocalZOrder(1);
+            piece->setLocalZOrder(kHeldZ);
             dragStart = piece->position();
             break;
         }
@@ -312,6 +312,11 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchEnded(const engine::Touch&) 
     }
 }
 
+void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchCancelled(const engine::Touch&) {
+    draggingMain = false;
+    dragIndex = -1;
+}
+
 void SceneMenu3TenderloinSteakBBQSauceStep4::dropMain() {
     using namespace engine;
     draggingMain = false;
@@ -336,8 +341,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
     if (piece->boundingBox().intersectsRect(servingPlate->boundingBox())) {
         ++placedCount;
         // Re-set so that it draws above the pieces placed before it.
-        piece->setLocalZOrder(1);
-        piece->setLocalZOrder(0);
+        piece->setLocalZOrder(kHeldZ);
+        piece->setLocalZOrder(kItemsZ);
         piece->setTag(kPlaced);
         // The garden pieces each have their own place; the others fill up in turn.
         const int slot = d == 8 ? index : placedCount - 1;
@@ -374,5 +379,4 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::moveCenter() {
 
 // --- cues ----------------------------------------------------------------------------------
 
-void SceneMenu3TenderloinSteakBBQSauceStep4::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 void SceneMenu3TenderloinSteakBBQSauceStep4::sTaruh() { GlobalVar::playEffect("sfx/pindah"); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenes/kitchen/DishFinish.h"
@@ -18,6 +19,7 @@ class SceneMenu3TenderloinSteakBBQSauceStep4 : public DishFinishScene {
 public:
     SceneMenu3TenderloinSteakBBQSauceStep4();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu3TenderloinSteakBBQSauceStep4";
 
     // Design positions of the two plates for a dish (offsetY included).
     engine::Vec2 posPiring(int dish) const;
@@ -38,7 +40,6 @@ public:
     void donePlating();
     void moveCenter();
 
-    void sBahanMasuk();
     void sTaruh();
 
     bool draggingMain = false;
@@ -63,6 +64,7 @@ public:
     static constexpr int kPlaced = 100;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void finishSetup() override;
     void playIntro() override;

@@ -15,6 +15,9 @@ using engine::Vec2;
 namespace {
 
 constexpr float kSlide = 850.0f;
+// The lid and the wine glass stand over the table's items; what the finger holds, and the
+// wine's stream, over them.
+constexpr int kInHandZ = CookingStepScene::kHeldZ + 1;
 // Lemon slices come over the rim from this high and fall the same distance in.
 constexpr float kSliceLift = 150.0f;
 
@@ -27,7 +30,7 @@ const scenes::PourLevels kWineLevels{"gfx/SceneMenu4SalmonBBQwithLemonSauceStep1
 }  // namespace
 
 SceneMenu4SalmonBBQwithLemonSauceStep1::SceneMenu4SalmonBBQwithLemonSauceStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu4SalmonBBQwithLemonSauceStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu4SalmonBBQwithLemonSauceStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu4SalmonBBQwithLemonSauceStep1>();
@@ -53,12 +56,12 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::buildStep() {
     wineMarinade->setVisible(false);
     soyOnFish = placeSprite(containerBack, image("KejapTuang.png"), {387, 150});
     soyOnFish->setVisible(false);
-    wineStream = placeSprite({"gfx/AnimWine.png", {0, 0, 72, 180}}, {350, 185}, 2);
+    wineStream = placeSprite({"gfx/AnimWine.png", {0, 0, 72, 180}}, {350, 185}, kInHandZ);
     wineStream->setVisible(false);
     scenes::FrameLoop::start(*wineStream, "gfx/AnimWine.png", scenes::FrameLoop::row({72, 180}, 4));
     containerFront = placeSprite(image("WadahDepan.png"), {383, 14});
 
-    lid = placeSprite(image("WadahTutup.png"), {569, 240}, 1);
+    lid = placeSprite(image("WadahTutup.png"), {569, 240}, kHeldZ);
     auto parts =
         KitchenClock::make(KitchenClock::Look::OnLid, at({570, 271}), at({570, 271}), at({570, 270}), lid);
 
@@ -70,14 +73,14 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::buildStep() {
         slices[i] = placeSprite(image("JerukPotong.png"), sliceAt[i]);
     lemonBowlFront = placeSprite(image("JerukWadahDepan.png"), {985, 272});
     wineShadow = placeSprite(image("WineBayangan.png"), {972, 65});
-    wineGlass = placeSprite(image("WineWadahBelakang.png"), {973, 129}, 1);
+    wineGlass = placeSprite(image("WineWadahBelakang.png"), {973, 129}, kHeldZ);
     wine = placeSprite(wineGlass, image("Wine1.png"), {973, 125});
     glassFront = placeSprite(wineGlass, image("WineWadahDepan.png"), {973, 98});
 
     clockFace = parts.face.get();
     clockHand = parts.hand.get();
-    clockRing = addChild(std::move(parts.ring), 1);
-    clockDigits = addChild(std::move(parts.numbers), 1);
+    clockRing = addChild(std::move(parts.ring), kHeldZ);
+    clockDigits = addChild(std::move(parts.numbers), kHeldZ);
     clock_.ring = clockRing;
     clock_.hand = clockHand;
     clock_.slides = {clockRing, clockDigits};
@@ -103,14 +106,14 @@ bool SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchBegan(const engine::Touch& t
     if (i == 0) {
         draggingSoy = true;
         soyShadow->setVisible(false);
-        soyBottle->setLocalZOrder(2);
+        soyBottle->setLocalZOrder(kInHandZ);
     } else if (i == 1) {
         draggingWine = true;
         wineShadow->setVisible(false);
-        wineGlass->setLocalZOrder(2);
+        wineGlass->setLocalZOrder(kInHandZ);
     } else {
         dragIndex = i - 2;
-        slices[dragIndex]->setLocalZOrder(2);
+        slices[dragIndex]->setLocalZOrder(kInHandZ);
     }
     return true;
 }
@@ -131,12 +134,18 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchEnded(const engine::Touch&) 
     if (doneCount == 3 && !resting_) restUnderTheLid(wait);
 }
 
+void SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchCancelled(const engine::Touch&) {
+    draggingSoy = draggingWine = false;
+    dragIndex = -1;
+    drag_.release();
+}
+
 // --- the three additions -------------------------------------------------------------------
 
 float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSoy() {
     using namespace engine;
     draggingSoy = false;
-    soyBottle->setLocalZOrder(1);
+    soyBottle->setLocalZOrder(kHeldZ);
     if (drag_.dropOn(*containerBack) < 0) {
         soyShadow->setVisible(true);
         return 1.0f;
@@ -160,7 +169,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSoy() {
 float SceneMenu4SalmonBBQwithLemonSauceStep1::dropWine() {
     using namespace engine;
     draggingWine = false;
-    wineGlass->setLocalZOrder(1);
+    wineGlass->setLocalZOrder(kHeldZ);
     if (drag_.dropOn(*containerBack) < 0) {
         wineShadow->setVisible(true);
         return 1.0f;
@@ -187,7 +196,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSlice() {
     const int i = dragIndex;
     dragIndex = -1;
     engine::Sprite* slice = slices[i];
-    slice->setLocalZOrder(0);
+    slice->setLocalZOrder(kItemsZ);
     if (drag_.dropOn(*containerBack) < 0) {
         scenes::ContainerDrop::bringFrontOver(*lemonBowlFront);
         return 1.0f;
@@ -257,5 +266,3 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::ubahIsiGelas() {
 void SceneMenu4SalmonBBQwithLemonSauceStep1::setOrderMangkok() {
     scenes::ContainerDrop::bringFrontOver(*containerFront);
 }
-
-void SceneMenu4SalmonBBQwithLemonSauceStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }

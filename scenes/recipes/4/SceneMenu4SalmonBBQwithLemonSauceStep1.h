@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -20,6 +21,7 @@ class SceneMenu4SalmonBBQwithLemonSauceStep1 : public CookingStepScene {
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -33,7 +35,6 @@ public:
     void startTimer();
     void stopTimer();
     void sBel();
-    void sBahanMasuk();
 
     static constexpr int kSlices = 5;
     static constexpr int kUsed = 100;
@@ -75,6 +76,7 @@ public:
     std::array<engine::Vec2, kSlices> lemonTargets{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     float subtitleDelay() const override { return 3.2f; }

@@ -23,7 +23,7 @@ const scenes::PourLevels kLemonLevels{"gfx/SceneMenu4SalmonBBQwithLemonSauceStep
 }  // namespace
 
 SceneMenu4SalmonBBQwithLemonSauceStep2::SceneMenu4SalmonBBQwithLemonSauceStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu4SalmonBBQwithLemonSauceStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu4SalmonBBQwithLemonSauceStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu4SalmonBBQwithLemonSauceStep2>();
@@ -58,7 +58,7 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::playIntro() {
     lemonHome = lemon->position();
     for (Sprite* n : {lemonJug, lemonShadow, sauceBottle, sauceShadow})
         n->setPositionX(n->positionX() + kSlide);
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     sauceBottle->runAction(moveBy(1.0f, {-kSlide, 0}));
     sauceShadow->runAction(moveBy(1.0f, {-kSlide, 0}));
     lemonJug->runAction(sequence(delay(0.5f), moveBy(1.0f, {-kSlide, 0})));
@@ -120,6 +120,11 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchEnded(const engine::Touch&) 
     goNext = 1;
     runAction(
         sequence(delay(4.2f), call([this] { moveClosing(); }), delay(1.0f), call([this] { playClosing(); })));
+}
+
+void SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchCancelled(const engine::Touch&) {
+    draggingLemon = draggingSauce = false;
+    drag_.release();
 }
 
 // --- pours -------------------------------------------------------------------------------

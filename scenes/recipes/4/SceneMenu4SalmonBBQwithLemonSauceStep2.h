@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -16,6 +17,7 @@ class SceneMenu4SalmonBBQwithLemonSauceStep2 : public CookingStepScene {
 public:
     SceneMenu4SalmonBBQwithLemonSauceStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu4SalmonBBQwithLemonSauceStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -51,6 +53,7 @@ public:
     int pourSoundId = -1;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
 

@@ -20,8 +20,7 @@ constexpr float kTipOffset = 300.0f;
 
 }  // namespace
 
-SceneMenu5SosisBBQStep1::SceneMenu5SosisBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu5SosisBBQStep1")) {}
+SceneMenu5SosisBBQStep1::SceneMenu5SosisBBQStep1() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu5SosisBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu5SosisBBQStep1>();
@@ -126,5 +125,10 @@ void SceneMenu5SosisBBQStep1::onTouchEnded(const engine::Touch&) {
     // Left over its sausage, the skewer stays in hand for the next touch.
     if (s->boundingBox().intersectsRect(sausage[heldSkewer]->boundingBox())) return;
     s->setPosition(skewerStart);
+    heldSkewer = -1;
+}
+
+void SceneMenu5SosisBBQStep1::onTouchCancelled(const engine::Touch&) {
+    stopLoop();
     heldSkewer = -1;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -16,6 +17,7 @@ class SceneMenu5SosisBBQStep1 : public CookingStepScene {
 public:
     SceneMenu5SosisBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu5SosisBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -38,6 +40,7 @@ public:
     static constexpr int kDone = 100;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
 
 private:

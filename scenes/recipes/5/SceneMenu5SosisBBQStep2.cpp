@@ -31,7 +31,7 @@ const scenes::GrillLayout kSausage{
 }  // namespace
 
 SceneMenu5SosisBBQStep2::SceneMenu5SosisBBQStep2()
-    : GrillBrushingStep(*scenes::findStepFamily("SceneMenu5SosisBBQStep2"), kSausage) {}
+    : GrillBrushingStep(*scenes::findStepFamily(kName), kSausage) {}
 
 std::shared_ptr<engine::Scene> SceneMenu5SosisBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu5SosisBBQStep2>();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/GrillBrushingStep.h"
 
@@ -16,6 +17,7 @@ class SceneMenu5SosisBBQStep2 : public scenes::GrillBrushingStep {
 public:
     SceneMenu5SosisBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu5SosisBBQStep2";
 
     void setOpacitySosis(int c) { setOpacitySide(c); }
 

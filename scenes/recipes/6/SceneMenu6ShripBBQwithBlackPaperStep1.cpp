@@ -23,7 +23,7 @@ constexpr float kSlideSeconds = 1.0f;
 }  // namespace
 
 SceneMenu6ShripBBQwithBlackPaperStep1::SceneMenu6ShripBBQwithBlackPaperStep1()
-    : PanStep(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep1"), kSounds) {
+    : PanStep(*scenes::findStepFamily(kName), kSounds) {
     // Let go, an item stays drawn above the others, hit or miss.
     dropsBelow = false;
 }
@@ -100,8 +100,6 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::playIntro() {
 }
 
 // --- sounds ------------------------------------------------------------------------------
-
-void SceneMenu6ShripBBQwithBlackPaperStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 
 // --- phases ------------------------------------------------------------------------------
 

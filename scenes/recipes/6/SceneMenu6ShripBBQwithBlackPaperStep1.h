@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/PanStep.h"
 
@@ -15,8 +16,8 @@ class SceneMenu6ShripBBQwithBlackPaperStep1 : public scenes::PanStep {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu6ShripBBQwithBlackPaperStep1";
 
-    void sBahanMasuk();
     void step1Masuk();
     void step2Masuk() override;
     void moveCenter() override;

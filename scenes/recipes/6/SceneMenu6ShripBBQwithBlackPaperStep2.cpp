@@ -21,7 +21,7 @@ constexpr float kBowlDrop = 100.0f;
 }  // namespace
 
 SceneMenu6ShripBBQwithBlackPaperStep2::SceneMenu6ShripBBQwithBlackPaperStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep2")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu6ShripBBQwithBlackPaperStep2>();
@@ -149,20 +149,20 @@ bool SceneMenu6ShripBBQwithBlackPaperStep2::onTouchBegan(const engine::Touch& to
         heldLemon = lemonDrag_.pickUp(p, [this](int i) { return lemons[i]->tag() != kInBowl; });
         if (heldLemon >= 0) {
             dragStart = lemonDrag_.dragStart();
-            lemons[heldLemon]->setLocalZOrder(1);
+            lemons[heldLemon]->setLocalZOrder(kHeldZ);
         }
     } else if (phase == kPouring) {
         if (seasoningDrag_.pickUp(p) >= 0) {
             draggingSeasoning = true;
             dragStart = seasoningDrag_.dragStart();
-            seasoningBowl->setLocalZOrder(1);
+            seasoningBowl->setLocalZOrder(kHeldZ);
             seasoningShadow->setVisible(false);
         }
     } else if (phase == kCovering) {
         if (lidDrag_.pickUp(p)) {
             draggingLid = true;
             dragStart = lid->position();
-            lid->setLocalZOrder(1);
+            lid->setLocalZOrder(kHeldZ);
         }
     }
     return true;
@@ -179,7 +179,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
     if (phase == kAddingLemons && heldLemon >= 0) {
         const int i = heldLemon;
         heldLemon = -1;
-        lemons[i]->setLocalZOrder(0);
+        lemons[i]->setLocalZOrder(kItemsZ);
         dropLemon(i, lemonDrag_.dropOn(*shrimpBowl) >= 0);
     } else if (phase == kPouring && draggingSeasoning) {
         draggingSeasoning = false;
@@ -199,6 +199,14 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
                                                                   .bell = [this] { sBel(); },
                                                                   .close = [this] { playClosing(); }})));
     }
+}
+
+void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchCancelled(const engine::Touch&) {
+    heldLemon = -1;
+    draggingSeasoning = draggingLid = false;
+    lemonDrag_.release();
+    seasoningDrag_.release();
+    lidDrag_.release();
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::dropLemon(int i, bool hit) {
@@ -233,7 +241,7 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::pourSeasoning() {
     seasoningBowl->runAction(scenes::pourTimeline(pour));
     seasoningInside->runAction(sequence(delay(1.0f), fadeOut(2.5f)));
     seasoningOnShrimps->setOpacity(0);
-    seasoningOnShrimps->setLocalZOrder(0);
+    seasoningOnShrimps->setLocalZOrder(kItemsZ);
     seasoningOnShrimps->runAction(
         sequence(delay(1.0f), show(), call([this] { setOrdersMangkok(); }), fadeIn(2.0f)));
 }

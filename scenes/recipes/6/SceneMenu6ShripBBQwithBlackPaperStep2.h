@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/ContainerDrop.h"
@@ -20,6 +21,7 @@ class SceneMenu6ShripBBQwithBlackPaperStep2 : public CookingStepScene {
 public:
     SceneMenu6ShripBBQwithBlackPaperStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu6ShripBBQwithBlackPaperStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -66,6 +68,7 @@ public:
     scenes::KitchenClock clock;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

@@ -29,7 +29,7 @@ scenes::SpoonGrillLayout shrimpGrill() {
 }  // namespace
 
 SceneMenu6ShripBBQwithBlackPaperStep3::SceneMenu6ShripBBQwithBlackPaperStep3()
-    : SpoonGrillStep(*scenes::findStepFamily("SceneMenu6ShripBBQwithBlackPaperStep3"), shrimpGrill()) {}
+    : SpoonGrillStep(*scenes::findStepFamily(kName), shrimpGrill()) {}
 
 std::shared_ptr<engine::Scene> SceneMenu6ShripBBQwithBlackPaperStep3::scene() {
     return CookingStepScene::makeScene<SceneMenu6ShripBBQwithBlackPaperStep3>();

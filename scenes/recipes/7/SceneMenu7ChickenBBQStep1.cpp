@@ -28,8 +28,7 @@ const scenes::ChosenSound kSounds[] = {{SceneMenu7ChickenBBQStep1::kDropSound, "
 
 }  // namespace
 
-SceneMenu7ChickenBBQStep1::SceneMenu7ChickenBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu7ChickenBBQStep1")) {}
+SceneMenu7ChickenBBQStep1::SceneMenu7ChickenBBQStep1() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu7ChickenBBQStep1>();
@@ -152,7 +151,7 @@ void SceneMenu7ChickenBBQStep1::step3Masuk() {
 void SceneMenu7ChickenBBQStep1::timerMasuk() {
     phase = kResting;
     GlobalVar::playEffect("sfx/menu3_step2");
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     clock_.slideIn();
 }
 
@@ -163,7 +162,7 @@ bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (phase == kCovering) {
         if (lid_.pickUp(p)) {
             dragStart = lid->position();
-            lid->setLocalZOrder(1);
+            lid->setLocalZOrder(kHeldZ);
         }
         return true;
     }
@@ -176,7 +175,7 @@ bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (i < 0) return true;
     engine::Node* item = drag_.item(i);
     dragStart = item->position();
-    item->setLocalZOrder(1);
+    item->setLocalZOrder(kHeldZ);
     if (draggingPepper()) pepperShadow->setVisible(false);
     if (draggingOregano()) oreganoShadow->setVisible(false);
     return true;
@@ -232,6 +231,11 @@ void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu7ChickenBBQStep1::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    lid_.release();
+}
+
 // --- drops -------------------------------------------------------------------------------
 
 float SceneMenu7ChickenBBQStep1::dropShaker(engine::Sprite& shaker, engine::Sprite& shadow, bool hit,
@@ -263,7 +267,7 @@ float SceneMenu7ChickenBBQStep1::dropShaker(engine::Sprite& shaker, engine::Spri
 float SceneMenu7ChickenBBQStep1::dropPiece(engine::Sprite& piece, int i, bool hit, scenes::DropOrder& spots,
                                            float turnPerIndex) {
     using namespace engine;
-    piece.setLocalZOrder(0);
+    piece.setLocalZOrder(kItemsZ);
     if (!hit) {
         piece.setPosition(dragStart);
         return kDropWait;
@@ -279,7 +283,7 @@ float SceneMenu7ChickenBBQStep1::dropPiece(engine::Sprite& piece, int i, bool hi
 
 float SceneMenu7ChickenBBQStep1::dropGinger(bool hit) {
     using namespace engine;
-    ginger->setLocalZOrder(0);
+    ginger->setLocalZOrder(kItemsZ);
     if (!hit) {
         ginger->setPosition(dragStart);
         return kDropWait;
@@ -308,8 +312,6 @@ void SceneMenu7ChickenBBQStep1::closeLid() {
 // --- sounds and the clock ----------------------------------------------------------------
 
 void SceneMenu7ChickenBBQStep1::subtitle2() { GlobalVar::playEffect("sfx/menu7_step1add"); }
-
-void SceneMenu7ChickenBBQStep1::sBahanMasuk() { GlobalVar::playEffect("sfx/bahan_masuk"); }
 
 void SceneMenu7ChickenBBQStep1::sBel() { GlobalVar::playEffect(scenes::KitchenClock::kBellSound); }
 

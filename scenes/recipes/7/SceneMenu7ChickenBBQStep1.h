@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/ProgressBar.h"
 #include "scenes/frame/CookingStepScene.h"
@@ -21,13 +22,13 @@ class SceneMenu7ChickenBBQStep1 : public CookingStepScene {
 public:
     SceneMenu7ChickenBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu7ChickenBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
     void subtitle2();
-    void sBahanMasuk();
     void sBel();
     void soundEffect();
     void setOrdersPanci();
@@ -86,6 +87,7 @@ public:
     }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;

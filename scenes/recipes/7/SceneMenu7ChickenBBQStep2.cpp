@@ -21,8 +21,7 @@ scenes::BrushingSetup chickenBrushing() {
 }  // namespace
 
 SceneMenu7ChickenBBQStep2::SceneMenu7ChickenBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu7ChickenBBQStep2")),
-      brushing_(*this, chickenBrushing()) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)), brushing_(*this, chickenBrushing()) {}
 
 std::shared_ptr<engine::Scene> SceneMenu7ChickenBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu7ChickenBBQStep2>();
@@ -136,6 +135,14 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
             plateSlide_.land(*this, c, pieces);
         }
     }
+}
+
+void SceneMenu7ChickenBBQStep2::onTouchCancelled(const engine::Touch&) {
+    brushing_.release();
+    draggingBrush = false;
+    turnTap_.forget();
+    drag_.release();
+    heldChicken = -1;
 }
 
 // --- turning -----------------------------------------------------------------------------

@@ -48,8 +48,7 @@ constexpr int kCorn = 0, kPepper = 1, kMushroom = 2, kTomato = 3, kSausage = 4;
 
 }  // namespace
 
-SceneMenu8GardenBBQStep1::SceneMenu8GardenBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu8GardenBBQStep1")) {}
+SceneMenu8GardenBBQStep1::SceneMenu8GardenBBQStep1() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu8GardenBBQStep1>();
@@ -163,7 +162,7 @@ void SceneMenu8GardenBBQStep1::bahanMasuk() {
     plateIngredient->setVisible(true);
     containerBack->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%sWadahBelakang.png"));
     containerFront->setImage(ingredientImage("gfx/SceneMenu8GardenBBQStep1/%sWadahDepan.png"));
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     plate->runAction(moveBy(1.0f, {-kSlide, 0}));
     plateIngredient->runAction(moveBy(1.0f, {-kSlide, 0}));
     containerBack->runAction(moveBy(1.0f, {kSlide, 0}));
@@ -194,7 +193,7 @@ bool SceneMenu8GardenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (knifeDrag_.pickUp(p) == 0) {
         draggingKnife = true;
         dragStart = knifeDrag_.dragStart();
-        knife->setLocalZOrder(1);
+        knife->setLocalZOrder(kHeldZ);
         knife->setImage(image("Pisau2.png"));
     }
     return true;
@@ -218,6 +217,12 @@ void SceneMenu8GardenBBQStep1::onTouchEnded(const engine::Touch&) {
     } else if (draggingKnife) {
         dropKnife();
     }
+}
+
+void SceneMenu8GardenBBQStep1::onTouchCancelled(const engine::Touch&) {
+    draggingItem = draggingKnife = false;
+    ingredientDrag_.release();
+    knifeDrag_.release();
 }
 
 // --- phase 1: onto the board ---------------------------------------------------------------
@@ -308,7 +313,7 @@ void SceneMenu8GardenBBQStep1::pickPieces(Vec2 touch) {
     std::vector<engine::Node*> nodes(group.begin(), group.end());
     for (engine::Sprite* s : group) {
         s->setVisible(true);
-        s->setLocalZOrder(1);
+        s->setLocalZOrder(kHeldZ);
     }
     piecesInHand_.pickUp(std::move(nodes), group.size() - 1);
     piecesInHand_.follow(touch);
@@ -333,7 +338,7 @@ void SceneMenu8GardenBBQStep1::dropPieces() {
 
     const Vec2 delta = containerBack->position() - group.back()->position() + rowOf(finished).dropShift;
     for (engine::Sprite* s : group) {
-        s->setLocalZOrder(0);
+        s->setLocalZOrder(kItemsZ);
         s->runAction(scenes::ContainerDrop::dropIn(
             moveBy(scenes::ContainerDrop::kOverSeconds, delta + Vec2{0, kRimLift}), containerFront,
             {0, -kRimLift}));
@@ -350,7 +355,7 @@ void SceneMenu8GardenBBQStep1::dropPieces() {
 
 void SceneMenu8GardenBBQStep1::clearStage() {
     using namespace engine;
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     boardIngredient->setTag(kFresh);
     plate->runAction(moveBy(1.0f, {kSlide, 0}));
     plateIngredient->runAction(moveBy(1.0f, {kSlide, 0}));

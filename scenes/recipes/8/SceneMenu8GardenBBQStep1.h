@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "scenes/frame/CookingStepScene.h"
@@ -20,6 +21,7 @@ class SceneMenu8GardenBBQStep1 : public CookingStepScene {
 public:
     SceneMenu8GardenBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu8GardenBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -74,6 +76,7 @@ public:
     engine::Vec2 dragStart;
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void afterOpening() override;

@@ -86,17 +86,10 @@ constexpr bool inA(Group g) { return g == Group::kCorn || g == Group::kMushroom 
 
 }  // namespace
 
-SceneMenu8GardenBBQStep2::SceneMenu8GardenBBQStep2()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu8GardenBBQStep2")) {}
+SceneMenu8GardenBBQStep2::SceneMenu8GardenBBQStep2() : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu8GardenBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu8GardenBBQStep2>();
-}
-
-SceneMenu8GardenBBQStep2::Group SceneMenu8GardenBBQStep2::groupOfNumber(int number) {
-    for (int g = 0; g < kGroups; ++g)
-        if (kHeldNumber[g] == number) return static_cast<Group>(g);
-    return kGroups;
 }
 
 std::vector<Vec2> SceneMenu8GardenBBQStep2::spotsOf(Group g) {
@@ -122,11 +115,12 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     heldPiece.fill(-1);
     placedCount.fill(0);
     brushedSides = flippedCount = 0;
-    heldGroup = -1;
+    heldGroup.reset();
     draggingBrush = false;
-    const Vec2 targets[kGroups] = {{243, 261}, {192, 126}, {131, 171}, {360, 191}, {305, 126}};
-    for (std::size_t i = 0; i < kGroups; ++i)
-        plateTargets[i] = at(targets[i]);
+    // By group: corn, pepper, mushroom, tomato, sausage.
+    const Vec2 targets[kGroups] = {{243, 261}, {192, 126}, {305, 126}, {360, 191}, {131, 171}};
+    for (std::size_t g = 0; g < kGroups; ++g)
+        plateTargets[g] = at(targets[g]);
 
     grillBase = placeSprite("gfx/PangganganBawah.png", {474, 326});
     coals = placeSprite("gfx/PangganganBaraApi.png", {327, 204});
@@ -134,7 +128,7 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     auto clip = brushing_.strokes().clipNode();
     sauceClip = clip.get();
     strokeLayer = brushing_.strokes().strokeLayer();
-    addChild(std::move(clip), 3);
+    addChild(std::move(clip), kHintsZ);
     containerABack = placeSprite(image("SosisWadahBelakang.png"), {950, 381});
     containerBBack = placeSprite(image("TomatWadahBelakang.png"), {974, 165});
 
@@ -144,7 +138,8 @@ void SceneMenu8GardenBBQStep2::buildStep() {
         Piece p;
         p.spot = placeSprite(im.spot, at);
         p.raw = placeSprite(im.raw, at);
-        p.grilled = placeSprite(im.grilled, at, 2);
+        // Over the raw piece and the plate's mix, under the butter.
+        p.grilled = placeSprite(im.grilled, at, kHeldZ + 1);
         p.grilled->setOpacity(100);
         p.grilled->setVisible(false);
         p.butter = placeSprite(sauceClip, im.butter, at);
@@ -165,16 +160,16 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     for (Group g : {kCorn, kMushroom, kPepper, kSausage, kTomato}) {
         auto m = Sprite::create(kImages[g].mix);
         m->setVisible(false);
-        mix[g] = addChild(std::move(m), 1);
+        mix[g] = addChild(std::move(m), kHeldZ);
     }
     butterBowl = placeSprite(image("Metega.png"), {951, 275});
-    brush = placeSprite(image("MetegaKuas.png"), {1018, 345}, 1);
+    brush = placeSprite(image("MetegaKuas.png"), {1018, 345}, kHeldZ);
     containerAFront = placeSprite(image("SosisWadhdepan.png"), {950, 358});
     containerBFront = placeSprite(image("TomatWadahDepan.png"), {974, 158});
-    turnHint_ = scenes::TurnHint::addTo(*this, at({340, 98}), 3);
+    turnHint_ = scenes::TurnHint::addTo(*this, at({340, 98}), kHintsZ);
     hintRing = turnHint_.ring;
     hintMarker = turnHint_.arrow;
-    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246}, 3);
+    plateHint = placeSprite("gfx/Petunjuk3.png", {652, 246}, kHintsZ);
     plateHint->setVisible(false);
 
     brushing_.setBrush(brush, butterBowl);
@@ -189,7 +184,7 @@ void SceneMenu8GardenBBQStep2::buildStep() {
     plateSlide_.landingStopsHint = false;
     // Slots by group, from the plate's resting place.
     for (std::size_t i = 0; i < kGroups; ++i)
-        plateSlide_.slots.push_back(plateTargets[kHeldNumber[i] - 1] + kPlateShift - at(kPlateAt));
+        plateSlide_.slots.push_back(plateTargets[i] + kPlateShift - at(kPlateAt));
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -230,7 +225,7 @@ void SceneMenu8GardenBBQStep2::slideContainer(engine::Sprite* back, engine::Spri
 }
 
 void SceneMenu8GardenBBQStep2::slideBatchIn(std::initializer_list<Group> groups) {
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     bool a = false, b = false;
     for (Group g : groups) {
         for (const Piece& p : pieces[g])
@@ -256,7 +251,7 @@ void SceneMenu8GardenBBQStep2::step4Masuk() {
     using namespace engine;
     phase = kBrushing;
     GlobalVar::playEffect("sfx/menu8_step3");
-    GlobalVar::playEffect("sfx/bahan_masuk");
+    sBahanMasuk();
     butterBowl->runAction(moveBy(1.0f, {-kSlide, 0}));
     brush->runAction(moveBy(1.0f, {-kSlide, 0}));
     for (const auto& group : pieces)
@@ -277,7 +272,7 @@ bool SceneMenu8GardenBBQStep2::onTouchBegan(const engine::Touch& touch) {
         if (brushing_.pickUp(p)) {
             draggingBrush = true;
             dragStart = brushing_.brushStart();
-            brush->setLocalZOrder(3);
+            brush->setLocalZOrder(kHintsZ);
         }
     } else if (phase == kPlating) {
         pickGroup(p);
@@ -308,9 +303,8 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
         if (heldPiece[kSausage] >= 0) follow(kSausage);
     } else if (phase == kBrushing && draggingBrush) {
         if (brushing_.brushTo(p)) draggingBrush = false;
-    } else if (phase == kPlating && heldGroup != -1) {
-        const Group g = groupOfNumber(heldGroup);
-        if (g != kGroups) mix[g]->setPosition(p);
+    } else if (phase == kPlating && heldGroup) {
+        mix[*heldGroup]->setPosition(p);
     }
 }
 
@@ -323,7 +317,7 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
         // A piece that lost to its pair is let go too, so no later touch carries it.
         for (int g = 0; g < kGroups; ++g) {
             if (heldPiece[g] < 0) continue;
-            pieces[g][heldPiece[g]].raw->setLocalZOrder(0);
+            pieces[g][heldPiece[g]].raw->setLocalZOrder(kItemsZ);
             heldPiece[g] = -1;
         }
         afterPieces();
@@ -337,6 +331,14 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
     }
 }
 
+void SceneMenu8GardenBBQStep2::onTouchCancelled(const engine::Touch&) {
+    stopLoopSound();
+    heldPiece.fill(-1);
+    heldGroup.reset();
+    draggingBrush = false;
+    brushing_.release();
+}
+
 // --- laying and turning --------------------------------------------------------------------
 
 void SceneMenu8GardenBBQStep2::pickPieces(Vec2 touch) {
@@ -346,7 +348,7 @@ void SceneMenu8GardenBBQStep2::pickPieces(Vec2 touch) {
     const auto take = [this](Group g, std::size_t i) {
         heldPiece[g] = static_cast<int>(i);
         engine::Sprite* raw = pieces[g][i].raw;
-        raw->setLocalZOrder(1);
+        raw->setLocalZOrder(kHeldZ);
         dragStart = raw->position();
     };
     for (Group g : {kCorn, kPepper, kSausage}) {
@@ -373,7 +375,7 @@ void SceneMenu8GardenBBQStep2::releasePiece(Group g) {
     if (i < 0) return;
     heldPiece[g] = -1;
     engine::Sprite* raw = pieces[g][i].raw;
-    raw->setLocalZOrder(0);
+    raw->setLocalZOrder(kItemsZ);
     if (raw->tag() != kLaid && raw->tag() != kTurned) {
         layPiece(g, i);
     } else if (raw->tag() == kLaid && brushedSides != 0) {
@@ -508,9 +510,9 @@ void SceneMenu8GardenBBQStep2::pickGroup(Vec2 touch) {
                    !p.grilled->hasRunningAction();
         });
         if (!hit) continue;
-        heldGroup = kHeldNumber[g];
+        heldGroup = g;
         mix[g]->setPosition(touch);
-        mix[g]->setLocalZOrder(1);
+        mix[g]->setLocalZOrder(kHeldZ);
         mix[g]->setVisible(true);
         for (const Piece& p : pieces[g])
             p.grilled->setVisible(false);
@@ -519,10 +521,9 @@ void SceneMenu8GardenBBQStep2::pickGroup(Vec2 touch) {
 }
 
 void SceneMenu8GardenBBQStep2::dropGroup() {
-    if (heldGroup == -1) return;
-    const Group g = groupOfNumber(heldGroup);
-    heldGroup = -1;
-    if (g == kGroups) return;
+    if (!heldGroup) return;
+    const Group g = *heldGroup;
+    heldGroup.reset();
     if (g == kCorn) plateSlide_.stopHint();
     if (!mix[g]->boundingBox().intersectsRect(plate->boundingBox())) {
         mix[g]->setVisible(false);

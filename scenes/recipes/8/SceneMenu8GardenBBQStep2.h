@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "scenes/frame/CookingStepScene.h"
@@ -22,6 +24,7 @@ class SceneMenu8GardenBBQStep2 : public CookingStepScene {
 public:
     SceneMenu8GardenBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu8GardenBBQStep2";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -41,14 +44,10 @@ public:
     static constexpr int kLaid = 100, kTurned = 99, kOnPlate = 100;
     static constexpr int kPlacing = 1, kBrushing = 4, kPlating = 5;
     static constexpr int kMarksPerPass = 100;
-    // `heldGroup` numbers of the groups (1 corn ... 5 mushroom), by group.
-    static constexpr std::array<int, kGroups> kHeldNumber = {1, 2, 5, 4, 3};
     static constexpr std::size_t count(Group g) {
         constexpr std::array<std::size_t, kGroups> n = {4, 3, 2, 2, 3};
         return n[g];
     }
-    // The group a `heldGroup` number stands for; kGroups for none.
-    static Group groupOfNumber(int number);
     static std::vector<engine::Vec2> spotsOf(Group g);
 
     struct Piece {
@@ -81,15 +80,17 @@ public:
     std::array<int, kGroups> placedCount{};
     int brushedSides = 0;
     int flippedCount = 0;
-    int heldGroup = -1;
+    // The group whose mix the finger carries to the plate; none when the finger holds none.
+    std::optional<Group> heldGroup;
     bool draggingBrush = false;
     engine::Vec2 dragStart;
-    // plateTargets[g - 1] for heldGroup g.
+    // Where each group's mix lies on the plate, from the plate's own place, by group.
     std::array<engine::Vec2, kGroups> plateTargets{};
 
     const scenes::Brushing& brushing() const { return brushing_; }
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     void playIntro() override;
     void afterOpening() override;

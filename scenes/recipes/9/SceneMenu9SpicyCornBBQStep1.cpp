@@ -29,7 +29,7 @@ constexpr float kMove = 0.5f;
 }  // namespace
 
 SceneMenu9SpicyCornBBQStep1::SceneMenu9SpicyCornBBQStep1()
-    : CookingStepScene(*scenes::findStepFamily("SceneMenu9SpicyCornBBQStep1")) {}
+    : CookingStepScene(*scenes::findStepFamily(kName)) {}
 
 std::shared_ptr<engine::Scene> SceneMenu9SpicyCornBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu9SpicyCornBBQStep1>();
@@ -105,6 +105,11 @@ void SceneMenu9SpicyCornBBQStep1::onTouchEnded(const engine::Touch& touch) {
     const bool leftLeaf = peelCount % 2 == 0;
     const bool outwards = leftLeaf ? e.x < swipeStart.x : e.x > swipeStart.x;
     if (down && outwards) tear(peelCount);
+}
+
+void SceneMenu9SpicyCornBBQStep1::onTouchCancelled(const engine::Touch&) {
+    drag_.release();
+    swipeArmed = false;
 }
 
 // --- bringing a cob ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "scenes/frame/CookingStepScene.h"
 #include "scenes/kitchen/Drag.h"
@@ -17,6 +18,7 @@ class SceneMenu9SpicyCornBBQStep1 : public CookingStepScene {
 public:
     SceneMenu9SpicyCornBBQStep1();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu9SpicyCornBBQStep1";
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -51,6 +53,7 @@ public:
     std::array<engine::Vec2, 2> restPos{};
 
 protected:
+    void onTouchCancelled(const engine::Touch& touch) override;
     void buildStep() override;
     float subtitleDelay() const override { return 2.4f; }
 

@@ -31,7 +31,7 @@ const scenes::GrillLayout kCorn{
 }  // namespace
 
 SceneMenu9SpicyCornBBQStep2::SceneMenu9SpicyCornBBQStep2()
-    : GrillBrushingStep(*scenes::findStepFamily("SceneMenu9SpicyCornBBQStep2"), kCorn) {}
+    : GrillBrushingStep(*scenes::findStepFamily(kName), kCorn) {}
 
 std::shared_ptr<engine::Scene> SceneMenu9SpicyCornBBQStep2::scene() {
     return CookingStepScene::makeScene<SceneMenu9SpicyCornBBQStep2>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "scenes/kitchen/GrillBrushingStep.h"
 
@@ -15,6 +16,7 @@ class SceneMenu9SpicyCornBBQStep2 : public scenes::GrillBrushingStep {
 public:
     SceneMenu9SpicyCornBBQStep2();
     static std::shared_ptr<engine::Scene> scene();
+    static constexpr std::string_view kName = "SceneMenu9SpicyCornBBQStep2";
 
     void setOpacityJagung(int c) { setOpacitySide(c); }
 

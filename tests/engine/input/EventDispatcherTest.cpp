@@ -87,7 +87,7 @@ TEST_F(DispatchTest, WithoutSwallowingListenersBehindStillSeeTheTouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "front:ended", "back:ended"}));
 }
 
-TEST_F(DispatchTest, CancelGoesToTheCancelHandlerElseToTheEndHandler) {
+TEST_F(DispatchTest, CancelGoesToTheCancelHandlerAndNeverToTheEndHandler) {
     auto withCancel = listen(add(scene), "n");
     withCancel->onCancelled = [this](const Touch&) { log.push_back("n:cancelled"); };
     h.down({1, 1});
@@ -98,7 +98,8 @@ TEST_F(DispatchTest, CancelGoesToTheCancelHandlerElseToTheEndHandler) {
     h.down({1, 1});
     h.director().events().touchCancel({1, 1});
     h.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:cancelled", "m:began", "m:ended"}));
+    // Without a cancel handler the listener hears nothing more: a taken finger is no lift.
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:cancelled", "m:began"}));
     EXPECT_FALSE(h.director().events().hasActiveTouch());
 }
 

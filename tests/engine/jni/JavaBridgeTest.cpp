@@ -86,4 +86,49 @@ TEST(JavaBridgeWithoutVm, EveryCallGivesItsDefaultAndIsReported) {
         EXPECT_FALSE(c.delivered) << c.method;
 }
 
+// The page answers the calls itself: each reaches it with its arguments as typed, the field the
+// signature returns comes back, observers still hear the call, and a refused signature never
+// reaches it.
+TEST(JavaBridgeWithoutVm, AReceiverAnswersInsteadOfTheVm) {
+    ASSERT_FALSE(java::hasVm());
+    struct Got {
+        std::string method;
+        std::vector<java::Argument::Kind> kinds;
+        std::vector<std::string> args;
+    };
+    std::vector<Got> got;
+    java::setReceiver([&](const java::CallRecord& c, java::Arguments args) {
+        Got g{c.method, {}, c.args};
+        for (const java::Argument& a : args)
+            g.kinds.push_back(a.kind());
+        got.push_back(g);
+        java::Answer answer;
+        answer.flag = true;
+        answer.integer = 7;
+        answer.real = 0.25f;
+        answer.text = "com.example.game";
+        return answer;
+    });
+    std::vector<std::string> heard;
+    const int id = java::addObserver([&](const java::CallRecord& c) { heard.push_back(c.method); });
+    const char* cls = "com/example/Wrapper";
+    EXPECT_TRUE(java::callBool(cls, "isBannerLoaded", "()Z"));
+    EXPECT_EQ(java::callInt(cls, "count", "()I"), 7);
+    EXPECT_EQ(java::callFloat(cls, "getVolume", "()F"), 0.25f);
+    EXPECT_EQ(java::callString(cls, "getPackageName", "()Ljava/lang/String;"), "com.example.game");
+    java::callVoid(cls, "displayToast", "(Ljava/lang/String;I)V", {"hi", 2});
+    java::callVoid(cls, "wrong", "(I)V", {"text for an int"});
+    java::setReceiver(nullptr);
+    EXPECT_FALSE(java::callBool(cls, "isBannerLoaded", "()Z"));
+    java::removeObserver(id);
+
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[4].method, "displayToast");
+    EXPECT_EQ(got[4].args, (std::vector<std::string>{"hi", "2"}));
+    EXPECT_EQ(got[4].kinds,
+              (std::vector<java::Argument::Kind>{java::Argument::Kind::String, java::Argument::Kind::Int}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"isBannerLoaded", "count", "getVolume", "getPackageName",
+                                               "displayToast", "wrong", "isBannerLoaded"}));
+}
+
 }  // namespace

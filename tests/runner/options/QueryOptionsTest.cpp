@@ -56,9 +56,11 @@ TEST(QueryOptions, AMalformedLanguageIsSetAsideAndNamed) {
 }
 
 TEST(QueryOptions, ThePagesOwnSwitchesAreReadAndNotReportedAsIgnored) {
+    using Fault = runner::PageOptions::Fault;
     struct Case {
         const char* query;
         bool fullscreen, relay;
+        Fault fault = Fault::None;
     };
     for (const Case& c : {
              Case{"", true, false},
@@ -66,14 +68,18 @@ TEST(QueryOptions, ThePagesOwnSwitchesAreReadAndNotReportedAsIgnored) {
              Case{"?fullscreen=1&relay=1", true, true},
              Case{"?fullscreen&relay=0", true, false},
              Case{"?seed=1&fullscreen=%30&relay=yes", false, true},
+             Case{"?fault=abort", true, false, Fault::Abort},
+             Case{"?fault=trap&seed=2", true, false, Fault::Trap},
+             Case{"?fault=crash", true, false, Fault::None},
          }) {
         SCOPED_TRACE(c.query);
         const runner::PageOptions page = runner::pageOptionsFromQuery(c.query);
         EXPECT_EQ(page.askFullscreen, c.fullscreen);
         EXPECT_EQ(page.relayTouches, c.relay);
+        EXPECT_EQ(page.fault, c.fault);
     }
     Args ignored;
-    EXPECT_EQ(runner::argumentsFromQuery("?fullscreen=0&relay=1&seed=4&zoom=2", &ignored),
+    EXPECT_EQ(runner::argumentsFromQuery("?fullscreen=0&relay=1&fault=trap&seed=4&zoom=2", &ignored),
               (Args{"--seed", "4"}));
     EXPECT_EQ(ignored, Args{"zoom"});
 }

@@ -9,6 +9,7 @@
 #include "engine/input/MenuItem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "scenes/SceneList.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/frame/CookingStepScene.h"
 #include "tests/support/game/GameHarness.h"
@@ -18,11 +19,25 @@ using testsupport::GameHarness;
 
 namespace {
 
-const scenes::StepFamily kFirstRow{"SceneTestFirstStep", 5, 1, "gfx/BG.jpg", true, "SceneTestNext", 0, false};
-const scenes::StepFamily kLastRow{"SceneTestLastStep", 5, 2,   "gfx/BG2.jpg", false,
-                                  "SceneTestPlating",  5, true};
-const scenes::StepFamily kNoOffsetRow{
-    "SceneTestResultStep", 0, 4, "gfx/BG.jpg", false, "", 0, true, false, /*dialogWithoutOffset=*/true};
+const scenes::StepFamily kFirstRow{.className = "SceneTestFirstStep",
+                                   .recipe = 5,
+                                   .step = 1,
+                                   .background = "gfx/BG.jpg",
+                                   .first = true,
+                                   .nextScene = "SceneTestNext"};
+const scenes::StepFamily kLastRow{.className = "SceneTestLastStep",
+                                  .recipe = 5,
+                                  .step = 2,
+                                  .background = "gfx/BG2.jpg",
+                                  .nextScene = "SceneTestPlating",
+                                  .callerScene = 5,
+                                  .emptiesCache = true};
+const scenes::StepFamily kNoOffsetRow{.className = "SceneTestResultStep",
+                                      .recipe = 0,
+                                      .step = 4,
+                                      .background = "gfx/BG.jpg",
+                                      .emptiesCache = true,
+                                      .dialogWithoutOffset = true};
 
 // A step with nothing of its own but a counter of the touches that reach it.
 class ProbeStep : public CookingStepScene {
@@ -177,6 +192,35 @@ TEST_F(CookingStep, DrawOrderPutsTheDialogOverTheStepAndTheBarsOnTop) {
                                                  step->dialogPanel, step->dialogHolder, step->fgTop,
                                                  step->fgBottom};
     EXPECT_EQ(order, expected);
+}
+
+// Every cooking step, its confirm dialog open: nothing of the step (its items, hints,
+// result panel, the menu button) draws over the dialog's veil, and the bars stay on top.
+TEST(CookingStepDialog, TheVeilCoversEveryStepOfEveryDish) {
+    int steps = 0;
+    for (const scenes::SceneEntry& entry : scenes::sceneTable()) {
+        if (!scenes::findStepFamily(entry.name)) continue;
+        SCOPED_TRACE(std::string(entry.name));
+        GameHarness h;
+        ASSERT_TRUE(h.openScene(entry.name));
+        h.advance(3.0f);
+        h.key(engine::kKeyBack);
+        h.advance(1.5f);
+        auto* step = dynamic_cast<CookingStepScene*>(h.scene()->childByTag(1));
+        ASSERT_NE(step, nullptr);
+        ASSERT_TRUE(step->dialogOverlay->isVisible());
+        std::vector<engine::Node*> order;
+        for (const auto& c : step->children())
+            order.push_back(c.get());
+        const std::vector<engine::Node*> top = {step->dialogOverlay, step->dialogPanel, step->dialogHolder,
+                                                step->fgTop, step->fgBottom};
+        ASSERT_GE(order.size(), top.size());
+        EXPECT_EQ(std::vector<engine::Node*>(order.end() - static_cast<long>(top.size()), order.end()), top);
+        EXPECT_EQ(step->dialogOverlay->localZOrder(), 7);
+        EXPECT_EQ(step->fgTop->localZOrder(), 8);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 26);
 }
 
 TEST_F(CookingStep, ATouchBegunWhileFrozenNeverReachesTheStep) {

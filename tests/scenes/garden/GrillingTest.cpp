@@ -401,7 +401,7 @@ TEST_F(Grilling, GroupsGoToTheirOwnPlacesOnThePlateAndOffItTheyComeBack) {
     EXPECT_TRUE(step->plateHint->isVisible());
     // A touch on nothing holds no group: moving and lifting it changes nothing.
     h.down({600, 560});
-    EXPECT_EQ(step->heldGroup, -1);
+    EXPECT_FALSE(step->heldGroup.has_value());
     h.move({900, 300});
     h.up({900, 300});
     for (auto* m : step->mix)
@@ -416,23 +416,22 @@ TEST_F(Grilling, GroupsGoToTheirOwnPlacesOnThePlateAndOffItTheyComeBack) {
     const float oy = static_cast<float>(step->offsetY);
     struct Case {
         Step::Group group;
-        int held;
         Vec2 at;
     };
-    const Case cases[] = {{Step::kTomato, 4, {360 + 721, 191 + 91 + oy}},
-                          {Step::kSausage, 3, {131 + 721, 171 + 91 + oy}},
-                          {Step::kMushroom, 5, {305 + 721, 126 + 91 + oy}},
-                          {Step::kPepper, 2, {192 + 721, 126 + 91 + oy}},
-                          {Step::kCorn, 1, {243 + 721, 261 + 91 + oy}}};
+    const Case cases[] = {{Step::kTomato, {360 + 721, 191 + 91 + oy}},
+                          {Step::kSausage, {131 + 721, 171 + 91 + oy}},
+                          {Step::kMushroom, {305 + 721, 126 + 91 + oy}},
+                          {Step::kPepper, {192 + 721, 126 + 91 + oy}},
+                          {Step::kCorn, {243 + 721, 261 + 91 + oy}}};
     for (const Case& c : cases) {
         h.down(piece(c.group, 0).grilled->position());
-        EXPECT_EQ(step->heldGroup, c.held);
+        EXPECT_EQ(step->heldGroup, c.group);
         for (const auto& p : step->pieces[c.group])
             EXPECT_FALSE(p.grilled->isVisible());
         h.move(step->plate->position());
         h.up(step->plate->position());
         h.advance(0.55f);
-        EXPECT_EQ(step->mix[c.group]->position(), c.at) << c.held;
+        EXPECT_EQ(step->mix[c.group]->position(), c.at) << c.group;
         EXPECT_EQ(step->mix[c.group]->tag(), Step::kOnPlate);
     }
     EXPECT_FALSE(step->plateHint->isVisible());
@@ -454,7 +453,7 @@ TEST_F(Grilling, AGroupDroppedOnThePlateAsItSlidesInLandsOnItsOwnPlace) {
     h.advance(0.75f);
     const Vec2 corn = piece(Step::kCorn, 0).grilled->position();
     h.down(corn);
-    ASSERT_EQ(step->heldGroup, 1);
+    ASSERT_EQ(step->heldGroup, Step::kCorn);
     h.move(step->plate->position());
     h.up(step->plate->position());
     ASSERT_LT(h.time() - slideStart, 1.0) << "dropped while the plate still moves";

@@ -14,7 +14,12 @@ using testsupport::GameHarness;
 
 namespace {
 
-const scenes::StepFamily kRow{"SceneTestOwnResult", 0, 4, "gfx/BG.jpg", false, "", 0, true, false, true};
+const scenes::StepFamily kRow{.className = "SceneTestOwnResult",
+                              .recipe = 0,
+                              .step = 4,
+                              .background = "gfx/BG.jpg",
+                              .emptiesCache = true,
+                              .dialogWithoutOffset = true};
 
 // A step made of nothing but the finish, with both of its parameters chosen by the test.
 class ProbeFinish : public DishFinishScene {
@@ -129,7 +134,7 @@ TEST_F(DishFinish, OkLeavesForTheRestaurantWithTheSeatStillTakenAndCallerSceneUn
     // The button sits in the menu holder, over the panel and under the dialog.
     EXPECT_EQ(p->buttonOk->parent(), p->menuHolder);
     EXPECT_EQ(p->menuHolder->localZOrder(), 2);
-    EXPECT_EQ(p->dialogHolder->localZOrder(), 3);
+    EXPECT_EQ(p->dialogHolder->localZOrder(), 7);
     for (const engine::Sprite* s : {p->resultOverlay, p->resultLight, p->resultPanel, p->resultText}) {
         EXPECT_EQ(s->localZOrder(), 2);
         EXPECT_FALSE(s->isVisible());

@@ -11,7 +11,8 @@
 
 namespace kitchentest {
 
-inline const scenes::StepFamily kProbeRow{"SceneKitchenProbe", 5, 2, "gfx/BG2.jpg", false, "", 0, false};
+inline const scenes::StepFamily kProbeRow{
+    .className = "SceneKitchenProbe", .recipe = 5, .step = 2, .background = "gfx/BG2.jpg"};
 
 // A plain node with a box of `size` centred on `at`.
 inline std::shared_ptr<engine::Node> box(engine::Vec2 at, engine::Size size) {

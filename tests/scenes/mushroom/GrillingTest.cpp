@@ -93,10 +93,10 @@ TEST_F(MushroomGrill, ThreeSkewersStandOnTheGrillWithTheirRingsRunningAndTheResu
         EXPECT_LT(g->mushrooms[0][0]->contentSize().width, 213);
         // The dialog comes over the result, and the result over the grill.
         EXPECT_EQ(g->resultPanel->localZOrder(), 2);
-        EXPECT_EQ(g->dialogPanel->localZOrder(), 3);
-        EXPECT_EQ(g->dialogOverlay->localZOrder(), 3);
+        EXPECT_EQ(g->dialogPanel->localZOrder(), 7);
+        EXPECT_EQ(g->dialogOverlay->localZOrder(), 7);
         EXPECT_EQ(g->menuHolder->localZOrder(), 2);
-        EXPECT_EQ(g->dialogHolder->localZOrder(), 3);
+        EXPECT_EQ(g->dialogHolder->localZOrder(), 7);
         // The menu holds OK first, then the menu button.
         ASSERT_EQ(g->menuHolder->childCount(), 2u);
         EXPECT_EQ(g->menuHolder->children()[0].get(), g->buttonOk);

@@ -215,7 +215,7 @@ TEST_F(MushroomPan, ALaterTouchNeverHandlesAnIngredientLetGoBefore) {
     h.advance(0.3f);
     h.tap({560, 560});
     EXPECT_EQ(s->addedCount, 1);
-    EXPECT_FALSE(s->draggingSauce);
+    EXPECT_FALSE(s->draggingSauce());
     h.advance(1.0f);
     const auto sounds = h.soundsPlayed();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string("sfx/kluk2.ogg")), 1);

@@ -213,12 +213,13 @@ TEST(PlatingScene, DrawOrderPutsTheResultUnderTheDialogAndTheOkButtonWithThePane
     EXPECT_LT(pos(p->shrimps[0]), pos(p->gardenMix[0]));
     EXPECT_LT(pos(p->gardenMix[0]), pos(p->shrimps[1]));
     EXPECT_LT(pos(p->gardenMix[4]), pos(p->skewers[0]));
+    // The dialog's veil comes over the OK and menu buttons too.
     const std::vector<engine::Node*> upper = {
-        p->resultOverlay, p->resultLight, p->resultPanel,  p->resultText, p->dialogOverlay,
-        p->dialogPanel,   p->menuHolder,  p->dialogHolder, p->fgTop,      p->fgBottom};
+        p->resultOverlay, p->resultLight, p->resultPanel,  p->resultText, p->menuHolder,
+        p->dialogOverlay, p->dialogPanel, p->dialogHolder, p->fgTop,      p->fgBottom};
     EXPECT_EQ(std::vector<engine::Node*>(order.end() - static_cast<long>(upper.size()), order.end()), upper);
     EXPECT_EQ(p->menuHolder->localZOrder(), 2);
-    EXPECT_EQ(p->dialogHolder->localZOrder(), 3);
+    EXPECT_EQ(p->dialogHolder->localZOrder(), 7);
     ASSERT_EQ(p->menuHolder->childCount(), 2u);
     EXPECT_EQ(p->menuHolder->children()[0].get(), p->buttonOk);
     EXPECT_EQ(p->menuHolder->children()[1].get(), p->buttonMenu);
