@@ -13,7 +13,7 @@
 import { spawn } from "node:child_process";
 import { accessSync, constants, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
-import { join, resolve } from "node:path";
+import { join, relative, resolve } from "node:path";
 import { desktopRunner } from "./desktop.mjs";
 import { testHost } from "./test-host.mjs";
 
@@ -244,9 +244,11 @@ async function checkReload(browser, host) {
 async function checkOffline(browser, host) {
   const args = ["--scene", "SceneMenu", "--seed", "1", "--seconds", "3.5"];
   const expected = desktopTrace("desktop-menu", args);
-  const files = readdirSync(option("page"), { recursive: true, withFileTypes: true }).filter(
-    (e) => e.isFile() && !/\.(br|gz)$/.test(e.name) && e.name !== "sw.js"
-  ).length;
+  // Of the languages' own packs, only the page's language's (English, as the tests' locale is) are kept.
+  const files = readdirSync(option("page"), { recursive: true, withFileTypes: true })
+    .filter((e) => e.isFile() && !/\.(br|gz)$/.test(e.name) && e.name !== "sw.js")
+    .map((e) => relative(option("page"), join(e.parentPath, e.name)))
+    .filter((f) => !f.startsWith("packs/lang/") || f.startsWith("packs/lang/en/")).length;
   await browser.goto(host.url + "?scene=SceneMenu&seconds=1");
   // Every pack in, the worker in charge, and the offline copy complete.
   await until(
