@@ -24,7 +24,7 @@ import { dirname, join, resolve } from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { findChromium, throttle } from "./chromium.mjs";
 import { desktopRunner } from "./desktop.mjs";
-import { offlineChecks } from "./offline-checks.mjs";
+import { offlineChecks, onFirstPicture } from "./offline-checks.mjs";
 import { phoneChecks } from "./phone-checks.mjs";
 import { platformChecks } from "./platform-checks.mjs";
 import { testHost } from "./test-host.mjs";
@@ -299,21 +299,7 @@ async function measureBytes(page, url) {
   cdp.on("Network.loadingFailed", (e) => (entry(e.requestId).total = entry(e.requestId).received));
   const bytes = () => [...requests.values()].reduce((sum, r) => sum + (r.total ?? r.received), 0);
   let firstPicture = null;
-  await page.exposeFunction("emberfeastFirstPicture", () => (firstPicture ??= bytes()));
-  // The first draw call of the page is its first picture.
-  await page.addInitScript(() => {
-    const proto = WebGLRenderingContext.prototype;
-    for (const name of ["drawArrays", "drawElements"]) {
-      const draw = proto[name];
-      proto[name] = function (...args) {
-        if (!window.emberfeastDrew) {
-          window.emberfeastDrew = true;
-          window.emberfeastFirstPicture();
-        }
-        return draw.apply(this, args);
-      };
-    }
-  });
+  await onFirstPicture(page, () => (firstPicture ??= bytes()));
   await page.goto(url + "?seed=1");
   const deadline = Date.now() + 180000;
   while (firstPicture === null && Date.now() < deadline) await page.waitForTimeout(250);

@@ -32,6 +32,24 @@ async function slowCpu(page) {
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
 }
 
+// Calls `seen` at the page's first draw call, its first picture.
+export async function onFirstPicture(page, seen) {
+  await page.exposeFunction("emberfeastFirstPicture", seen);
+  await page.addInitScript(() => {
+    const proto = WebGLRenderingContext.prototype;
+    for (const name of ["drawArrays", "drawElements"]) {
+      const draw = proto[name];
+      proto[name] = function (...args) {
+        if (!window.emberfeastDrew) {
+          window.emberfeastDrew = true;
+          window.emberfeastFirstPicture();
+        }
+        return draw.apply(this, args);
+      };
+    }
+  });
+}
+
 const sceneLine = (name) => new RegExp(`"ev":"scene","name":"${name}"`);
 
 export function offlineChecks({ option, fail, watch }) {
@@ -67,21 +85,7 @@ export function offlineChecks({ option, fail, watch }) {
       const seen = watch(page);
       await slowCpu(page);
       let firstPicture = null;
-      await page.exposeFunction("emberfeastFirstPicture", () => (firstPicture ??= host.bytes()));
-      // The first draw call of the page is its first picture.
-      await page.addInitScript(() => {
-        const proto = WebGLRenderingContext.prototype;
-        for (const name of ["drawArrays", "drawElements"]) {
-          const draw = proto[name];
-          proto[name] = function (...args) {
-            if (!window.emberfeastDrew) {
-              window.emberfeastDrew = true;
-              window.emberfeastFirstPicture();
-            }
-            return draw.apply(this, args);
-          };
-        }
-      });
+      await onFirstPicture(page, () => (firstPicture ??= host.bytes()));
       // Of the languages' own packs, only the page's language's (English, the context's) travel.
       const files = buildFiles(option("page")).filter(
         (f) => f !== "sw.js" && (!f.startsWith("packs/lang/") || f.startsWith("packs/lang/en/"))
