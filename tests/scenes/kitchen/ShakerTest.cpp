@@ -87,6 +87,36 @@ TEST(ShakerMove, RisesTipsShakesTwiceRightsItselfAndGoesBackOnTime) {
     EXPECT_NEAR(sounds[0].second - t0, 0.7, 1.0 / 60 + 1e-3);
 }
 
+TEST(ShakerMove, TheShakeIsTwoHopsOfTwentyInSevenTenthsOfASecond) {
+    // Frames after the shake begins (0.7 s in, tipped over food + (50, 200)) and the height of
+    // the shaker above that spot: each hop takes 0.35 s and peaks 20 up.
+    const auto lift = [](float seconds) {
+        const float hop = seconds / 0.35f;
+        const float f = hop - static_cast<float>(static_cast<int>(hop));
+        return 4.0f * 20.0f * f * (1.0f - f);
+    };
+    struct Sample {
+        int frames;
+        float lift;
+    };
+    const Sample samples[] = {{0, 0},  {7, lift(7 / 60.0f)},   {14, lift(14 / 60.0f)},
+                              {21, 0}, {28, lift(28 / 60.0f)}, {35, lift(35 / 60.0f)},
+                              {42, 0}};
+    GameHarness h;
+    auto* step = kitchentest::openProbe<ShakerProbe>(h);
+    Shaker::shake(*step->shaker, kFood, kHome, *step, {});
+    h.step(42);
+    int at = 0;
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.frames);
+        h.step(s.frames - at);
+        at = s.frames;
+        EXPECT_NEAR(step->shaker->positionX(), 350, 0.01f);
+        EXPECT_NEAR(step->shaker->positionY(), 400 + s.lift, 0.05f);
+        EXPECT_NEAR(step->shaker->rotation(), -135, 0.01f);
+    }
+}
+
 TEST(ShakerMove, TheExitTheBackSoundAndThePuffAreTheStepsChoice) {
     struct Case {
         const char* what;

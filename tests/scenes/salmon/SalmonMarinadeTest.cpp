@@ -5,6 +5,7 @@
 #include "engine/input/MenuItem.h"
 #include "scenes/recipes/4/SceneMenu4SalmonBBQwithLemonSauceStep1.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
 
 using engine::Vec2;
 using Step = SceneMenu4SalmonBBQwithLemonSauceStep1;
@@ -65,6 +66,24 @@ TEST_P(SalmonMarinadeLayout, TheFishWaitsInItsContainerAndTheLidAndClockAreParke
     EXPECT_EQ(GameHarness::centreOf(*step->wine), (Vec2{973, 125 + oy}));
     EXPECT_EQ(step->lemonTargets[3], (Vec2{460, 50 + oy}));
     EXPECT_FLOAT_EQ(step->clockRing->percentage(), 0);
+
+    // The rest of the table, read from the tree as drawn.
+    const std::string d = "gfx/SceneMenu4SalmonBBQwithLemonSauceStep1/";
+    std::vector<testsupport::Placed> table = {
+        {d + "Bumbu1.png", {387, 150}, 1, false},
+        {d + "KejapTuang.png", {387, 150}, 1, false},
+        {d + "WadahTutup.png", {569 + 850, 240}, 1, true, 1},
+        {d + "KecapBayangan.png", {793, 117}},
+        {d + "JerukWadahBelakang.png", {985, 304}},
+        {d + "JerukWadahDepan.png", {985, 272}},
+        {d + "WineBayangan.png", {972, 65}},
+        {d + "WineWadahDepan.png", {973, 98}},
+        {"gfx/JamLingkaran1.png", {570 + 850, 271}},
+        {"gfx/JamJarum.png", {570 + 850, 271}},
+    };
+    for (Vec2 slice : {Vec2{917, 343}, Vec2{985, 343}, Vec2{1019, 299}, Vec2{951, 306}})
+        table.push_back({d + "JerukPotong.png", slice});
+    testsupport::expectPlaced(*step, table, oy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SalmonMarinadeLayout,

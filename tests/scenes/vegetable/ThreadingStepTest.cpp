@@ -7,6 +7,7 @@
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep1.h"
 #include "tests/scenes/plating/PlatingTestSupport.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -106,6 +107,26 @@ TEST_P(ThreadingLayout, PlacesTheTableWithOffsetYAndKeepsTheSlotsHiddenInAnInver
         for (const Sprite* p : *group)
             for (const Sprite* st : step->stick)
                 EXPECT_FALSE(p->boundingBox().intersectsRect(st->boundingBox()));
+
+    // The rest of the table: each piece of a pair, the plates and the bowl.
+    const std::string d = kFolder;
+    using testsupport::Placed;
+    testsupport::expectPlaced(*step,
+                              {
+                                  {d + "TusukSate2.png", {181, 58}, 1, true, Placed::kAnyZ},
+                                  {d + "Piring1.png", {603, 115}},
+                                  {d + "Piring2.png", {814, 109}},
+                                  {d + "Piring1.png", {1021, 111}},
+                                  {d + "ItemBrokoliPiring.png", {572, 140}},
+                                  {d + "ItemPaprikaPiring.png", {831, 118}},
+                                  {d + "ItemTimunPiring.png", {981, 120}},
+                                  {d + "ItemKentang.png", {996, 271}},
+                                  {d + "MangkokBelakang.png", {718, 307}},
+                                  {d + "ItemJagung.png", {721, 324}},
+                                  {d + "ItemJagung.png", {653, 295}},
+                                  {d + "ItemJagung.png", {783, 295}},
+                              },
+                              oy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ThreadingLayout,

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
+#include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
+
+using engine::Vec2;
+using testsupport::GameHarness;
+using testsupport::Placed;
+
+namespace {
+
+class RibsLayout : public testsupport::ScreenHeights {};
+
+}  // namespace
+
+TEST_P(RibsLayout, TheSauceBaseStepOpensWithTheSolidsSlidInAndTheRestWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu10SpecialRibsBBQStep2">();
+    auto* step = sausagetest::open<SceneMenu10SpecialRibsBBQStep1>(h);
+    h.advance(1.1f);
+    const std::string d = "gfx/SceneMenu10SpecialRibsBBQStep1/";
+    // The liquids and seasonings wait 850 to the right, the spatula 1136.
+    constexpr float away = 850, spatula = 1136;
+    std::vector<Placed> table = {
+        {"gfx/Kompor.png", {259, 86}},
+        {d + "Teflon.png", {255, 105}},
+        {d + "Adonan2.png", {259, 178}, 1, false},
+        {d + "Adonan1.png", {259, 178}, 0},
+        {d + "Spatula.png", {202 + spatula, 199}},
+        {d + "MetegaPiring.png", {718, 103}},
+        {d + "Metega.png", {712, 117}},
+        {d + "JahePiring.png", {930, 104}},
+        {d + "Jahe.png", {926, 108}},
+        {d + "BawangPiring.png", {680, 265}},
+        {d + "BombaiBayangan.png", {933, 242}},
+        {d + "BombaWadahBelakang.png", {940, 297}},
+        {d + "BombaiWadahDepan.png", {940, 258}},
+        {d + "KecapBayangan.png", {793 + away, 221}},
+        {d + "Kecap.png", {795 + away, 338}},
+        {d + "AirBayangan.png", {608 + away, 102}},
+        {d + "AirWadahBelakang.png", {604 + away, 313}},
+        {d + "Air1.png", {612 + away, 192}},
+        {d + "AirWadahDepan.png", {630 + away, 200}},
+        {d + "MericaGaramBayangan.png", {847 + away, 76}},
+        {d + "Garam.png", {851 + away, 122}},
+        {d + "MaduWadah.png", {941 + away, 323}},
+        {d + "MaduSendok.png", {994 + away, 433}},
+        {d + "MaduTetes.png", {568, 320}, 1, false},
+        {d + "MericaGaramBayangan.png", {990 + away, 109}},
+        {d + "Merica.png", {990 + away, 163}},
+    };
+    for (Vec2 clove : {Vec2{664, 298}, Vec2{656, 275}, Vec2{702, 294}, Vec2{714, 274}, Vec2{685, 253}})
+        table.push_back({d + "Bawang.png", clove, 0.8f});
+    for (Vec2 slice : {Vec2{935, 310}, Vec2{965, 302}, Vec2{893, 325}, Vec2{949, 342}, Vec2{855, 311},
+                       Vec2{867, 275}, Vec2{906, 277}, Vec2{881, 240}, Vec2{952, 259}, Vec2{1002, 328},
+                       Vec2{1030, 311}, Vec2{1021, 280}, Vec2{1000, 259}, Vec2{924, 233}, Vec2{970, 233},
+                       Vec2{1015, 240}})
+        table.push_back({d + "Bombai.png", slice});
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RibsLayout, ::testing::Values(640, 768));

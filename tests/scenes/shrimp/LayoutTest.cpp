@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep2.h"
+#include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
+
+using engine::Vec2;
+using testsupport::Placed;
+
+namespace {
+
+class ShrimpLayout : public testsupport::ScreenHeights {};
+
+}  // namespace
+
+TEST_P(ShrimpLayout, TheGlazeStepOpensWithTheSaucesSlidInAndTheSeasoningsWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu6ShripBBQwithBlackPaperStep2">();
+    auto* step = sausagetest::open<SceneMenu6ShripBBQwithBlackPaperStep1>(h);
+    h.advance(1.1f);
+    const std::string d = "gfx/SceneMenu6ShripBBQwithBlackPaperStep1/";
+    // The seasonings wait 850 to the right, the spatula 1136.
+    constexpr float away = 850, spatula = 1136;
+    const std::vector<Placed> table = {
+        {"gfx/Kompor.png", {259, 88}},
+        {d + "Teflon.png", {254, 107}},
+        {d + "Adonan1.png", {252, 176}, 0},
+        {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", {252, 176}, 0},
+        {d + "Adonan2.png", {252, 176}, 1, false},
+        {d + "OreganoTeflon.png", {252, 176}, 1, false},
+        {d + "BBQSausbayangan.png", {694, 231}},
+        {d + "BBQSaus.png", {691, 348}},
+        {d + "ButterBayangan.png", {915, 240}},
+        {d + "ButterWadahBelakang.png", {902, 327}},
+        {d + "Butter1.png", {916, 307}},
+        {d + "ButterWadahDepan.png", {929, 296}},
+        {d + "MaduTetes.png", {568, 320}, 1, false},
+        {d + "MaduWadah.png", {994, 139}},
+        {d + "MaduSendok.png", {1049, 230}},
+        {d + "SausTomatBayangan.png", {749, 116}},
+        {d + "SausTomatWadahBelakang.png", {751, 187}},
+        {d + "SausTomat.png", {753, 156}},
+        {d + "SausTomatWadahDepan.png", {751, 132}},
+        {d + "Spatula.png", {163 + spatula, 171}},
+        {d + "GaramMericabayangan.png", {768 + away, 192}},
+        {d + "Garam.png", {770 + away, 245}},
+        {d + "GaramMericabayangan.png", {568 + away, 192}},
+        {d + "Merica.png", {570 + away, 245}},
+        {d + "OreganoBayangan.png", {950 + away, 229}},
+        {d + "OreganoWadah.png", {951 + away, 326}},
+        {d + "Piring.png", {970 + away, 104}},
+        {d + "Oregano.png", {939 + away, 107}},
+        {d + "Oregano.png", {1008 + away, 99}},
+    };
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+TEST_P(ShrimpLayout, TheMarinadeStepOpensWithTheBowlLoweredTheLemonsInAndTheRestWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu6ShripBBQwithBlackPaperStep3">();
+    auto* step = sausagetest::open<SceneMenu6ShripBBQwithBlackPaperStep2>(h);
+    h.advance(2.1f);
+    const std::string d = "gfx/SceneMenu6ShripBBQwithBlackPaperStep2/";
+    // The shrimp bowl rests 100 below its place until the lid comes; the seasoning bowl and the
+    // clock wait 850 to the right, the lid 1100.
+    constexpr float lowered = -100, away = 850, lid = 1100;
+    std::vector<Placed> table = {
+        {d + "LemonWadahBelakang.png", {958, 307}},
+        {d + "LemonWadahDepan.png", {958, 274}},
+        {d + "UdangWadahBayangan.png", {333, 150 + lowered}},
+        {d + "UdangWadahBelakang.png", {333, 240 + lowered}},
+        {d + "BumbuWadahUdang.png", {343, 141}, 1, false},
+        {d + "UdangWadahDepan.png", {334, 179 + lowered}},
+        {d + "UdangWadahTutup.png", {333 + lid, 344}},
+        {d + "BumbuWadahBayangan.png", {742 + away, 84}},
+        {d + "BumbuWadahBelakang.png", {742 + away, 187}},
+        {d + "BumbuMangkuk.png", {743 + away, 153}},
+        {d + "BumbuWadahDepan.png", {742 + away, 105}},
+        {"gfx/Jam.png", {927 + away, 301}},
+        {"gfx/JamAngkaB.png", {929 + away, 328}},
+        {"gfx/JamJarum.png", {929 + away, 328}},
+    };
+    for (Vec2 slice : {Vec2{1034, 346}, Vec2{956, 348}, Vec2{881, 348}, Vec2{1008, 303}, Vec2{921, 308}})
+        table.push_back({d + "Lemon.png", slice});
+    for (Vec2 shrimp : {Vec2{226, 267}, Vec2{324, 243}, Vec2{431, 266}, Vec2{222, 183}, Vec2{319, 160},
+                        Vec2{433, 181}})
+        table.push_back({d + "Udang.png", shrimp + Vec2{0, lowered}});
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShrimpLayout, ::testing::Values(640, 768));

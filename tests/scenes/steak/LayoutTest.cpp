@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
+#include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
+
+using engine::Vec2;
+using testsupport::Placed;
+
+namespace {
+
+class SteakLayout : public testsupport::ScreenHeights {};
+
+}  // namespace
+
+TEST_P(SteakLayout, TheSauceStepOpensWithTheFirstFourSlidInAndTheRestWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu3TenderloinSteakBBQSauceStep3">();
+    auto* step = sausagetest::open<SceneMenu3TenderloinSteakBBQSauceStep2>(h);
+    h.advance(1.1f);
+    const std::string d = "gfx/SceneMenu3TenderloinSteakBBQSauceStep2/";
+    // The second phase's items wait 850 to the right, the spatula 1136.
+    constexpr float away = 850, spatula = 1136;
+    std::vector<Placed> table = {
+        {"gfx/Kompor.png", {261, 89}},
+        {d + "Teflon.png", {256, 108}},
+        {d + "Spatula.png", {155 + spatula, 171}},
+        {d + "Adonan1.png", {256, 175}, 0},
+        {d + "Adonan2.png", {256, 175}, 0},
+        {d + "Adonan3.png", {256, 175}, 1, false},
+        {d + "ButterBayangan.png", {716, 71}},
+        {d + "ButterWadahBelakang.png", {703, 151}},
+        {d + "Butter1.png", {717, 132}},
+        {d + "ButterWadahDepan.png", {729, 118}},
+        {d + "KalduSapiWadahBayangan.png", {714, 214}},
+        {d + "kalduSapiWadahBelakang.png", {716, 287}},
+        {d + "KalduSapi.png", {717, 256}},
+        {d + "KalduSapiWadahDepan.png", {716, 232}},
+        {d + "SausTomatBayangan.png", {1005, 96}},
+        {d + "SausTomatWadahBelakang.png", {1005, 169}},
+        {d + "SausTomat.png", {1003, 137}},
+        {d + "SausTomatWadahDepan.png", {1005, 113}},
+        {d + "BawangMangkokBayangan.png", {937, 272}},
+        {d + "BawangMangkokBelakang.png", {940, 324}},
+        {d + "BawangMangkokDepan.png", {940, 288}},
+        {d + "BBQSausbayangan.png", {1025 + away, 246}},
+        {d + "BBQSaus.png", {1028 + away, 362}},
+        {d + "MericaBayangan.png", {669 + away, 249}},
+        {d + "Merica.png", {666 + away, 287}},
+        {d + "Tepung.png", {817 + away, 159}},
+        {d + "TepungSendok.png", {881 + away, 254}},
+        {d + "TepungSendokIsi.png", {849 + away, 250}},
+    };
+    const Vec2 onion[16] = {{932, 336}, {975, 326}, {934, 308}, {904, 333}, {871, 314}, {908, 300},
+                            {884, 283}, {909, 267}, {951, 280}, {937, 255}, {989, 262}, {981, 297},
+                            {1009, 320}, {1005, 285}, {969, 353}, {909, 351}};
+    for (int i = 0; i < 16; ++i)
+        table.push_back({.image = d + "Bawang.png", .at = onion[i], .rotation = i == 6 || i == 8 ? 270.0f : 0.0f});
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SteakLayout, ::testing::Values(640, 768));

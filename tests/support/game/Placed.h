@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace testsupport {
+
+// One picture of a layout table: a sprite showing `image` stands at `at` (on screen, or in its
+// parent's space when `local`; design y, offsetY added unless `fixed`) with that scale,
+// rotation, z order and visibility. A row finds its sprite by image and place, so a table reads the tree as it is
+// drawn, whatever the step calls its members.
+struct Placed {
+    static constexpr int kAnyZ = std::numeric_limits<int>::min();
+
+    std::string image;
+    engine::Vec2 at;
+    float scaleX = 1;
+    bool visible = true;
+    int z = 0;  // kAnyZ: not part of the row
+    float rotation = 0;
+    float scaleY = std::numeric_limits<float>::quiet_NaN();  // NaN: the same as scaleX
+    bool fixed = false;                                      // y without offsetY
+    bool local = false;
+};
+
+inline std::string imagePath(const engine::Sprite& s) {
+    const std::string src = s.texture() ? s.texture()->source() : "";
+    const auto at = src.find("gfx/");
+    return at == std::string::npos ? src : src.substr(at);
+}
+
+inline void forEachSprite(const engine::Node& root, const std::function<void(const engine::Sprite&)>& fn) {
+    for (const auto& c : root.children()) {
+        if (const auto* s = dynamic_cast<const engine::Sprite*>(c.get())) fn(*s);
+        forEachSprite(*c, fn);
+    }
+}
+
+// Checks every row of `table` against the sprites under `root`; a row fails when no sprite
+// of its image stands at its place, or when the one there differs in scale, turn, z or
+// visibility.
+inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& table, float offsetY) {
+    constexpr float kNear = 0.01f;
+    for (const Placed& row : table) {
+        const engine::Vec2 at{row.at.x, row.at.y + (row.fixed ? 0 : offsetY)};
+        const float sy = std::isnan(row.scaleY) ? row.scaleX : row.scaleY;
+        std::vector<const engine::Sprite*> here;
+        std::ostringstream seen;
+        forEachSprite(root, [&](const engine::Sprite& s) {
+            if (imagePath(s) != row.image) return;
+            const engine::Vec2 p = row.local || !s.parent() ? s.position() : s.parent()->convertToWorldSpace(s.position());
+            seen << " (" << p.x << ", " << p.y << ")";
+            if (std::abs(p.x - at.x) < kNear && std::abs(p.y - at.y) < kNear) here.push_back(&s);
+        });
+        std::ostringstream where;
+        where << row.image << " at (" << at.x << ", " << at.y << ")";
+        SCOPED_TRACE(where.str());
+        if (here.empty()) {
+            ADD_FAILURE() << "no sprite of that image there; it stands at:" << seen.str();
+            continue;
+        }
+        const auto matches = [&](const engine::Sprite& s) {
+            return std::abs(s.scaleX() - row.scaleX) < 1e-4f && std::abs(s.scaleY() - sy) < 1e-4f &&
+                   std::abs(s.rotation() - row.rotation) < 1e-3f && s.isVisible() == row.visible &&
+                   (row.z == Placed::kAnyZ || s.localZOrder() == row.z);
+        };
+        const engine::Sprite* found = here.front();
+        for (const auto* s : here)
+            if (matches(*s)) found = s;
+        EXPECT_NEAR(found->scaleX(), row.scaleX, 1e-4f);
+        EXPECT_NEAR(found->scaleY(), sy, 1e-4f);
+        EXPECT_NEAR(found->rotation(), row.rotation, 1e-3f);
+        EXPECT_EQ(found->isVisible(), row.visible);
+        if (row.z != Placed::kAnyZ) {
+            EXPECT_EQ(found->localZOrder(), row.z);
+        }
+    }
+}
+
+// A layout table's screen: the game at 1136 x the parameter (640 or 768, offsetY 0 or 64).
+class ScreenHeights : public ::testing::TestWithParam<int> {
+protected:
+    GameHarness h{1136, GetParam()};
+    float oy() const { return (static_cast<float>(GetParam()) - 640) / 2; }
+};
+
+}  // namespace testsupport
