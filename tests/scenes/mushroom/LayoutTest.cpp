@@ -50,9 +50,9 @@ TEST_P(MushroomLayout, ThePanStepOpensWithTheSixSlidInAndTheMushroomsWaitingOffS
         {d + "JamurWadahBelakang.png", {828 + away, 227}},
         {d + "JamurWadahDepan.png", {828 + away, 178}},
     };
-    for (Vec2 piece : {Vec2{658, 180}, Vec2{658, 180}, Vec2{696, 182}, Vec2{633, 167}, Vec2{645, 145},
-                       Vec2{689, 161}, Vec2{727, 161}, Vec2{715, 144}, Vec2{682, 137}, Vec2{648, 128},
-                       Vec2{697, 128}, Vec2{680, 124}})
+    for (Vec2 piece :
+         {Vec2{658, 180}, Vec2{658, 180}, Vec2{696, 182}, Vec2{633, 167}, Vec2{645, 145}, Vec2{689, 161},
+          Vec2{727, 161}, Vec2{715, 144}, Vec2{682, 137}, Vec2{648, 128}, Vec2{697, 128}, Vec2{680, 124}})
         table.push_back({d + "Cabe.png", piece});
     const Vec2 mushrooms[5] = {{817, 206}, {854, 154}, {818, 238}, {908, 179}, {765, 190}};
     for (int i = 0; i < 5; ++i)

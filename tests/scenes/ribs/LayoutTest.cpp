@@ -54,10 +54,10 @@ TEST_P(RibsLayout, TheSauceBaseStepOpensWithTheSolidsSlidInAndTheRestWaitingOffS
     };
     for (Vec2 clove : {Vec2{664, 298}, Vec2{656, 275}, Vec2{702, 294}, Vec2{714, 274}, Vec2{685, 253}})
         table.push_back({d + "Bawang.png", clove, 0.8f});
-    for (Vec2 slice : {Vec2{935, 310}, Vec2{965, 302}, Vec2{893, 325}, Vec2{949, 342}, Vec2{855, 311},
-                       Vec2{867, 275}, Vec2{906, 277}, Vec2{881, 240}, Vec2{952, 259}, Vec2{1002, 328},
-                       Vec2{1030, 311}, Vec2{1021, 280}, Vec2{1000, 259}, Vec2{924, 233}, Vec2{970, 233},
-                       Vec2{1015, 240}})
+    for (Vec2 slice :
+         {Vec2{935, 310}, Vec2{965, 302}, Vec2{893, 325}, Vec2{949, 342}, Vec2{855, 311}, Vec2{867, 275},
+          Vec2{906, 277}, Vec2{881, 240}, Vec2{952, 259}, Vec2{1002, 328}, Vec2{1030, 311}, Vec2{1021, 280},
+          Vec2{1000, 259}, Vec2{924, 233}, Vec2{970, 233}, Vec2{1015, 240}})
         table.push_back({d + "Bombai.png", slice});
     testsupport::expectPlaced(*step, table, oy());
 }

@@ -84,8 +84,8 @@ TEST_P(ShrimpLayout, TheMarinadeStepOpensWithTheBowlLoweredTheLemonsInAndTheRest
     };
     for (Vec2 slice : {Vec2{1034, 346}, Vec2{956, 348}, Vec2{881, 348}, Vec2{1008, 303}, Vec2{921, 308}})
         table.push_back({d + "Lemon.png", slice});
-    for (Vec2 shrimp : {Vec2{226, 267}, Vec2{324, 243}, Vec2{431, 266}, Vec2{222, 183}, Vec2{319, 160},
-                        Vec2{433, 181}})
+    for (Vec2 shrimp :
+         {Vec2{226, 267}, Vec2{324, 243}, Vec2{431, 266}, Vec2{222, 183}, Vec2{319, 160}, Vec2{433, 181}})
         table.push_back({d + "Udang.png", shrimp + Vec2{0, lowered}});
     testsupport::expectPlaced(*step, table, oy());
 }

@@ -53,11 +53,12 @@ TEST_P(SteakLayout, TheSauceStepOpensWithTheFirstFourSlidInAndTheRestWaitingOffS
         {d + "TepungSendok.png", {881 + away, 254}},
         {d + "TepungSendokIsi.png", {849 + away, 250}},
     };
-    const Vec2 onion[16] = {{932, 336}, {975, 326}, {934, 308}, {904, 333}, {871, 314}, {908, 300},
-                            {884, 283}, {909, 267}, {951, 280}, {937, 255}, {989, 262}, {981, 297},
+    const Vec2 onion[16] = {{932, 336},  {975, 326},  {934, 308}, {904, 333}, {871, 314}, {908, 300},
+                            {884, 283},  {909, 267},  {951, 280}, {937, 255}, {989, 262}, {981, 297},
                             {1009, 320}, {1005, 285}, {969, 353}, {909, 351}};
     for (int i = 0; i < 16; ++i)
-        table.push_back({.image = d + "Bawang.png", .at = onion[i], .rotation = i == 6 || i == 8 ? 270.0f : 0.0f});
+        table.push_back(
+            {.image = d + "Bawang.png", .at = onion[i], .rotation = i == 6 || i == 8 ? 270.0f : 0.0f});
     testsupport::expectPlaced(*step, table, oy());
 }
 

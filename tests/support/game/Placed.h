@@ -17,8 +17,8 @@ namespace testsupport {
 
 // One picture of a layout table: a sprite showing `image` stands at `at` (on screen, or in its
 // parent's space when `local`; design y, offsetY added unless `fixed`) with that scale,
-// rotation, z order and visibility. A row finds its sprite by image and place, so a table reads the tree as it is
-// drawn, whatever the step calls its members.
+// rotation, z order and visibility. A row finds its sprite by image and place, so a table reads the tree as
+// it is drawn, whatever the step calls its members.
 struct Placed {
     static constexpr int kAnyZ = std::numeric_limits<int>::min();
 
@@ -58,7 +58,8 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
         std::ostringstream seen;
         forEachSprite(root, [&](const engine::Sprite& s) {
             if (imagePath(s) != row.image) return;
-            const engine::Vec2 p = row.local || !s.parent() ? s.position() : s.parent()->convertToWorldSpace(s.position());
+            const engine::Vec2 p =
+                row.local || !s.parent() ? s.position() : s.parent()->convertToWorldSpace(s.position());
             seen << " (" << p.x << ", " << p.y << ")";
             if (std::abs(p.x - at.x) < kNear && std::abs(p.y - at.y) < kNear) here.push_back(&s);
         });
