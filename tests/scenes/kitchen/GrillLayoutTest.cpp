@@ -24,8 +24,12 @@ const std::string kBody = "gfx/PangganganBawah.png";
 
 const GrillRow kGrills[] = {
     {"SceneMenu1MixVegetableBBQStep2", kBody, {473, 317}, {325, 219}, {327, 203}, false},
-    {"SceneMenu2SpicyMushro0mBBQStep3", "gfx/SceneMenu2SpicyMushro0mBBQStep3/PangganganBawah.png", {568, 320},
-     {568, 210}, {568, 200}, false},
+    {"SceneMenu2SpicyMushro0mBBQStep3",
+     "gfx/SceneMenu2SpicyMushro0mBBQStep3/PangganganBawah.png",
+     {568, 320},
+     {568, 210},
+     {568, 200},
+     false},
     {"SceneMenu3TenderloinSteakBBQSauceStep3", kBody, {474, 326}, {327, 204}, {327, 204}, false},
     {"SceneMenu4SalmonBBQwithLemonSauceStep3", kBody, {474, 326}, {327, 204}, {327, 204}, false},
     {"SceneMenu5SosisBBQStep2", kBody, {474, 326}, {327, 204}, {327, 204}, true},

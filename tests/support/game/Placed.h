@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace testsupport {
 
-// One picture of a layout table: a sprite showing `image` stands at `at` (on screen, or in its
-// parent's space when `local`; design y, offsetY added unless `fixed`) with that scale,
-// rotation, z order and visibility. A row finds its sprite by image and place, so a table reads the tree as
-// it is drawn, whatever the step calls its members.
+// One picture of a layout table: a sprite (or a progress bar) showing `image` stands at `at` (on screen, or
+// in its parent's space when `local`; design y, offsetY added unless `fixed`) with that scale, rotation, z
+// order and visibility. A row finds its sprite by image and place, so a table reads the tree as it is drawn,
+// whatever the step calls its members.
 struct Placed {
     static constexpr int kAnyZ = std::numeric_limits<int>::min();
 
@@ -39,6 +40,14 @@ inline std::string imagePath(const engine::Sprite& s) {
     return at == std::string::npos ? src : src.substr(at);
 }
 
+// The image a node draws: a sprite's own, a progress bar's sprite's; empty for other nodes.
+inline std::string imageOf(const engine::Node& n) {
+    if (const auto* s = dynamic_cast<const engine::Sprite*>(&n)) return imagePath(*s);
+    if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&n))
+        return bar->sprite() ? imagePath(*bar->sprite()) : "";
+    return "";
+}
+
 inline void forEachSprite(const engine::Node& root, const std::function<void(const engine::Sprite&)>& fn) {
     for (const auto& c : root.children()) {
         if (const auto* s = dynamic_cast<const engine::Sprite*>(c.get())) fn(*s);
@@ -46,7 +55,17 @@ inline void forEachSprite(const engine::Node& root, const std::function<void(con
     }
 }
 
-// Checks every row of `table` against the sprites under `root`; a row fails when no sprite
+// Every node under `root` that draws an image, with that image.
+inline void forEachPicture(const engine::Node& root,
+                           const std::function<void(const engine::Node&, const std::string&)>& fn) {
+    for (const auto& c : root.children()) {
+        const std::string image = imageOf(*c);
+        if (!image.empty()) fn(*c, image);
+        forEachPicture(*c, fn);
+    }
+}
+
+// Checks every row of `table` against the pictures under `root`; a row fails when no picture
 // of its image stands at its place, or when the one there differs in scale, turn, z or
 // visibility.
 inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& table, float offsetY) {
@@ -54,10 +73,10 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
     for (const Placed& row : table) {
         const engine::Vec2 at{row.at.x, row.at.y + (row.fixed ? 0 : offsetY)};
         const float sy = std::isnan(row.scaleY) ? row.scaleX : row.scaleY;
-        std::vector<const engine::Sprite*> here;
+        std::vector<const engine::Node*> here;
         std::ostringstream seen;
-        forEachSprite(root, [&](const engine::Sprite& s) {
-            if (imagePath(s) != row.image) return;
+        forEachPicture(root, [&](const engine::Node& s, const std::string& image) {
+            if (image != row.image) return;
             const engine::Vec2 p =
                 row.local || !s.parent() ? s.position() : s.parent()->convertToWorldSpace(s.position());
             seen << " (" << p.x << ", " << p.y << ")";
@@ -70,12 +89,12 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
             ADD_FAILURE() << "no sprite of that image there; it stands at:" << seen.str();
             continue;
         }
-        const auto matches = [&](const engine::Sprite& s) {
+        const auto matches = [&](const engine::Node& s) {
             return std::abs(s.scaleX() - row.scaleX) < 1e-4f && std::abs(s.scaleY() - sy) < 1e-4f &&
                    std::abs(s.rotation() - row.rotation) < 1e-3f && s.isVisible() == row.visible &&
                    (row.z == Placed::kAnyZ || s.localZOrder() == row.z);
         };
-        const engine::Sprite* found = here.front();
+        const engine::Node* found = here.front();
         for (const auto* s : here)
             if (matches(*s)) found = s;
         EXPECT_NEAR(found->scaleX(), row.scaleX, 1e-4f);
