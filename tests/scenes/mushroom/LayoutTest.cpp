@@ -30,6 +30,8 @@ TEST_P(MushroomLayout, ThePanStepOpensWithTheSixSlidInAndTheMushroomsWaitingOffS
         {d + "Spatula.png", {165 + spatula, 66}},
         {d + "Adonan2.png", {256, 178}, 1, false},
         {d + "Adonan1.png", {256, 178}, 0},
+        {"gfx/AnimBBQSaus.png", {250, 210}, 1, false},
+        {"gfx/AnimButter.png", {250, 215}, 1, false},
         {d + "BBQSausbayangan.png", {1036, 180}},
         {d + "BBQSaus.png", {1039, 295}},
         {d + "ButterBayangan.png", {673, 240}},

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep1.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep2.h"
+#include "scenes/recipes/10/SceneMenu10SpecialRibsBBQStep3.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 #include "tests/support/game/Placed.h"
 
@@ -29,6 +31,8 @@ TEST_P(RibsLayout, TheSauceBaseStepOpensWithTheSolidsSlidInAndTheRestWaitingOffS
         {d + "Teflon.png", {255, 105}},
         {d + "Adonan2.png", {259, 178}, 1, false},
         {d + "Adonan1.png", {259, 178}, 0},
+        {"gfx/AnimKecapTuang.png", {250, 210}, 1, false},
+        {"gfx/AnimAir.png", {250, 210}, 1, false},
         {d + "Spatula.png", {202 + spatula, 199}},
         {d + "MetegaPiring.png", {718, 103}},
         {d + "Metega.png", {712, 117}},
@@ -59,6 +63,56 @@ TEST_P(RibsLayout, TheSauceBaseStepOpensWithTheSolidsSlidInAndTheRestWaitingOffS
           Vec2{906, 277}, Vec2{881, 240}, Vec2{952, 259}, Vec2{1002, 328}, Vec2{1030, 311}, Vec2{1021, 280},
           Vec2{1000, 259}, Vec2{924, 233}, Vec2{970, 233}, Vec2{1015, 240}})
         table.push_back({d + "Bombai.png", slice});
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+TEST_P(RibsLayout, TheMarinadeStepOpensWithTheSpoonSlidInAndTheLidAndClockWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu10SpecialRibsBBQStep3">();
+    auto* step = sausagetest::open<SceneMenu10SpecialRibsBBQStep2>(h);
+    h.advance(1.1f);
+    const std::string d = "gfx/SceneMenu10SpecialRibsBBQStep2/";
+    // The lid and the clock wait 900 to the right.
+    constexpr float lid = 900;
+    const std::vector<Placed> table = {
+        {d + "Bumbu.png", {925, 202}},
+        {d + "BumbuSendok.png", {1015, 275}},
+        {d + "WadahBelakang.png", {384, 204}},
+        {d + "Iga.png", {376, 151}},
+        {d + "Iga.png", {370, 240}},
+        {d + "BumbuIga.png", {357, 212}, 1, false},
+        {d + "WadahDepan.png", {384, 90}},
+        {d + "WadahTutup.png", {544 + lid, 256}},
+        {"gfx/Petunjuk2A.png", {381, 90}},
+        {"gfx/Petunjuk2B.png", {381, 90}, 1, false},
+        {"gfx/JamLingkaran1.png", {545 + lid, 271}},
+        {"gfx/JamLingkaran2.png", {545 + lid, 271}},
+        {"gfx/JamAngka.png", {545 + lid, 271}},
+        {"gfx/JamJarum.png", {545 + lid, 271}},
+    };
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+TEST_P(RibsLayout, TheGrillStepOpensWithTheRacksOnTheirSpotsAndThePlateWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu3TenderloinSteakBBQSauceStep4">();
+    auto* step = sausagetest::open<SceneMenu10SpecialRibsBBQStep3>(h);
+    h.advance(1.1f);
+    const std::string d = "gfx/SceneMenu10SpecialRibsBBQStep3/";
+    constexpr float away = 850;
+    std::vector<Placed> table = {
+        {"gfx/SceneMenu6ShripBBQwithBlackPaperStep3/Piring.png", {941 + away, 289}},
+        {d + "BumbuWadah.png", {966, 252}},
+        {d + "BumbuSendok.png", {1070, 330}},
+        {"gfx/Petunjuk2A.png", {340, 98}},
+        {"gfx/Petunjuk2B.png", {340, 98}, 1, false},
+        {"gfx/Petunjuk3.png", {652, 246}, 1, false},
+    };
+    const Vec2 spots[2] = {{248, 281}, {499, 153}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        table.push_back({d + "IgaA" + n + ".png", spots[i]});
+        table.push_back({.image = d + "IgaB" + n + ".png", .at = spots[i], .visible = false, .opacity = 150});
+        table.push_back({d + "BumbuIga" + n + ".png", spots[i] + Vec2{0, 15}, 1, false});
+    }
     testsupport::expectPlaced(*step, table, oy());
 }
 

@@ -5,6 +5,7 @@
 
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep1.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep2.h"
+#include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep3.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 #include "tests/support/game/Placed.h"
 
@@ -31,6 +32,9 @@ TEST_P(ShrimpLayout, TheGlazeStepOpensWithTheSaucesSlidInAndTheSeasoningsWaiting
         {"gfx/SceneMenu3TenderloinSteakBBQSauceStep2/Adonan2.png", {252, 176}, 0},
         {d + "Adonan2.png", {252, 176}, 1, false},
         {d + "OreganoTeflon.png", {252, 176}, 1, false},
+        {"gfx/AnimBBQSaus.png", {250, 210}, 1, false},
+        {"gfx/AnimMargarin.png", {257, 200}, 1, false},
+        {"gfx/AnimSausTomat.png", {257, 200}, 1, false},
         {d + "BBQSausbayangan.png", {694, 231}},
         {d + "BBQSaus.png", {691, 348}},
         {d + "ButterBayangan.png", {915, 240}},
@@ -87,6 +91,28 @@ TEST_P(ShrimpLayout, TheMarinadeStepOpensWithTheBowlLoweredTheLemonsInAndTheRest
     for (Vec2 shrimp :
          {Vec2{226, 267}, Vec2{324, 243}, Vec2{431, 266}, Vec2{222, 183}, Vec2{319, 160}, Vec2{433, 181}})
         table.push_back({d + "Udang.png", shrimp + Vec2{0, lowered}});
+    testsupport::expectPlaced(*step, table, oy());
+}
+
+TEST_P(ShrimpLayout, TheGrillStepOpensWithFiveShrimpsOnTheirSpotsAndThePlateWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu3TenderloinSteakBBQSauceStep4">();
+    auto* step = sausagetest::open<SceneMenu6ShripBBQwithBlackPaperStep3>(h);
+    h.advance(1.1f);
+    const std::string d = "gfx/SceneMenu6ShripBBQwithBlackPaperStep3/";
+    constexpr float away = 850;
+    std::vector<Placed> table = {
+        {d + "Bumbu.png", {972, 235}},
+        {d + "BumbuSendok.png", {1012, 350}},
+        {d + "Piring.png", {941 + away, 289}},
+        {"gfx/Petunjuk2A.png", {340, 98}},
+        {"gfx/Petunjuk2B.png", {340, 98}, 1, false},
+        {"gfx/Petunjuk3.png", {652, 246}, 1, false},
+    };
+    for (Vec2 spot : {Vec2{159, 300}, Vec2{332, 228}, Vec2{502, 300}, Vec2{161, 138}, Vec2{504, 136}}) {
+        table.push_back({d + "Udang1.png", spot});
+        table.push_back({.image = d + "Udang2.png", .at = spot, .visible = false, .opacity = 100});
+        table.push_back({d + "BumbuUdang.png", spot, 1, false});
+    }
     testsupport::expectPlaced(*step, table, oy());
 }
 

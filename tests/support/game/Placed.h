@@ -32,6 +32,7 @@ struct Placed {
     float scaleY = std::numeric_limits<float>::quiet_NaN();  // NaN: the same as scaleX
     bool fixed = false;                                      // y without offsetY
     bool local = false;
+    int opacity = -1;  // -1: not part of the row
 };
 
 inline std::string imagePath(const engine::Sprite& s) {
@@ -92,7 +93,8 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
         const auto matches = [&](const engine::Node& s) {
             return std::abs(s.scaleX() - row.scaleX) < 1e-4f && std::abs(s.scaleY() - sy) < 1e-4f &&
                    std::abs(s.rotation() - row.rotation) < 1e-3f && s.isVisible() == row.visible &&
-                   (row.z == Placed::kAnyZ || s.localZOrder() == row.z);
+                   (row.z == Placed::kAnyZ || s.localZOrder() == row.z) &&
+                   (row.opacity < 0 || s.opacity() == row.opacity);
         };
         const engine::Node* found = here.front();
         for (const auto* s : here)
@@ -101,6 +103,9 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
         EXPECT_NEAR(found->scaleY(), sy, 1e-4f);
         EXPECT_NEAR(found->rotation(), row.rotation, 1e-3f);
         EXPECT_EQ(found->isVisible(), row.visible);
+        if (row.opacity >= 0) {
+            EXPECT_EQ(found->opacity(), row.opacity);
+        }
         if (row.z != Placed::kAnyZ) {
             EXPECT_EQ(found->localZOrder(), row.z);
         }
