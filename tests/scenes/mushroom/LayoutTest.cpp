@@ -19,8 +19,6 @@ class MushroomLayout : public testsupport::ScreenHeights {};
 
 TEST_P(MushroomLayout, ThePanStepOpensWithTheSixSlidInAndTheMushroomsWaitingOffScreen) {
     sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu2SpicyMushro0mBBQStep2">();
-    auto* step = sausagetest::open<SceneMenu2SpicyMushro0mBBQStep1>(h);
-    h.advance(1.1f);
     const std::string d = "gfx/SceneMenu2SpicyMushro0mBBQStep1/";
     // The mushroom bowl waits 850 to the right, the spatula 1136.
     constexpr float away = 850, spatula = 1136;
@@ -32,20 +30,20 @@ TEST_P(MushroomLayout, ThePanStepOpensWithTheSixSlidInAndTheMushroomsWaitingOffS
         {d + "Adonan1.png", {256, 178}, 0},
         {"gfx/AnimBBQSaus.png", {250, 210}, 1, false},
         {"gfx/AnimButter.png", {250, 215}, 1, false},
-        {d + "BBQSausbayangan.png", {1036, 180}},
-        {d + "BBQSaus.png", {1039, 295}},
-        {d + "ButterBayangan.png", {673, 240}},
-        {d + "ButterWadahBelakang.png", {657, 326}},
-        {d + "Butter1.png", {669, 306}},
-        {d + "ButterWadahDepan.png", {683, 295}},
-        {d + "CabePiring.png", {683, 146}},
-        {d + "GaramMericabayangan.png", {913, 248}},
-        {d + "Merica.png", {912, 287}},
-        {d + "GaramMericabayangan.png", {835, 203}},
-        {d + "Garam.png", {834, 247}},
-        {d + "LemonPiring.png", {908, 85}},
-        {d + "Lemon1.png", {909, 139}},
-        {d + "Lemon2.png", {901, 80}},
+        testsupport::slidIn({d + "BBQSausbayangan.png", {1036, 180}}),
+        testsupport::slidIn({d + "BBQSaus.png", {1039, 295}}),
+        testsupport::slidIn({d + "ButterBayangan.png", {673, 240}}),
+        testsupport::slidIn({d + "ButterWadahBelakang.png", {657, 326}}),
+        testsupport::slidIn({d + "Butter1.png", {669, 306}}),
+        testsupport::slidIn({d + "ButterWadahDepan.png", {683, 295}}),
+        testsupport::slidIn({d + "CabePiring.png", {683, 146}}),
+        testsupport::slidIn({d + "GaramMericabayangan.png", {913, 248}}),
+        testsupport::slidIn({d + "Merica.png", {912, 287}}),
+        testsupport::slidIn({d + "GaramMericabayangan.png", {835, 203}}),
+        testsupport::slidIn({d + "Garam.png", {834, 247}}),
+        testsupport::slidIn({d + "LemonPiring.png", {908, 85}}),
+        testsupport::slidIn({d + "Lemon1.png", {909, 139}}),
+        testsupport::slidIn({d + "Lemon2.png", {901, 80}}),
         {d + "LemonAir1.png", {310, 325}, 1, false},
         {d + "LemonAir2.png", {281, 271}, 1, false},
         {d + "JamurWadahBayangan.png", {813 + away, 157}},
@@ -55,30 +53,28 @@ TEST_P(MushroomLayout, ThePanStepOpensWithTheSixSlidInAndTheMushroomsWaitingOffS
     for (Vec2 piece :
          {Vec2{658, 180}, Vec2{658, 180}, Vec2{696, 182}, Vec2{633, 167}, Vec2{645, 145}, Vec2{689, 161},
           Vec2{727, 161}, Vec2{715, 144}, Vec2{682, 137}, Vec2{648, 128}, Vec2{697, 128}, Vec2{680, 124}})
-        table.push_back({d + "Cabe.png", piece});
+        table.push_back(testsupport::slidIn({d + "Cabe.png", piece}));
     const Vec2 mushrooms[5] = {{817, 206}, {854, 154}, {818, 238}, {908, 179}, {765, 190}};
     for (int i = 0; i < 5; ++i)
         table.push_back({d + "Jamur" + std::to_string(i + 1) + ".png", mushrooms[i] + Vec2{away, 0}});
-    testsupport::expectPlaced(*step, table, oy());
+    testsupport::openAndExpectPlaced<SceneMenu2SpicyMushro0mBBQStep1>(h, table, oy(), 1.1f);
 }
 
 TEST_P(MushroomLayout, TheThreadingStepOpensWithNineMushroomsSlidInAndThePeppersWaitingOffScreen) {
     sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu2SpicyMushro0mBBQStep3">();
-    auto* step = sausagetest::open<SceneMenu2SpicyMushro0mBBQStep2>(h);
-    h.advance(1.1f);
     const std::string d = "gfx/SceneMenu2SpicyMushro0mBBQStep2/";
     constexpr float away = 850;
     const float sticks[3] = {138, 293, 448};
     std::vector<Placed> table = {
         {d + "PelubangItemSayur.png", {568, 320}, 1, false},
-        {d + "JamurPiring.png", {876, 193}},
+        testsupport::slidIn({d + "JamurPiring.png", {876, 193}}),
         {d + "Telenan.png", {299, 184}},
         {d + "PaprikaPiring.png", {851 + away, 202}},
     };
     const Vec2 loose[9] = {{770, 265}, {914, 295}, {946, 168}, {989, 241}, {845, 271},
                            {886, 229}, {836, 199}, {884, 153}, {780, 179}};
     for (int m = 0; m < 9; ++m)
-        table.push_back({d + "Jamur" + std::to_string(m % 3 + 1) + ".png", loose[m]});
+        table.push_back(testsupport::slidIn({d + "Jamur" + std::to_string(m % 3 + 1) + ".png", loose[m]}));
     const Vec2 peppers[3] = {{892, 233}, {792, 234}, {837, 181}};
     const float threadedPepperX[3] = {128, 288, 442};
     for (int j = 0; j < 3; ++j) {
@@ -90,7 +86,7 @@ TEST_P(MushroomLayout, TheThreadingStepOpensWithNineMushroomsSlidInAndThePeppers
         for (float y : {147.0f, 214.0f, 281.0f})
             table.push_back({d + "Jamur1.png", {sticks[j], y}, 1, false});
     }
-    testsupport::expectPlaced(*step, table, oy());
+    testsupport::openAndExpectPlaced<SceneMenu2SpicyMushro0mBBQStep2>(h, table, oy(), 1.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MushroomLayout, ::testing::Values(640, 768));

@@ -18,8 +18,6 @@ class SteakLayout : public testsupport::ScreenHeights {};
 
 TEST_P(SteakLayout, TheSauceStepOpensWithTheFirstFourSlidInAndTheRestWaitingOffScreen) {
     sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu3TenderloinSteakBBQSauceStep3">();
-    auto* step = sausagetest::open<SceneMenu3TenderloinSteakBBQSauceStep2>(h);
-    h.advance(1.1f);
     const std::string d = "gfx/SceneMenu3TenderloinSteakBBQSauceStep2/";
     // The second phase's items wait 850 to the right, the spatula 1136.
     constexpr float away = 850, spatula = 1136;
@@ -34,21 +32,21 @@ TEST_P(SteakLayout, TheSauceStepOpensWithTheFirstFourSlidInAndTheRestWaitingOffS
         {"gfx/AnimKalduSapi.png", {257, 200}, 1, false},
         {"gfx/AnimMargarin.png", {257, 200}, 1, false},
         {"gfx/AnimSausTomat.png", {257, 200}, 1, false},
-        {d + "ButterBayangan.png", {716, 71}},
-        {d + "ButterWadahBelakang.png", {703, 151}},
-        {d + "Butter1.png", {717, 132}},
-        {d + "ButterWadahDepan.png", {729, 118}},
-        {d + "KalduSapiWadahBayangan.png", {714, 214}},
-        {d + "kalduSapiWadahBelakang.png", {716, 287}},
-        {d + "KalduSapi.png", {717, 256}},
-        {d + "KalduSapiWadahDepan.png", {716, 232}},
-        {d + "SausTomatBayangan.png", {1005, 96}},
-        {d + "SausTomatWadahBelakang.png", {1005, 169}},
-        {d + "SausTomat.png", {1003, 137}},
-        {d + "SausTomatWadahDepan.png", {1005, 113}},
-        {d + "BawangMangkokBayangan.png", {937, 272}},
-        {d + "BawangMangkokBelakang.png", {940, 324}},
-        {d + "BawangMangkokDepan.png", {940, 288}},
+        testsupport::slidIn({d + "ButterBayangan.png", {716, 71}}),
+        testsupport::slidIn({d + "ButterWadahBelakang.png", {703, 151}}),
+        testsupport::slidIn({d + "Butter1.png", {717, 132}}),
+        testsupport::slidIn({d + "ButterWadahDepan.png", {729, 118}}),
+        testsupport::slidIn({d + "KalduSapiWadahBayangan.png", {714, 214}}),
+        testsupport::slidIn({d + "kalduSapiWadahBelakang.png", {716, 287}}),
+        testsupport::slidIn({d + "KalduSapi.png", {717, 256}}),
+        testsupport::slidIn({d + "KalduSapiWadahDepan.png", {716, 232}}),
+        testsupport::slidIn({d + "SausTomatBayangan.png", {1005, 96}}),
+        testsupport::slidIn({d + "SausTomatWadahBelakang.png", {1005, 169}}),
+        testsupport::slidIn({d + "SausTomat.png", {1003, 137}}),
+        testsupport::slidIn({d + "SausTomatWadahDepan.png", {1005, 113}}),
+        testsupport::slidIn({d + "BawangMangkokBayangan.png", {937, 272}}),
+        testsupport::slidIn({d + "BawangMangkokBelakang.png", {940, 324}}),
+        testsupport::slidIn({d + "BawangMangkokDepan.png", {940, 288}}),
         {d + "BBQSausbayangan.png", {1025 + away, 246}},
         {d + "BBQSaus.png", {1028 + away, 362}},
         {d + "MericaBayangan.png", {669 + away, 249}},
@@ -61,9 +59,9 @@ TEST_P(SteakLayout, TheSauceStepOpensWithTheFirstFourSlidInAndTheRestWaitingOffS
                             {884, 283},  {909, 267},  {951, 280}, {937, 255}, {989, 262}, {981, 297},
                             {1009, 320}, {1005, 285}, {969, 353}, {909, 351}};
     for (int i = 0; i < 16; ++i)
-        table.push_back(
-            {.image = d + "Bawang.png", .at = onion[i], .rotation = i == 6 || i == 8 ? 270.0f : 0.0f});
-    testsupport::expectPlaced(*step, table, oy());
+        table.push_back(testsupport::slidIn(
+            {.image = d + "Bawang.png", .at = onion[i], .rotation = i == 6 || i == 8 ? 270.0f : 0.0f}));
+    testsupport::openAndExpectPlaced<SceneMenu3TenderloinSteakBBQSauceStep2>(h, table, oy(), 1.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SteakLayout, ::testing::Values(640, 768));

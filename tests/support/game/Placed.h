@@ -32,8 +32,15 @@ struct Placed {
     float scaleY = std::numeric_limits<float>::quiet_NaN();  // NaN: the same as scaleX
     bool fixed = false;                                      // y without offsetY
     bool local = false;
-    int opacity = -1;  // -1: not part of the row
+    int opacity = -1;         // -1: not part of the row
+    engine::Vec2 from{0, 0};  // how far from its place it stands at creation, before it slides in
 };
+
+// A row that slides in to its place from `from` away (850 to the right unless said).
+inline Placed slidIn(Placed row, engine::Vec2 from = {850, 0}) {
+    row.from = from;
+    return row;
+}
 
 inline std::string imagePath(const engine::Sprite& s) {
     const std::string src = s.texture() ? s.texture()->source() : "";
@@ -69,10 +76,12 @@ inline void forEachPicture(const engine::Node& root,
 // Checks every row of `table` against the pictures under `root`; a row fails when no picture
 // of its image stands at its place, or when the one there differs in scale, turn, z or
 // visibility.
-inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& table, float offsetY) {
+inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& table, float offsetY,
+                         bool atCreation = false) {
     constexpr float kNear = 0.01f;
     for (const Placed& row : table) {
-        const engine::Vec2 at{row.at.x, row.at.y + (row.fixed ? 0 : offsetY)};
+        const engine::Vec2 shift = atCreation ? row.from : engine::Vec2{};
+        const engine::Vec2 at{row.at.x + shift.x, row.at.y + shift.y + (row.fixed ? 0 : offsetY)};
         const float sy = std::isnan(row.scaleY) ? row.scaleX : row.scaleY;
         std::vector<const engine::Node*> here;
         std::ostringstream seen;
@@ -110,6 +119,25 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
             EXPECT_EQ(found->localZOrder(), row.z);
         }
     }
+}
+
+// Opens a step of class T and checks `table` twice: as created (sliding rows still to the
+// right) and once `settle` seconds have let the opening slides end.
+template <class T>
+T* openAndExpectPlaced(GameHarness& h, const std::vector<Placed>& table, float offsetY, float settle) {
+    auto scene = T::scene();
+    T* step = static_cast<T*>(scene->childByTag(1));
+    {
+        SCOPED_TRACE("as created");
+        expectPlaced(*step, table, offsetY, true);
+    }
+    h.run(std::move(scene));
+    h.advance(settle);
+    {
+        SCOPED_TRACE("once the opening slides ended");
+        expectPlaced(*step, table, offsetY);
+    }
+    return step;
 }
 
 // A layout table's screen: the game at 1136 x the parameter (640 or 768, offsetY 0 or 64).
