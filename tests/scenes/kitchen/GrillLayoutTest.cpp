@@ -12,15 +12,18 @@ using testsupport::Placed;
 
 namespace {
 
-// The grill every grilling step stands on: its body, the glowing coals and the grate.
+// The grill every grilling step stands on (its body, the glowing coals and the grate), and
+// where the step shows its turn hint (ring and pointer) and the hand that points to the plate.
 struct GrillRow {
     const char* scene;
     std::string body;
     Vec2 bodyAt, coalsAt, grateAt;
-    bool fixed;  // the whole grill stays at the bottom on a taller screen
+    bool fixed;  // the grill and its turn hint stay at the bottom on a taller screen
+    bool hints = true;
 };
 
 const std::string kBody = "gfx/PangganganBawah.png";
+constexpr Vec2 kBodyAt{474, 326}, kCoalsAt{327, 204}, kGrateAt{327, 204};
 
 const GrillRow kGrills[] = {
     {"SceneMenu1MixVegetableBBQStep2", kBody, {473, 317}, {325, 219}, {327, 203}, false},
@@ -29,15 +32,16 @@ const GrillRow kGrills[] = {
      {568, 320},
      {568, 210},
      {568, 200},
+     false,
      false},
-    {"SceneMenu3TenderloinSteakBBQSauceStep3", kBody, {474, 326}, {327, 204}, {327, 204}, false},
-    {"SceneMenu4SalmonBBQwithLemonSauceStep3", kBody, {474, 326}, {327, 204}, {327, 204}, false},
-    {"SceneMenu5SosisBBQStep2", kBody, {474, 326}, {327, 204}, {327, 204}, true},
-    {"SceneMenu6ShripBBQwithBlackPaperStep3", kBody, {474, 326}, {327, 204}, {327, 204}, false},
-    {"SceneMenu7ChickenBBQStep2", kBody, {474, 326}, {327, 204}, {327, 204}, false},
-    {"SceneMenu8GardenBBQStep2", kBody, {474, 326}, {327, 204}, {327, 204}, false},
-    {"SceneMenu9SpicyCornBBQStep2", kBody, {474, 326}, {327, 204}, {327, 204}, false},
-    {"SceneMenu10SpecialRibsBBQStep3", kBody, {474, 326}, {327, 204}, {327, 204}, false},
+    {"SceneMenu3TenderloinSteakBBQSauceStep3", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
+    {"SceneMenu4SalmonBBQwithLemonSauceStep3", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
+    {"SceneMenu5SosisBBQStep2", kBody, kBodyAt, kCoalsAt, kGrateAt, true},
+    {"SceneMenu6ShripBBQwithBlackPaperStep3", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
+    {"SceneMenu7ChickenBBQStep2", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
+    {"SceneMenu8GardenBBQStep2", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
+    {"SceneMenu9SpicyCornBBQStep2", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
+    {"SceneMenu10SpecialRibsBBQStep3", kBody, kBodyAt, kCoalsAt, kGrateAt, false},
 };
 
 const engine::Sprite* coalsOf(const engine::Node& step) {
@@ -59,11 +63,21 @@ TEST(GrillSteps, EachStandsItsGrillInPlace) {
             const engine::Node* step = h.scene()->childByTag(1);
             ASSERT_NE(step, nullptr);
             const float oy = row.fixed ? 0.0f : (static_cast<float>(height) - 640) / 2;
+            const float lift = (static_cast<float>(height) - 640) / 2;
             testsupport::expectPlaced(*step,
                                       {{row.body, row.bodyAt},
                                        {"gfx/PangganganBaraApi.png", row.coalsAt},
                                        {"gfx/PangganganAtas.png", row.grateAt}},
                                       oy);
+            if (!row.hints) continue;
+            using testsupport::Placed;
+            testsupport::expectPlaced(*step,
+                                      {{"gfx/Petunjuk2A.png", {340, 98}, 1, true, Placed::kAnyZ},
+                                       {"gfx/Petunjuk2B.png", {340, 98}, 1, false, Placed::kAnyZ}},
+                                      oy);
+            // The hand to the plate moves up with the frame even where the grill stays.
+            testsupport::expectPlaced(*step, {{"gfx/Petunjuk3.png", {652, 246}, 1, false, Placed::kAnyZ}},
+                                      lift);
         }
 }
 
