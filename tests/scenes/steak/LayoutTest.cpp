@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep1.h"
 #include "scenes/recipes/3/SceneMenu3TenderloinSteakBBQSauceStep2.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 #include "tests/support/game/Placed.h"
@@ -15,6 +16,32 @@ namespace {
 class SteakLayout : public testsupport::ScreenHeights {};
 
 }  // namespace
+
+TEST_P(SteakLayout, TheSeasoningStepOpensWithTheShakersSlidInAndTheLidAndClockWaitingOffScreen) {
+    sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu3TenderloinSteakBBQSauceStep2">();
+    const std::string d = "gfx/SceneMenu3TenderloinSteakBBQSauceStep1/";
+    // The lid and the clock wait 900 to the right.
+    constexpr float lid = 900;
+    const std::vector<Placed> table = {
+        {d + "WadahBelakang.png", {384, 211}},
+        {d + "Daging.png", {385, 210}},
+        {d + "ButirGaram.png", {387, 227}, 1, false},
+        {d + "ButirMerica.png", {387, 227}, 1, false},
+        {d + "WadahDepan.png", {384, 90}},
+        {"gfx/Petunjuk2A.png", {381, 90}},
+        {"gfx/Petunjuk2B.png", {381, 90}, 1, false},
+        {d + "WadahTutup.png", {544 + lid, 256}},
+        {"gfx/JamLingkaran1.png", {545 + lid, 271}},
+        {"gfx/JamLingkaran2.png", {545 + lid, 271}},
+        {"gfx/JamAngka.png", {545 + lid, 271}},
+        {"gfx/JamJarum.png", {545 + lid, 271}},
+        testsupport::slidIn({d + "GaramMericabayangan.png", {913, 248}}),
+        testsupport::slidIn({d + "Merica.png", {912, 287}}),
+        testsupport::slidIn({d + "GaramMericabayangan.png", {835, 203}}),
+        testsupport::slidIn({d + "Garam.png", {834, 247}}),
+    };
+    testsupport::openAndExpectPlaced<SceneMenu3TenderloinSteakBBQSauceStep1>(h, table, oy(), 1.1f);
+}
 
 TEST_P(SteakLayout, TheSauceStepOpensWithTheFirstFourSlidInAndTheRestWaitingOffScreen) {
     sausagetest::StandIn next = sausagetest::standInFor<"SceneMenu3TenderloinSteakBBQSauceStep3">();
