@@ -21,8 +21,8 @@ TEST_P(SalmonLayout, TheSauceStepSlidesTheBottleAndTheJugInFromOffScreen) {
     const std::string d = "gfx/SceneMenu4SalmonBBQwithLemonSauceStep2/";
     const std::vector<Placed> table = {
         {d + "AdonanBumbuWadahDepan.png", {336, 55}},
-        {"gfx/AnimBBQSaus.png", {336, 193}, 1, false},
-        {"gfx/AnimLemonTuang.png", {336, 193}, 1, false},
+        {.image = "gfx/AnimBBQSaus.png", .at = {336, 193}, .visible = false, .size = {50, 150}},
+        {.image = "gfx/AnimLemonTuang.png", .at = {336, 193}, .visible = false, .size = {72, 180}},
         testsupport::slidIn({d + "BBQSausBayangan.png", {777, 144}}),
         testsupport::slidIn({d + "BBQSaus.png", {777, 264}}),
         testsupport::slidIn({d + "LemonBayangan.png", {960, 72}}),

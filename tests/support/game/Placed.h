@@ -32,8 +32,9 @@ struct Placed {
     float scaleY = std::numeric_limits<float>::quiet_NaN();  // NaN: the same as scaleX
     bool fixed = false;                                      // y without offsetY
     bool local = false;
-    int opacity = -1;         // -1: not part of the row
-    engine::Vec2 from{0, 0};  // how far from its place it stands at creation, before it slides in
+    int opacity = -1;           // -1: not part of the row
+    engine::Vec2 from{0, 0};    // how far from its place it stands at creation, before it slides in
+    engine::Size size{-1, -1};  // the frame of a sheet it shows; negative: not part of the row
 };
 
 // A row that slides in to its place from `from` away (850 to the right unless said).
@@ -103,7 +104,9 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
             return std::abs(s.scaleX() - row.scaleX) < 1e-4f && std::abs(s.scaleY() - sy) < 1e-4f &&
                    std::abs(s.rotation() - row.rotation) < 1e-3f && s.isVisible() == row.visible &&
                    (row.z == Placed::kAnyZ || s.localZOrder() == row.z) &&
-                   (row.opacity < 0 || s.opacity() == row.opacity);
+                   (row.opacity < 0 || s.opacity() == row.opacity) &&
+                   (row.size.width < 0 ||
+                    (s.contentSize().width == row.size.width && s.contentSize().height == row.size.height));
         };
         const engine::Node* found = here.front();
         for (const auto* s : here)
@@ -112,6 +115,10 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
         EXPECT_NEAR(found->scaleY(), sy, 1e-4f);
         EXPECT_NEAR(found->rotation(), row.rotation, 1e-3f);
         EXPECT_EQ(found->isVisible(), row.visible);
+        if (row.size.width >= 0) {
+            EXPECT_EQ(found->contentSize().width, row.size.width);
+            EXPECT_EQ(found->contentSize().height, row.size.height);
+        }
         if (row.opacity >= 0) {
             EXPECT_EQ(found->opacity(), row.opacity);
         }
