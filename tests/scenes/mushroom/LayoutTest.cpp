@@ -5,6 +5,7 @@
 
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep1.h"
 #include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep2.h"
+#include "scenes/recipes/2/SceneMenu2SpicyMushro0mBBQStep3.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
 #include "tests/support/game/Placed.h"
 
@@ -87,6 +88,31 @@ TEST_P(MushroomLayout, TheThreadingStepOpensWithNineMushroomsSlidInAndThePeppers
             table.push_back({d + "Jamur1.png", {sticks[j], y}, 1, false});
     }
     testsupport::openAndExpectPlaced<SceneMenu2SpicyMushro0mBBQStep2>(h, table, oy(), 1.1f);
+}
+
+TEST_P(MushroomLayout, TheGrillStepLaysThreeSkewersWithTheirPiecesAndTheirGrilledLooksHidden) {
+    sausagetest::StandIn restaurant = sausagetest::standInFor<"SceneRestaurant">();
+    const std::string d = "gfx/SceneMenu2SpicyMushro0mBBQStep3/";
+    std::vector<Placed> table = {
+        {.image = "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png",
+         .at = {568, 183},
+         .visible = false},
+    };
+    const float stickX[3] = {358, 568, 793}, mushroomX[3] = {352, 565, 786}, ringX[3] = {363, 578, 788};
+    const Vec2 pepper[3] = {{349, 379}, {566, 379}, {783, 382}};
+    for (int k = 0; k < 3; ++k) {
+        const std::string n = std::to_string(k + 1);
+        table.push_back({d + "TusukSate1.png", {stickX[k], 223}});
+        table.push_back({d + "TusukSate2.png", {stickX[k], 41}});
+        table.push_back({d + "Paprika" + n + ".png", pepper[k]});
+        table.push_back({.image = d + "Paprika" + n + "b.png", .at = pepper[k], .opacity = 0});
+        for (float y : {328.0f, 237.0f, 146.0f}) {
+            table.push_back({d + "Jamur1.png", {mushroomX[k], y}});
+            table.push_back({.image = d + "Jamur2.png", .at = {mushroomX[k], y}, .opacity = 0});
+        }
+        table.push_back({"gfx/Petunjuk2A.png", {ringX[k], 63}});
+    }
+    testsupport::openAndExpectPlaced<SceneMenu2SpicyMushro0mBBQStep3>(h, table, oy(), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MushroomLayout, ::testing::Values(640, 768));
