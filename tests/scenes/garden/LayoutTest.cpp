@@ -39,16 +39,41 @@ TEST_P(GardenLayout, TheGrillStepMarksFourteenSpotsAndBringsTheFirstBatchInItsCo
     const std::vector<Rest> sausage = {{{570, 190}, 0}, {{645, 175}, 45}, {{620, 150}, 105}};
     const std::vector<Rest> halves = {{{500, 190}, 0}, {{580, 190}, 0}};
     const GroupRow groups[] = {
-        {"Jagung", "Petunjukjagung.png", "MetegaJagung.png", {{78, 327}, {638, 327}, {78, 127}, {638, 127}},
-         {{{570, 175}, 0}, {{670, 175}, -45}, {{595, 125}, 45}, {{620, 100}, 90}}, a, {0, 0}},
-        {"Paprika", "PetunjukPaprika.png", "MetegaPaprika.png", {{218, 327}, {358, 327}, {498, 327}}, sausage, b,
+        {"Jagung",
+         "Petunjukjagung.png",
+         "MetegaJagung.png",
+         {{78, 327}, {638, 327}, {78, 127}, {638, 127}},
+         {{{570, 175}, 0}, {{670, 175}, -45}, {{595, 125}, 45}, {{620, 100}, 90}},
+         a,
          {0, 0}},
-        {"Jamur", "PetunjukJamur.png", "MetegaJamur.png", {{428, 227}, {568, 227}}, halves, a + Vec2{away, 0},
+        {"Paprika",
+         "PetunjukPaprika.png",
+         "MetegaPaprika.png",
+         {{218, 327}, {358, 327}, {498, 327}},
+         sausage,
+         b,
+         {0, 0}},
+        {"Jamur",
+         "PetunjukJamur.png",
+         "MetegaJamur.png",
+         {{428, 227}, {568, 227}},
+         halves,
+         a + Vec2{away, 0},
          {40, 0}},
-        {"Tomat", "PetunjukTomat.png", "MetegaTomat.png", {{148, 227}, {280, 227}}, halves, b + Vec2{away, 0},
+        {"Tomat",
+         "PetunjukTomat.png",
+         "MetegaTomat.png",
+         {{148, 227}, {280, 227}},
+         halves,
+         b + Vec2{away, 0},
          {40, 0}},
-        {"Sosis", "PetunjukSosis.png", "MetegaSosis.png", {{218, 127}, {358, 127}, {498, 127}}, sausage,
-         a + Vec2{away, 0}, {15, 0}},
+        {"Sosis",
+         "PetunjukSosis.png",
+         "MetegaSosis.png",
+         {{218, 127}, {358, 127}, {498, 127}},
+         sausage,
+         a + Vec2{away, 0},
+         {15, 0}},
     };
     std::vector<Placed> table = {
         testsupport::slidIn({d + "JagungWadahBelakang.png", a}),
@@ -61,7 +86,8 @@ TEST_P(GardenLayout, TheGrillStepMarksFourteenSpotsAndBringsTheFirstBatchInItsCo
         const Vec2 reference = g.layout.back().at;
         for (std::size_t k = 0; k < g.spots.size(); ++k) {
             table.push_back({d + g.spot, g.spots[k]});
-            table.push_back({.image = d + name + "2.png", .at = g.spots[k], .visible = false, .z = 2, .opacity = 100});
+            table.push_back(
+                {.image = d + name + "2.png", .at = g.spots[k], .visible = false, .z = 2, .opacity = 100});
             table.push_back({d + g.butter, g.spots[k]});
             Placed raw{.image = d + name + "1.png",
                        .at = g.container - (reference - g.layout[k].at) + g.shift,

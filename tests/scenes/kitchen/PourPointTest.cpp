@@ -11,78 +11,152 @@ using testsupport::GameHarness;
 
 namespace {
 
-// What a first-phase ingredient of a pan step does once dropped on the pan at P: carried
-// to P + over in 0.5 s (or to a fixed place), tipped by `tilt` degrees in `tiltSeconds`,
-// and busy for `busy` seconds until it has gone back and left by `exit`.
+// What an item of a step's first phase does once dropped on its target: carried to P + over
+// in 0.5 s (P the place of `reference`, the target unless said; or to a fixed place), tipped
+// by `tilt` degrees in `tiltSeconds`, and busy for `busy` seconds until it has gone back and
+// left by `exit`. `grip` names the picture a finger takes the item by when it is not the item.
 struct PourRow {
     const char* scene;
     const char* item;
+    const char* target;
     Vec2 over;
-    bool fixed;  // `over` is a place of its own (offsetY added), not an offset from the pan
     float tilt, tiltSeconds;
     float busy;
     Vec2 exit;
+    const char* reference = nullptr;
+    bool fixed = false;  // `over` is a place of its own (offsetY added), not an offset from P
+    const char* grip = nullptr;
 };
 
-constexpr Vec2 kAway{850, 0}, kHop{500, 0};
+constexpr Vec2 kAway{850, 0}, kHop{500, 0}, kStays{0, 0};
+constexpr const char* kPan = "Teflon.png";
 
 const PourRow kPours[] = {
-    {"SceneMenu2SpicyMushro0mBBQStep1", "BBQSaus.png", {80, 250}, false, -135, 0.5f, 4.0f, kAway},
-    {"SceneMenu2SpicyMushro0mBBQStep1", "ButterWadahBelakang.png", {80, 250}, false, -45, 0.5f, 4.0f, kAway},
-    {"SceneMenu2SpicyMushro0mBBQStep1", "Merica.png", {50, 200}, false, -135, 0.2f, 2.6f, kHop},
-    {"SceneMenu2SpicyMushro0mBBQStep1", "Garam.png", {50, 200}, false, -135, 0.2f, 3.1f, kAway},
-    {"SceneMenu2SpicyMushro0mBBQStep1", "Lemon2.png", {323, 335}, true, 0, 0.0f, 2.8f, kAway},
+    {"SceneMenu2SpicyMushro0mBBQStep1", "BBQSaus.png", kPan, {80, 250}, -135, 0.5f, 4.0f, kAway},
+    {"SceneMenu2SpicyMushro0mBBQStep1", "ButterWadahBelakang.png", kPan, {80, 250}, -45, 0.5f, 4.0f, kAway},
+    {"SceneMenu2SpicyMushro0mBBQStep1", "Merica.png", kPan, {50, 200}, -135, 0.2f, 2.6f, kHop},
+    {"SceneMenu2SpicyMushro0mBBQStep1", "Garam.png", kPan, {50, 200}, -135, 0.2f, 3.1f, kAway},
+    {"SceneMenu2SpicyMushro0mBBQStep1", "Lemon2.png", kPan, {323, 335}, 0, 0.0f, 2.8f, kAway, nullptr, true},
+    {"SceneMenu3TenderloinSteakBBQSauceStep1",
+     "Garam.png",
+     "Daging.png",
+     {50, 200},
+     -135,
+     0.2f,
+     2.1f,
+     kStays},
+    {"SceneMenu3TenderloinSteakBBQSauceStep1",
+     "Merica.png",
+     "Daging.png",
+     {50, 200},
+     -135,
+     0.2f,
+     2.1f,
+     kStays},
     {"SceneMenu3TenderloinSteakBBQSauceStep2",
      "ButterWadahBelakang.png",
+     kPan,
      {80, 240},
-     false,
      -45,
      0.5f,
      4.0f,
      kAway},
     {"SceneMenu3TenderloinSteakBBQSauceStep2",
      "kalduSapiWadahBelakang.png",
+     kPan,
      {50, 240},
-     false,
      -45,
      0.5f,
      4.0f,
      kAway},
     {"SceneMenu3TenderloinSteakBBQSauceStep2",
      "SausTomatWadahBelakang.png",
+     kPan,
      {50, 240},
-     false,
      -45,
      0.5f,
      4.0f,
      kAway},
     {"SceneMenu3TenderloinSteakBBQSauceStep2",
      "BawangMangkokBelakang.png",
+     kPan,
      {50, 200},
-     false,
      -135,
      0.5f,
      4.5f,
      kHop},
+    {"SceneMenu4SalmonBBQwithLemonSauceStep1",
+     "Kecap.png",
+     "WadahBelakang.png",
+     {0, 50},
+     -135,
+     0.5f,
+     5.0f,
+     kAway},
+    {"SceneMenu4SalmonBBQwithLemonSauceStep1",
+     "WineWadahBelakang.png",
+     "WadahBelakang.png",
+     {5, 200},
+     -75,
+     0.5f,
+     4.0f,
+     kAway},
+    {"SceneMenu4SalmonBBQwithLemonSauceStep2",
+     "BBQSaus.png",
+     "AdonanBumbuWadahBelakang.png",
+     {85, 250},
+     -135,
+     0.5f,
+     4.2f,
+     kAway},
+    {"SceneMenu4SalmonBBQwithLemonSauceStep2",
+     "LemonWadahBelakang.png",
+     "AdonanBumbuWadahBelakang.png",
+     {5, 240},
+     -75,
+     0.5f,
+     4.2f,
+     kAway,
+     nullptr,
+     false,
+     "LemonWadahDepan.png"},
     {"SceneMenu6ShripBBQwithBlackPaperStep1",
      "ButterWadahBelakang.png",
+     kPan,
      {80, 240},
-     false,
      -45,
      0.5f,
      4.0f,
      kAway},
     {"SceneMenu6ShripBBQwithBlackPaperStep1",
      "SausTomatWadahBelakang.png",
+     kPan,
      {50, 240},
-     false,
      -45,
      0.5f,
      4.0f,
      kAway},
-    {"SceneMenu6ShripBBQwithBlackPaperStep1", "BBQSaus.png", {80, 250}, false, -135, 0.5f, 4.0f, kAway},
-    {"SceneMenu6ShripBBQwithBlackPaperStep1", "MaduSendok.png", {50, 250}, false, 0, 0.0f, 3.0f, kAway},
-    {"SceneMenu10SpecialRibsBBQStep1", "BombaWadahBelakang.png", {50, 200}, false, -135, 0.5f, 4.5f, kHop},
+    {"SceneMenu6ShripBBQwithBlackPaperStep1", "BBQSaus.png", kPan, {80, 250}, -135, 0.5f, 4.0f, kAway},
+    {"SceneMenu6ShripBBQwithBlackPaperStep1", "MaduSendok.png", kPan, {50, 250}, 0, 0.0f, 3.0f, kAway},
+    {"SceneMenu7ChickenBBQStep1",
+     "Merica.png",
+     "PanciBelakang.png",
+     {50, 200},
+     -135,
+     0.2f,
+     2.6f,
+     kHop,
+     "Ayam.png"},
+    {"SceneMenu10SpecialRibsBBQStep1", "BombaWadahBelakang.png", kPan, {50, 200}, -135, 0.5f, 4.5f, kHop},
+    {"SceneMenu10SpecialRibsBBQStep2",
+     "BumbuSendok.png",
+     "WadahBelakang.png",
+     {100, 100},
+     -5,
+     0.5f,
+     2.25f,
+     kStays,
+     "BumbuIga.png"},
 };
 
 // The one picture of `image` directly on the step.
@@ -95,7 +169,7 @@ engine::Node* find(engine::Node& step, const std::string& image) {
 
 }  // namespace
 
-TEST(PanSteps, EachFirstIngredientIsCarriedOverThePanTippedAndSentOffOnTime) {
+TEST(PourSteps, EachFirstItemIsCarriedOverItsTargetTippedAndSentOffOnTime) {
     for (int height : {640, 768})
         for (const PourRow& row : kPours) {
             SCOPED_TRACE(std::string(row.scene) + " " + row.item + " at 1136x" + std::to_string(height));
@@ -103,14 +177,25 @@ TEST(PanSteps, EachFirstIngredientIsCarriedOverThePanTippedAndSentOffOnTime) {
             GameHarness h(1136, height);
             ASSERT_TRUE(h.openScene(row.scene));
             engine::Node& step = *h.scene()->childByTag(1);
-            h.advance(1.1f);
+            h.advance(1.6f);
             const std::string folder = std::string("gfx/") + row.scene + "/";
             engine::Node* item = find(step, folder + row.item);
-            engine::Node* pan = find(step, folder + "Teflon.png");
+            engine::Node* target = find(step, folder + row.target);
+            engine::Node* reference = row.reference ? find(step, folder + row.reference) : target;
             ASSERT_NE(item, nullptr);
-            ASSERT_NE(pan, nullptr);
-            const Vec2 home = item->position(), p = pan->position();
-            h.drag(home, p, 0.2f);
+            ASSERT_NE(target, nullptr);
+            ASSERT_NE(reference, nullptr);
+            const Vec2 home = item->position(), p = reference->position();
+            Vec2 grip = home;
+            if (row.grip) {
+                const engine::Node* part = nullptr;
+                testsupport::forEachPicture(*item, [&](const engine::Node& n, const std::string& image) {
+                    if (image == folder + row.grip) part = &n;
+                });
+                ASSERT_NE(part, nullptr);
+                grip = part->parent()->convertToWorldSpace(part->position());
+            }
+            h.drag(grip, target->position() + (grip - home), 0.2f);
             const Vec2 over = row.fixed ? Vec2{row.over.x, row.over.y + oy} : p + row.over;
             h.advance(0.5f);
             EXPECT_NEAR(item->positionX(), over.x, 0.01f);
