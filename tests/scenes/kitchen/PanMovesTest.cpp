@@ -465,9 +465,12 @@ TEST_F(Stirring, TwoHundredAndSixMovesDissolveThePiecesAndSendTheSpatulaOff) {
     EXPECT_FLOAT_EQ(step->finished->scale(), 1.0f);
     EXPECT_EQ(step->spatula->tag(), 100);
     EXPECT_FALSE(stir.grab(step->spatula->position())) << "a leaving spatula cannot be taken";
+    const engine::Vec2 last = step->spatula->position();
     t0 = h.time();
     runFor(1.1f);
     expectAt(gone, {1.0f}, "gone");
+    // Straight down off the screen.
+    EXPECT_EQ(step->spatula->position(), last + engine::Vec2(0, -640));
 }
 
 TEST_F(Stirring, TheSpatulaIsTakenOnlyOnItselfAndGrowingLayersGrowPerMove) {

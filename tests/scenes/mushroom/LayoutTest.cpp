@@ -97,6 +97,13 @@ TEST_P(MushroomLayout, TheGrillStepLaysThreeSkewersWithTheirPiecesAndTheirGrille
         {.image = "gfx/SceneMenu3TenderloinSteakBBQSauceStep4/PiringSaji7.png",
          .at = {568, 183},
          .visible = false},
+        // The result, waiting hidden.
+        {.image = "gfx/SceneFinish/ResultsCahaya.png",
+         .at = {561, 216},
+         .visible = false,
+         .z = Placed::kAnyZ},
+        {.image = "gfx/SceneFinish/Panel.png", .at = {568, 289}, .visible = false, .z = Placed::kAnyZ},
+        {.image = "gfx/SceneFinish/ResultsText1.png", .at = {568, 320}, .visible = false, .z = Placed::kAnyZ},
     };
     const float stickX[3] = {358, 568, 793}, mushroomX[3] = {352, 565, 786}, ringX[3] = {363, 578, 788};
     const Vec2 pepper[3] = {{349, 379}, {566, 379}, {783, 382}};
