@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/input/MenuItem.h"
 #include "engine/scene/ClippingNode.h"
@@ -314,6 +315,33 @@ TEST_F(Cutting, EachStageNeedsItsOwnCutsAndDropsWithItsShift) {
         EXPECT_EQ(step->piecesOf(s).back()->position(), (bowl + table[s].shift - Vec2{700, 0})) << s;
     }
     EXPECT_EQ(step->goNext, 1);
+}
+
+TEST_F(Cutting, EachIngredientWaitsOnThePlateAndLandsOnTheBoardWhereItsStageSays) {
+    struct Stage {
+        Vec2 plate, board;
+        std::optional<Vec2> shadow;
+    };
+    const Stage table[] = {
+        {{986, 205}, {564, 188}, Vec2{564, 188}}, {{997, 225}, {542, 214}, Vec2{541, 206}},
+        {{989, 200}, {564, 200}, std::nullopt},   {{989, 204}, {569, 227}, Vec2{564, 220}},
+        {{989, 204}, {568, 199}, Vec2{568, 192}},
+    };
+    for (int s = 0; s < Step::kStages; ++s) {
+        SCOPED_TRACE(s);
+        const Stage& row = table[s];
+        EXPECT_EQ(step->plateIngredient->position(), row.plate);
+        toBoard();
+        EXPECT_TRUE(step->boardIngredient->isVisible());
+        EXPECT_EQ(step->boardIngredient->position(), row.board);
+        EXPECT_EQ(step->shadow->isVisible(), row.shadow.has_value());
+        if (row.shadow) {
+            EXPECT_EQ(step->shadow->position(), *row.shadow);
+        }
+        cutAll();
+        intoContainer();
+        h.advance(3.05f);
+    }
 }
 
 TEST_F(Cutting, NoStageRuleRunsDuringTheStageChangeEvenAfterTheDialogsNo) {
