@@ -4,6 +4,7 @@
 
 #include "scenes/recipes/5/SceneMenu5SosisBBQStep1.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
 
 using engine::Vec2;
 using Step = SceneMenu5SosisBBQStep1;
@@ -59,6 +60,12 @@ TEST_P(SkeweringLayout, PlacesEveryElementWithOffsetYInItsDrawOrder) {
     GameHarness h(1136, GetParam().windowHeight);
     Step* step = sausagetest::open<Step>(h);
     const float oy = GetParam().offsetY;
+    const std::string d = "gfx/SceneMenu5SosisBBQStep1/";
+    testsupport::expectCounts(*step, {{d + "Telenan.png", 1},
+                                      {d + "SosisBayangan.png", 2},
+                                      {d + "Sosis.png", 2},
+                                      {d + "Petunjuk2.png", 2},
+                                      {d + "TusukSate2.png", 2}});
     EXPECT_EQ(step->board->position(), (Vec2{369, 193 + oy}));
     EXPECT_EQ(step->shadow[0]->position(), (Vec2{372, 250 + oy}));
     EXPECT_EQ(step->sausage[0]->position(), (Vec2{370, 285 + oy}));

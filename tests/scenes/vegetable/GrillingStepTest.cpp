@@ -8,6 +8,7 @@
 #include "scenes/recipes/1/SceneMenu1MixVegetableBBQStep2.h"
 #include "tests/scenes/plating/PlatingTestSupport.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -78,6 +79,11 @@ protected:
 
 TEST_P(GrillingLayout, BuildsBothSkewersFromTheThreadedOrderWithOffsetY) {
     const float oy = GetParam().offsetY;
+    // Two skewers of six pieces, a smear of each coat on each.
+    testsupport::expectCounts(*step, {{"gfx/SceneMenu1MixVegetableBBQStep2/TusukSate1.png", 2},
+                                      {"gfx/SceneMenu1MixVegetableBBQStep2/TusukSate2.png", 2},
+                                      {"gfx/SceneMenu5SosisBBQStep2/BBQSausSosis.png", 2},
+                                      {"gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", 2}});
     EXPECT_EQ(step->grillGrate->position(), (Vec2{327, 203 + oy}));
     EXPECT_EQ(step->coals->position(), (Vec2{325, 219 + oy}));
     EXPECT_EQ(step->grillBase->position(), (Vec2{473, 317 + oy}));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,8 +129,27 @@ inline void expectPlaced(const engine::Node& root, const std::vector<Placed>& ta
     }
 }
 
+// How many pictures of each image stand under `root`.
+inline void expectCounts(const engine::Node& root, const std::map<std::string, int>& counts) {
+    std::map<std::string, int> drawn;
+    forEachPicture(root, [&](const engine::Node&, const std::string& image) {
+        if (counts.contains(image)) ++drawn[image];
+    });
+    for (const auto& [image, count] : counts)
+        EXPECT_EQ(drawn[image], count) << "pictures of " << image;
+}
+
+// As many pictures of each image of `table` stand under `root` as the table has rows of it.
+inline void expectCounts(const engine::Node& root, const std::vector<Placed>& table) {
+    std::map<std::string, int> rows;
+    for (const Placed& row : table)
+        ++rows[row.image];
+    expectCounts(root, rows);
+}
+
 // Opens a step of class T and checks `table` twice: as created (sliding rows still to the
-// right) and once `settle` seconds have let the opening slides end.
+// right) and once `settle` seconds have let the opening slides end; each time the step draws
+// no more pictures of the table's images than the table lists.
 template <class T>
 T* openAndExpectPlaced(GameHarness& h, const std::vector<Placed>& table, float offsetY, float settle) {
     auto scene = T::scene();
@@ -137,12 +157,14 @@ T* openAndExpectPlaced(GameHarness& h, const std::vector<Placed>& table, float o
     {
         SCOPED_TRACE("as created");
         expectPlaced(*step, table, offsetY, true);
+        expectCounts(*step, table);
     }
     h.run(std::move(scene));
     h.advance(settle);
     {
         SCOPED_TRACE("once the opening slides ended");
         expectPlaced(*step, table, offsetY);
+        expectCounts(*step, table);
     }
     return step;
 }
