@@ -331,7 +331,14 @@ TEST_F(Cutting, EachIngredientWaitsOnThePlateAndLandsOnTheBoardWhereItsStageSays
         SCOPED_TRACE(s);
         const Stage& row = table[s];
         EXPECT_EQ(step->plateIngredient->position(), row.plate);
-        toBoard();
+        // Half a second from the plate to the board.
+        h.drag(step->plateIngredient->position(), step->board->position(), 0.3f);
+        h.advance(0.45f);
+        EXPECT_TRUE(step->plateIngredient->isVisible());
+        EXPECT_FALSE(step->boardIngredient->isVisible());
+        h.advance(0.1f);
+        EXPECT_FALSE(step->plateIngredient->isVisible());
+        h.advance(0.5f);
         EXPECT_TRUE(step->boardIngredient->isVisible());
         EXPECT_EQ(step->boardIngredient->position(), row.board);
         EXPECT_EQ(step->shadow->isVisible(), row.shadow.has_value());

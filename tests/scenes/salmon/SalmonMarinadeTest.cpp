@@ -64,7 +64,9 @@ TEST_P(SalmonMarinadeLayout, TheFishWaitsInItsContainerAndTheLidAndClockAreParke
     EXPECT_EQ(step->wineGlass->position(), (Vec2{973, 129 + oy}));
     EXPECT_EQ(step->wineGlass->localZOrder(), 1);
     EXPECT_EQ(GameHarness::centreOf(*step->wine), (Vec2{973, 125 + oy}));
-    EXPECT_EQ(step->lemonTargets[3], (Vec2{460, 50 + oy}));
+    const Vec2 targets[5] = {{425, 150}, {200, 100}, {525, 200}, {460, 50}, {250, 250}};
+    for (std::size_t n = 0; n < 5; ++n)
+        EXPECT_EQ(step->lemonTargets[n], targets[n] + Vec2(0, oy)) << "slice placed " << n + 1;
     EXPECT_FLOAT_EQ(step->clockRing->percentage(), 0);
 
     // The rest of the table, read from the tree as drawn.

@@ -5,6 +5,7 @@
 #include "scenes/kitchen/FrameLoop.h"
 #include "scenes/recipes/6/SceneMenu6ShripBBQwithBlackPaperStep2.h"
 #include "tests/scenes/sausage/SausageTestSupport.h"
+#include "tests/support/game/Placed.h"
 
 using engine::Vec2;
 using testsupport::GameHarness;
@@ -90,6 +91,16 @@ TEST_P(ShrimpMarinade, ThePourRunsItsOwnStreamAndALidBesideTheBowlStaysUntilItIs
     lemonsIn();
     EXPECT_NE(step->seasoningPour->actionByTag(scenes::FrameLoop::kActionTag), nullptr)
         << "started with phase 2";
+    // The seasoning bowl has slid in from 850 to the right; its stream waits hidden.
+    const std::string d = "gfx/SceneMenu6ShripBBQwithBlackPaperStep2/";
+    testsupport::expectPlaced(
+        *step,
+        {{d + "BumbuWadahBayangan.png", {742, 84}},
+         {d + "BumbuWadahBelakang.png", {742, 187}},
+         {d + "BumbuMangkuk.png", {743, 153}},
+         {d + "BumbuWadahDepan.png", {742, 105}},
+         {.image = "gfx/AnimBumbu.png", .at = {325, 215}, .visible = false, .size = {72, 180}}},
+        oy());
     drop(step->seasoningBowl);
     h.advance(1.1f);
     EXPECT_TRUE(step->seasoningPour->isVisible());
