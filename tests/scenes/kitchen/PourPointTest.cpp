@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "runner/autoplay/Solver.h"
+#include "scenes/frame/CookingStepScene.h"
 #include "tests/support/game/Placed.h"
 
 using engine::Vec2;
@@ -11,7 +13,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-// What an item of a step's first phase does once dropped on its target: carried to P + over
+// What an item of a step does once dropped on its target: carried to P + over
 // in 0.5 s (P the place of `reference`, the target unless said; or to a fixed place), tipped
 // by `tilt` degrees in `tiltSeconds`, and busy for `busy` seconds until it has gone back and
 // left by `exit`. `grip` names the picture a finger takes the item by when it is not the item.
@@ -26,6 +28,7 @@ struct PourRow {
     const char* reference = nullptr;
     bool fixed = false;  // `over` is a place of its own (offsetY added), not an offset from P
     const char* grip = nullptr;
+    bool later = false;  // an item of a later phase: the bot plays the step until it waits on screen
 };
 
 constexpr Vec2 kAway{850, 0}, kHop{500, 0}, kStays{0, 0};
@@ -157,6 +160,151 @@ const PourRow kPours[] = {
      2.25f,
      kStays,
      "BumbuIga.png"},
+    // Later phases.
+    {"SceneMenu2SpicyMushro0mBBQStep1",
+     "JamurWadahBelakang.png",
+     kPan,
+     {50, 200},
+     -135,
+     0.5f,
+     4.5f,
+     kHop,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu3TenderloinSteakBBQSauceStep2",
+     "BBQSaus.png",
+     kPan,
+     {80, 250},
+     -135,
+     0.5f,
+     4.0f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu3TenderloinSteakBBQSauceStep2",
+     "Merica.png",
+     kPan,
+     {50, 200},
+     -135,
+     0.2f,
+     3.1f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu3TenderloinSteakBBQSauceStep2",
+     "TepungSendok.png",
+     kPan,
+     {0, 200},
+     -5,
+     0.2f,
+     2.9f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu6ShripBBQwithBlackPaperStep1",
+     "Merica.png",
+     kPan,
+     {50, 200},
+     -135,
+     0.2f,
+     3.1f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu6ShripBBQwithBlackPaperStep1",
+     "Garam.png",
+     kPan,
+     {50, 200},
+     -135,
+     0.2f,
+     3.1f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu6ShripBBQwithBlackPaperStep1",
+     "OreganoWadah.png",
+     kPan,
+     {50, 200},
+     -135,
+     0.2f,
+     3.1f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu10SpecialRibsBBQStep1",
+     "Kecap.png",
+     kPan,
+     {80, 250},
+     -135,
+     0.5f,
+     4.0f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu10SpecialRibsBBQStep1",
+     "Merica.png",
+     kPan,
+     {50, 200},
+     -135,
+     0.2f,
+     3.1f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu10SpecialRibsBBQStep1",
+     "MaduSendok.png",
+     kPan,
+     {50, 250},
+     0,
+     0.0f,
+     3.0f,
+     kAway,
+     nullptr,
+     false,
+     nullptr,
+     true},
+    {"SceneMenu10SpecialRibsBBQStep1",
+     "AirWadahBelakang.png",
+     kPan,
+     {25, 240},
+     -75,
+     0.5f,
+     4.2f,
+     kAway,
+     nullptr,
+     false,
+     "AirWadahDepan.png",
+     true},
+    {"SceneMenu7ChickenBBQStep1",
+     "OreganoWadah.png",
+     "PanciBelakang.png",
+     {50, 200},
+     -135,
+     0.2f,
+     2.6f,
+     kHop,
+     "Ayam.png",
+     false,
+     nullptr,
+     true},
 };
 
 // The one picture of `image` directly on the step.
@@ -176,13 +324,26 @@ TEST(PourSteps, EachFirstItemIsCarriedOverItsTargetTippedAndSentOffOnTime) {
             const float oy = (static_cast<float>(height) - 640) / 2;
             GameHarness h(1136, height);
             ASSERT_TRUE(h.openScene(row.scene));
-            engine::Node& step = *h.scene()->childByTag(1);
+            auto& step = static_cast<CookingStepScene&>(*h.scene()->childByTag(1));
             h.advance(1.6f);
             const std::string folder = std::string("gfx/") + row.scene + "/";
             engine::Node* item = find(step, folder + row.item);
+            ASSERT_NE(item, nullptr);
+            if (row.later) {
+                runner::AutoPlayer bot(h.director());
+                ASSERT_TRUE(h.runUntil(
+                    [&] {
+                        if (item->positionX() < 1136 && !item->hasRunningAction() && !step.frozen)
+                            return true;
+                        bot.beforeFrame();
+                        return false;
+                    },
+                    60.0f));
+                // The bot's finger, if down, lets go off the table; from here on the test plays.
+                h.up({1100, 600});
+            }
             engine::Node* target = find(step, folder + row.target);
             engine::Node* reference = row.reference ? find(step, folder + row.reference) : target;
-            ASSERT_NE(item, nullptr);
             ASSERT_NE(target, nullptr);
             ASSERT_NE(reference, nullptr);
             const Vec2 home = item->position(), p = reference->position();
