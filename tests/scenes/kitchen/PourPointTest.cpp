@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "runner/autoplay/Solver.h"
@@ -315,7 +317,128 @@ engine::Node* find(engine::Node& step, const std::string& image) {
     return found;
 }
 
+// Lets the bot play the step until `item` waits on screen and the step takes touches, then
+// lifts the bot's finger off the table.
+void reach(GameHarness& h, const CookingStepScene& step, const engine::Node& item) {
+    runner::AutoPlayer bot(h.director());
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            if (item.positionX() < 1136 && !item.hasRunningAction() && !step.frozen) return true;
+            bot.beforeFrame();
+            return false;
+        },
+        60.0f));
+    h.up({1100, 600});
+}
+
+// The liquid inside a jug or glass as it pours: a level image after another at set times
+// from the drop, each placed from where the liquid rests (and turned, in a tilted glass),
+// hidden at the end.
+struct Level {
+    float at;  // seconds after the drop, mid-way between two changes
+    int level;
+    engine::Vec2 offset;
+    float rotation = 0;
+};
+
+struct LevelRow {
+    const char* scene;
+    const char* container;
+    const char* grip;
+    const char* target;
+    const char* liquid;  // the level images, with %d for the level
+    std::vector<Level> levels;
+    float hiddenAt;
+    bool later = false;
+};
+
+const LevelRow kLevels[] = {
+    {"SceneMenu4SalmonBBQwithLemonSauceStep1",
+     "WineWadahBelakang.png",
+     nullptr,
+     "WadahBelakang.png",
+     "Wine%d.png",
+     {{0.3f, 1, {0, 0}}, {0.8f, 2, {-7, -5}, 75}, {1.25f, 3, {-15, -10}, 80}, {1.75f, 4, {-25, -5}, 80}},
+     2.2f},
+    {"SceneMenu4SalmonBBQwithLemonSauceStep2",
+     "LemonWadahBelakang.png",
+     "LemonWadahDepan.png",
+     "AdonanBumbuWadahBelakang.png",
+     "Lemon%d.png",
+     {{0.3f, 1, {0, 0}},
+      {0.65f, 2, {0, 5}},
+      {0.85f, 3, {0, 10}},
+      {1.25f, 4, {0, 10}},
+      {1.7f, 5, {-20, 10}},
+      {2.05f, 6, {-40, 10}}},
+     2.35f},
+    {"SceneMenu10SpecialRibsBBQStep1",
+     "AirWadahBelakang.png",
+     "AirWadahDepan.png",
+     kPan,
+     "Air%d.png",
+     {{0.3f, 1, {0, 0}},
+      {0.65f, 2, {0, 10}},
+      {0.85f, 3, {0, 10}},
+      {1.25f, 4, {0, 15}},
+      {1.7f, 5, {-17.5f, 15}},
+      {2.05f, 6, {-35, 15}}},
+     2.35f,
+     true},
+};
+
+// The picture `image` carried by `holder`, and where a finger on it is.
+const engine::Node* part(const engine::Node& holder, const std::string& image) {
+    const engine::Node* found = nullptr;
+    testsupport::forEachPicture(holder, [&](const engine::Node& n, const std::string& i) {
+        if (!found && i == image) found = &n;
+    });
+    return found;
+}
+
 }  // namespace
+
+TEST(PourSteps, EachLiquidDrainsLevelByLevelOnTimeAndInPlace) {
+    for (const LevelRow& row : kLevels) {
+        SCOPED_TRACE(row.scene);
+        GameHarness h;
+        ASSERT_TRUE(h.openScene(row.scene));
+        auto& step = static_cast<CookingStepScene&>(*h.scene()->childByTag(1));
+        h.advance(1.6f);
+        const std::string folder = std::string("gfx/") + row.scene + "/";
+        engine::Node* container = find(step, folder + row.container);
+        engine::Node* target = find(step, folder + row.target);
+        ASSERT_NE(container, nullptr);
+        ASSERT_NE(target, nullptr);
+        if (row.later) reach(h, step, *container);
+        char first[64];
+        std::snprintf(first, sizeof first, row.liquid, 1);
+        const engine::Node* liquid = part(*container, folder + first);
+        ASSERT_NE(liquid, nullptr);
+        const engine::Vec2 home = liquid->position(), from = container->position();
+        engine::Vec2 grip = from;
+        if (row.grip) {
+            const engine::Node* g = part(*container, folder + row.grip);
+            ASSERT_NE(g, nullptr);
+            grip = g->parent()->convertToWorldSpace(g->position());
+        }
+        h.drag(grip, target->position() + (grip - from), 0.2f);
+        const double dropped = h.time();
+        for (const Level& l : row.levels) {
+            h.advance(static_cast<float>(l.at - (h.time() - dropped)));
+            char name[64];
+            std::snprintf(name, sizeof name, row.liquid, l.level);
+            SCOPED_TRACE(name);
+            EXPECT_EQ(testsupport::imageOf(*liquid), folder + name);
+            EXPECT_NEAR(liquid->positionX(), home.x + l.offset.x, 0.01f);
+            EXPECT_NEAR(liquid->positionY(), home.y + l.offset.y, 0.01f);
+            EXPECT_NEAR(liquid->rotation(), l.rotation, 0.01f);
+            EXPECT_TRUE(liquid->isVisible());
+        }
+        h.advance(static_cast<float>(row.hiddenAt - (h.time() - dropped)));
+        EXPECT_FALSE(liquid->isVisible()) << "empty";
+    }
+}
 
 TEST(PourSteps, EachFirstItemIsCarriedOverItsTargetTippedAndSentOffOnTime) {
     for (int height : {640, 768})
@@ -329,19 +452,7 @@ TEST(PourSteps, EachFirstItemIsCarriedOverItsTargetTippedAndSentOffOnTime) {
             const std::string folder = std::string("gfx/") + row.scene + "/";
             engine::Node* item = find(step, folder + row.item);
             ASSERT_NE(item, nullptr);
-            if (row.later) {
-                runner::AutoPlayer bot(h.director());
-                ASSERT_TRUE(h.runUntil(
-                    [&] {
-                        if (item->positionX() < 1136 && !item->hasRunningAction() && !step.frozen)
-                            return true;
-                        bot.beforeFrame();
-                        return false;
-                    },
-                    60.0f));
-                // The bot's finger, if down, lets go off the table; from here on the test plays.
-                h.up({1100, 600});
-            }
+            if (row.later) reach(h, step, *item);
             engine::Node* target = find(step, folder + row.target);
             engine::Node* reference = row.reference ? find(step, folder + row.reference) : target;
             ASSERT_NE(target, nullptr);
