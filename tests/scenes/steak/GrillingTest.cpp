@@ -171,7 +171,11 @@ TEST_P(Grilling, TheSecondSideSendsBrushAndBowlAwayAndTheSecondTurnBringsThePlat
 
     h.tap(steakAt());
     EXPECT_EQ(step->phase, 3);
-    h.advance(scenes::TurnOver::kMirrorAt + 0.02f);
+    // The sauced side comes up from 150 to full in half a second as the raw one fades in one.
+    h.advance(0.25f);
+    EXPECT_NEAR(step->saucedSteak->opacity(), 150 + (255 - 150) / 2, 6);
+    EXPECT_NEAR(step->steak->opacity(), 255 * 3 / 4, 6);
+    h.advance(scenes::TurnOver::kMirrorAt + 0.02f - 0.25f);
     EXPECT_FALSE(step->steak->isFlippedX()) << "the second turn shows the first side again";
     EXPECT_FALSE(step->plateHint->isVisible());
     h.advance(0.5f);
