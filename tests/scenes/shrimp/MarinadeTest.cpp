@@ -105,6 +105,17 @@ TEST_P(ShrimpMarinade, ThePourRunsItsOwnStreamAndALidBesideTheBowlStaysUntilItIs
     h.advance(1.1f);
     EXPECT_TRUE(step->seasoningPour->isVisible());
     EXPECT_NE(step->pourSoundId, -1);
+    // The seasoning on the shrimps shows after a second and fades in over two.
+    const engine::Node* coat = nullptr;
+    testsupport::forEachPicture(*step, [&](const engine::Node& n, const std::string& image) {
+        if (image == d + "BumbuWadahUdang.png") coat = &n;
+    });
+    ASSERT_NE(coat, nullptr);
+    EXPECT_TRUE(coat->isVisible());
+    h.advance(0.9f);
+    EXPECT_NEAR(coat->opacity(), 255 / 2, 8);
+    h.advance(1.05f);
+    EXPECT_EQ(coat->opacity(), 255);
     ASSERT_TRUE(h.runUntil([&] { return step->phase == 3; }, 8.0f));
     EXPECT_EQ(step->seasoningPour->actionByTag(scenes::FrameLoop::kActionTag), nullptr);
     EXPECT_FALSE(step->seasoningPour->isVisible());
