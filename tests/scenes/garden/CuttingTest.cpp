@@ -207,7 +207,14 @@ TEST_F(Cutting, ACutChopsForTwoSecondsAndOpensAGapAsTheChoppingEnds) {
     h.advance(1.25f);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(played(h, "sfx/potong_pisang.ogg"), 1);
-    h.advance(0.5f);
+    // Three chops of 10 down and 25 up, then home in half a second, a quarter turn on the way.
+    h.advance(0.2f);
+    const Vec2 chopped = line(4)->position() + Vec2{0, -45};
+    const float way = (step->knife->position() - chopped).length() / (home - chopped).length();
+    EXPECT_GT(way, 0.2f);
+    EXPECT_LT(way, 0.8f);
+    EXPECT_NEAR(step->knife->rotation(), 90 * way, 0.5f);
+    h.advance(0.3f);
     EXPECT_FALSE(step->frozen);
     EXPECT_EQ(step->knife->position(), home);
     EXPECT_EQ(step->knife->rotation(), 0);
