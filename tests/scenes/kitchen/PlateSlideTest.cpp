@@ -54,6 +54,9 @@ TEST_F(PlateSlideMove, ThePlateSlidesInAndTheHandPointsTheWayForever) {
     until(2.14);  // shown again, starting the next round
     EXPECT_TRUE(step->slide.hint->isVisible());
     EXPECT_NEAR(step->slide.hint->positionX(), kHandAt.x, 12);
+    // Each round takes 1.1 s: 200 out in 1 s, back in 0.1 s.
+    until(2.6);
+    EXPECT_NEAR(step->slide.hint->positionX(), kHandAt.x + 100, 5);
     step->slide.stopHint();
     EXPECT_FALSE(step->slide.hint->isVisible());
     EXPECT_FALSE(step->slide.hint->hasRunningAction());
