@@ -169,7 +169,7 @@ float SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
     pour.onTipped = [this] { soundEffect(); };
     pour.onDone = [this] { stopTuang(); };
     pour.home = dragStart;
-    pour.onHome = [this] { sBahanMasuk(); };
+    pour.onHome = [] { sBahanMasuk(); };
     container->runAction(scenes::pourTimeline(pour));
     scenes::runPourStream(*stream, {.aboveItems = true});
     if (item == kTomato) {
@@ -189,7 +189,7 @@ float SceneMenu3TenderloinSteakBBQSauceStep2::tipOnion(Vec2 p) {
     tip.over = p + Vec2{50, 200};
     tip.home = dragStart;
     tip.onTurnedBack = [this] { unfreeze(); };
-    tip.onHome = [this] { sBahanMasuk(); };
+    tip.onHome = [] { sBahanMasuk(); };
     tip.landing = {150, y(100), 200, 100};
     tip.onPieceLands = [this] { soundEffect(); };
     scenes::tipBowlIntoPan(*this, *onionBowl, {onionPieces.begin(), onionPieces.end()}, tip, panItems);
@@ -207,7 +207,7 @@ float SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
             pour.tilt = scenes::kBottleTilt;
             pour.onTipped = sound;
             pour.home = dragStart;
-            pour.onHome = [this] { sBahanMasuk(); };
+            pour.onHome = [] { sBahanMasuk(); };
             bottle->runAction(scenes::pourTimeline(pour));
             scenes::runPourStream(*bbqStream);
             return kBottleWait;
@@ -225,7 +225,7 @@ float SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
             const float back = scenes::SpoonSeasoning::tripSeconds(kFlourHold, kFlourTipSeconds);
             flourSpoon->runAction(scenes::SpoonSeasoning::trip(
                 p + Vec2{0, 200}, dragStart, kFlourHold, sound,
-                {call([this] { sBahanMasuk(); }), moveBy(kSlideSeconds, kOut)}, kFlourTipSeconds));
+                {call([] { sBahanMasuk(); }), moveBy(kSlideSeconds, kOut)}, kFlourTipSeconds));
             flourInSpoon->runAction(sequence(delay(scenes::SpoonSeasoning::kCarrySeconds + kFlourTipSeconds),
                                              spawn(moveBy(0.5f, {0, -150}), fadeOut(0.5f))));
             flourBag->runAction(sequence(delay(back), moveBy(kSlideSeconds, kOut)));

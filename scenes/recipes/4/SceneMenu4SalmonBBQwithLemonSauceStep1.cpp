@@ -160,7 +160,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSoy() {
     // The soy is swept over the whole fish.
     pour.sweeps = {{0, 200}, {200, -200}, {0, 200}, {100, -200}};
     pour.home = dragStart;
-    pour.onHome = [this] { sBahanMasuk(); };
+    pour.onHome = [] { sBahanMasuk(); };
     soyBottle->runAction(scenes::pourTimeline(pour));
     soyOnFish->runAction(sequence(delay(3.0f), show()));
     return 5.0f;
@@ -183,7 +183,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropWine() {
     pour.hold = 1.0f;
     pour.onDone = [this] { stopTuang(); };
     pour.home = dragStart;
-    pour.onHome = [this] { sBahanMasuk(); };
+    pour.onHome = [] { sBahanMasuk(); };
     wineGlass->runAction(scenes::pourTimeline(pour));
     wine->runAction(scenes::drainTimeline({0.6f, 0.4f, 0.5f}, 0.5f, [this] { ubahIsiGelas(); }));
     scenes::runPourStream(*wineStream, {.after = 1.0f, .shown = 1.0f, .aboveItems = true});

@@ -139,7 +139,7 @@ float SceneMenu6ShripBBQwithBlackPaperStep1::landed(int item, Vec2 panAt) {
 // --- reactions ---------------------------------------------------------------------------
 
 float SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
-    auto arrived = [this] { sBahanMasuk(); };
+    auto arrived = [] { sBahanMasuk(); };
     switch (item) {
         case kButter:
         case kTomato: {
@@ -192,7 +192,7 @@ float SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
         scenes::PlateIntoPan how;
         how.sound = [this] { soundEffect(); };
         how.home = dragStart;
-        how.onHome = [this] { sBahanMasuk(); };
+        how.onHome = [] { sBahanMasuk(); };
         scenes::emptyPlateIntoPan(*leafPlate, {leaves.begin(), leaves.end()}, p, how, panItems);
         return 2.0f;
     }
