@@ -4,7 +4,8 @@
 // budget: under the mobile profile, the bytes on the wire before the first picture and in all,
 //   each file of the build sent once, and the offline copy complete at the end;
 // offlinefirst: the network cut 1 s after the first picture and the page reloaded: it reaches the
-//   first scene, the scene whose pack is missing waits, and once the network is back it enters;
+//   first scene, the scene whose pack is missing waits, and once the network is back it enters (at
+//   once when the browser says so, after every attempt failed);
 //   cut once the menu shows and reloaded: it reaches the menu.
 import { readdirSync } from "node:fs";
 import { join, relative, sep } from "node:path";
@@ -149,16 +150,34 @@ export function offlineChecks({ option, fail, watch }) {
       if (!reached) return fail("cut 1 s after the first picture, the reload never reached the first scene");
       const first = seen.trace.find((l) => l.includes('"ev":"scene"'));
       console.log(`offlinefirst: offline, the reload reached ${first}`);
-      // The menu needs the front end's pack, which had not all arrived: it waits for it.
-      if (states.front !== "in") {
+      // The menu needs the front end's pack and its language's part of it; one had not all
+      // arrived: it waits for them.
+      const frontPacks = Object.keys(states).filter((n) => n === "front" || n.endsWith("/front"));
+      const frontIn = frontPacks.every((n) => states[n] === "in");
+      if (!frontIn) {
         const waited = await page
           .waitForFunction(() => Module.waitingForPacks === true, null, { timeout: 60000, polling: 100 })
           .then(() => true, () => false);
         if (!waited) fail("offline without the front end's pack, nothing waited for it");
         if (seen.trace.some((l) => sceneLine("SceneMenu").test(l))) fail("the menu opened without its pack");
       }
+      // Once the missing pack has failed every attempt, the browser saying the network is
+      // back is enough: no tap needed.
+      const missing = frontPacks.find((n) => states[n] !== "in");
+      const givenUp = !frontIn && (await page
+        .waitForFunction((name) => {
+          const p = Module.emberfeastPacks.list.find((q) => q.name === name);
+          return p.state === "out" && p.fetches >= 4;
+        }, missing, { timeout: 60000, polling: 100 })
+        .then(() => true, () => false));
       host.restore();
       let entered = false;
+      if (givenUp) {
+        await page.evaluate(() => window.dispatchEvent(new Event("online")));
+        entered = await waitForTrace(seen, sceneLine("SceneMenu"), 30);
+        if (!entered) fail("the browser said the network was back, and the menu did not enter without a tap");
+        else console.log("offlinefirst: every attempt at the front end's pack had failed; the browser saying the network was back brought the menu in");
+      }
       for (let i = 0; i < 90 && !entered; i++) {
         entered = await waitForTrace(seen, sceneLine("SceneMenu"), 1);
         if (!entered) await tapAside(page);

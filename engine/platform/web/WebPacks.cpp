@@ -18,6 +18,9 @@ EM_JS(char*, pagePackName, (int i), { return stringToNewUTF8(Module.emberfeastPa
 EM_JS(double, pagePackSize, (int i), { return Module.emberfeastPacks.list[i].size; });
 EM_JS(int, pagePackIsIn, (int i), { return Module.emberfeastPacks.list[i].state === "in" ? 1 : 0; });
 EM_JS(void, pagePackFetch, (int i, int attempt), { Module.emberfeastPacks.fetch(i, attempt); });
+EM_JS(void, listenForTheNetwork, (), {
+    window.addEventListener("online", function() { if (Module._emberfeast_network_back) Module._emberfeast_network_back(); });
+});
 // clang-format on
 
 enum Event { kProgress = 0, kArrived = 1, kFailed = 2 };
@@ -33,6 +36,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void emberfeast_pack_event(int index, int kind, 
     if (kind == kArrived) packs.arrived(name);
     if (kind == kFailed) packs.failed(name);
 }
+
+// The browser says the network is back: what failed every attempt is fetched again at once, with
+// no tap needed.
+extern "C" EMSCRIPTEN_KEEPALIVE void emberfeast_network_back() { engine::Packs::shared().retry(); }
 
 namespace engine::web {
 
@@ -50,6 +57,7 @@ void usePagePacks() {
         sizes.push_back(pagePackSize(i));
         if (pagePackIsIn(i)) in.push_back(gNames.back());
     }
+    listenForTheNetwork();
     Packs::shared().setSource(gNames, sizes, in, [](const std::string& name, int attempt) {
         for (std::size_t i = 0; i < gNames.size(); ++i)
             if (gNames[i] == name) return pagePackFetch(static_cast<int>(i), attempt);
