@@ -17,8 +17,8 @@ public:
         if (!step || step->frozen || step->goNext == 1) return;
         const engine::Vec2 well = step->pan->position() + engine::Vec2{0, 55};
         if (step->phase == SceneMenu2SpicyMushro0mBBQStep1::kAdding) {
-            for (int i = 0; i < Pan::kItems; ++i) {
-                const engine::Sprite* item = step->item(static_cast<Pan::Item>(i));
+            for (std::size_t i = 0; i < Pan::kItems; ++i) {
+                const engine::Sprite* item = step->item(i);
                 // Used ones are busy pouring or gone off to the right.
                 if (item->hasRunningAction() || item->positionX() > 1136) continue;
                 input.drag(item->position(), well, 0.3f);

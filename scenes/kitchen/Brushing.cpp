@@ -27,7 +27,7 @@ void Brushing::setDab(engine::TexturePtr texture, float scale) {
     dabScale_ = scale;
 }
 
-bool Brushing::pickUp(engine::Vec2 touch) { return drag_.pickUp(touch) == 0; }
+bool Brushing::pickUp(engine::Vec2 touch) { return drag_.pickUp(touch).has_value(); }
 
 bool Brushing::touchesMovingBrush(engine::Vec2 touch) const {
     return brush_ && brush_->hasRunningAction() && Drag::worldBox(*brush_).containsPoint(touch);
@@ -65,8 +65,7 @@ void Brushing::endPass() {
 
 void Brushing::release() {
     step_.stopLoopSound();
-    const int i = drag_.release();
-    if (i >= 0) brush_->setPosition(drag_.dragStart());
+    if (drag_.release()) brush_->setPosition(drag_.dragStart());
 }
 
 void Brushing::bringIn(float distance, float seconds) const {

@@ -17,46 +17,43 @@ engine::Vec2 inParentSpace(const engine::Node& node, engine::Vec2 world) {
 
 void Drag::setItems(std::vector<engine::Node*> items) {
     items_ = std::move(items);
-    held_ = -1;
+    held_.reset();
 }
 
-engine::Node* Drag::item(int i) const {
-    return i >= 0 && i < static_cast<int>(items_.size()) ? items_[i] : nullptr;
-}
+engine::Node* Drag::item(std::size_t i) const { return i < items_.size() ? items_[i] : nullptr; }
 
-int Drag::pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed) {
+Drag::Index Drag::pickUp(engine::Vec2 touch, const std::function<bool(std::size_t)>& allowed) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         engine::Node* n = items_[i];
-        const int index = static_cast<int>(i);
         if (!n || n->hasRunningAction()) continue;
-        if (hit_ ? !hit_(index, touch) : !n->boundingBox().containsPoint(inParentSpace(*n, touch))) continue;
-        if (allowed && !allowed(index)) continue;
-        held_ = index;
+        if (hit_ ? !hit_(i, touch) : !n->boundingBox().containsPoint(inParentSpace(*n, touch))) continue;
+        if (allowed && !allowed(i)) continue;
+        held_ = i;
         dragStart_ = n->position();
-        return index;
+        return i;
     }
-    return -1;
+    return std::nullopt;
 }
 
 void Drag::follow(engine::Vec2 touch) {
     if (engine::Node* n = held()) n->setPosition(inParentSpace(*n, touch));
 }
 
-int Drag::release() {
-    const int i = held_;
-    held_ = -1;
+Drag::Index Drag::release() {
+    const Index i = held_;
+    held_.reset();
     return i;
 }
 
-int Drag::dropOn(const engine::Node& target) {
-    const int i = release();
-    if (i < 0) return -1;
-    if (lands(*item(i), target)) return i;
-    sendBack(i);
-    return -1;
+Drag::Index Drag::dropOn(const engine::Node& target) {
+    const Index i = release();
+    if (!i) return std::nullopt;
+    if (lands(*item(*i), target)) return i;
+    sendBack(*i);
+    return std::nullopt;
 }
 
-void Drag::sendBack(int i) {
+void Drag::sendBack(std::size_t i) {
     engine::Node* n = item(i);
     if (!n) return;
     engine::Vec2 to = dragStart_;
@@ -71,7 +68,7 @@ void Drag::sendBack(int i) {
             break;
         case MissReturn::Kind::ToSpot:
             if (miss_.spots.empty()) break;
-            to = miss_.spots[std::min(static_cast<std::size_t>(i), miss_.spots.size() - 1)];
+            to = miss_.spots[std::min(i, miss_.spots.size() - 1)];
             seconds = miss_.seconds;
             break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -33,12 +35,15 @@ struct MissReturn {
 //
 //   bool onTouchBegan(t)  { drag.pickUp(t.location); return true; }
 //   void onTouchMoved(t)  { drag.follow(t.location); }
-//   void onTouchEnded(t)  { int i = drag.dropOn(*plate); if (i >= 0) landed(i); }
+//   void onTouchEnded(t)  { if (const auto i = drag.dropOn(*plate)) landed(*i); }
 //
 // With nothing in hand, follow, release and dropOn do nothing, so a touch that began on
 // nothing can never move or drop an item.
 class Drag {
 public:
+    // An item's place in the list given to setItems; empty when there is no such item.
+    using Index = std::optional<std::size_t>;
+
     explicit Drag(MissReturn miss = MissReturn::atOnce()) : miss_(std::move(miss)) {}
 
     // The items a touch may pick, in the order it tests them. Lets go of any held item.
@@ -46,27 +51,28 @@ public:
     void setMissReturn(MissReturn miss) { miss_ = std::move(miss); }
     // Whether a touch (world space) is on item i; unset, the item's box must contain it. For
     // items held by some of their parts only (a skewer by its pieces, not the bare stick).
-    using HitTest = std::function<bool(int i, engine::Vec2 touch)>;
+    using HitTest = std::function<bool(std::size_t i, engine::Vec2 touch)>;
     void setHitTest(HitTest hit) { hit_ = std::move(hit); }
 
     // The first item that the touch is on (see setHitTest), that runs no action and that
     // `allowed` (if given) accepts, is now in hand; its position is kept as the drag start.
-    // Returns its index, or -1 when nothing was picked (an item already in hand stays).
-    int pickUp(engine::Vec2 touch, const std::function<bool(int)>& allowed = {});
+    // Returns its index, or none when nothing was picked (an item already in hand stays).
+    Index pickUp(engine::Vec2 touch, const std::function<bool(std::size_t)>& allowed = {});
     // The held item's centre goes to the touch; nothing when nothing is held.
     void follow(engine::Vec2 touch);
-    // Lets go where the item is, without judging the drop: the item's index, or -1.
-    int release();
+    // Lets go where the item is, without judging the drop: the item's index, or none.
+    Index release();
     // Lets go over `target`: when the item's box intersects the target's, returns its index
-    // and leaves the landing to the caller; otherwise applies the miss return and gives -1.
-    int dropOn(const engine::Node& target);
+    // and leaves the landing to the caller; otherwise applies the miss return and gives none.
+    Index dropOn(const engine::Node& target);
     // Sends item i back by the miss return (for callers that judge drops themselves).
-    void sendBack(int i);
+    void sendBack(std::size_t i);
 
-    bool holding() const { return held_ >= 0; }
-    int heldIndex() const { return held_; }
-    engine::Node* held() const { return item(held_); }
-    engine::Node* item(int i) const;
+    bool holding() const { return held_.has_value(); }
+    Index heldIndex() const { return held_; }
+    engine::Node* held() const { return held_ ? item(*held_) : nullptr; }
+    // Item i, or null when there is no such item.
+    engine::Node* item(std::size_t i) const;
     engine::Vec2 dragStart() const { return dragStart_; }
 
     // True when the two nodes' boxes intersect on screen (they may have different parents).
@@ -78,7 +84,7 @@ private:
     std::vector<engine::Node*> items_;
     MissReturn miss_;
     HitTest hit_;
-    int held_ = -1;
+    Index held_;
     engine::Vec2 dragStart_;
 };
 

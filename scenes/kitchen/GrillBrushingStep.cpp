@@ -39,7 +39,8 @@ void GrillBrushingStep::buildStep() {
     stage = kButterBrushing;
     saucePhase = holdingButter = holdingSauce = false;
     passesDone = turnsDone = 0;
-    turnIndex = dragIndex = -1;
+    turnIndex = -1;
+    dragIndex.reset();
     coverGrid.clear();
     for (std::size_t i = 0; i < 2; ++i)
         itemPos[i] = onScreen(layout_.items[i]);
@@ -135,8 +136,9 @@ bool GrillBrushingStep::onTouchBegan(const engine::Touch& touch) {
             });
             return true;
         case kPlating: {
-            const int c = drag_.pickUp(p, [this](int i) { return sideB[i]->tag() != kDone; });
-            if (c >= 0) dragIndex = c;
+            if (const Drag::Index c =
+                    drag_.pickUp(p, [this](std::size_t i) { return sideB[i]->tag() != kDone; }))
+                dragIndex = c;
             return true;
         }
         default:
@@ -161,9 +163,9 @@ void GrillBrushingStep::onTouchEnded(const engine::Touch&) {
     if (stage == kTurning) {
         if (const int c = turnTap_.take(); c >= 0) turn(c);
     } else if (stage == kPlating) {
-        const int c = drag_.dropOn(*plate);
-        dragIndex = -1;
-        if (c >= 0) plateSlide_.land(*this, c, {sideB[0], sideB[1]});
+        const Drag::Index c = drag_.dropOn(*plate);
+        dragIndex.reset();
+        if (c) plateSlide_.land(*this, *c, {sideB[0], sideB[1]});
     }
 }
 
@@ -172,7 +174,7 @@ void GrillBrushingStep::onTouchCancelled(const engine::Touch&) {
     holdingButter = holdingSauce = false;
     turnTap_.forget();
     drag_.release();
-    dragIndex = -1;
+    dragIndex.reset();
 }
 
 // --- brushing ----------------------------------------------------------------------------

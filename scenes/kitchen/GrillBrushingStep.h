@@ -94,7 +94,7 @@ public:
     int passesDone = 0;
     int turnsDone = 0;
     int turnIndex = -1;
-    int dragIndex = -1;
+    Drag::Index dragIndex;
     engine::Vec2 brushStart;
 
 private:

@@ -26,11 +26,11 @@ void DraggedLid::bringBeside(engine::Vec2 by, float seconds) const {
 }
 
 bool DraggedLid::pickUp(engine::Vec2 touch) {
-    return drag_.pickUp(touch, [this](int) { return !isOn(); }) >= 0;
+    return drag_.pickUp(touch, [this](std::size_t) { return !isOn(); }).has_value();
 }
 
 bool DraggedLid::drop(const engine::Node& pot) {
-    if (drag_.dropOn(pot) < 0) return false;
+    if (!drag_.dropOn(pot)) return false;
     lid_->setTag(Lid::kOn);
     lid_->runAction(engine::moveTo(Lid::kCloseSeconds, closedAt_));
     return true;

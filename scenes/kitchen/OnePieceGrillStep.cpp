@@ -82,7 +82,7 @@ bool OnePieceGrillStep::onTouchBegan(const engine::Touch& touch) {
             if (tapTarget_->boundingBox().containsPoint(p) && !tapTarget_->hasRunningAction()) tapped_ = true;
             break;
         case kPlating:
-            pieceDrag_.pickUp(p, [this](int i) { return pieceDrag_.item(i)->tag() != kOnPlate; });
+            pieceDrag_.pickUp(p, [this](std::size_t i) { return pieceDrag_.item(i)->tag() != kOnPlate; });
             break;
         default:
             break;
@@ -103,7 +103,7 @@ void OnePieceGrillStep::onTouchEnded(const engine::Touch&) {
     if (phase == kTurning && tapped_) {
         startTurn();
     } else if (phase == kPlating && pieceDrag_.holding()) {
-        if (pieceDrag_.dropOn(*plate) == 0) plateSlide_.land(*this, 0, {pieceDrag_.item(0)});
+        if (pieceDrag_.dropOn(*plate)) plateSlide_.land(*this, 0, {pieceDrag_.item(0)});
     }
 }
 

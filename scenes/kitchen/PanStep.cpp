@@ -20,12 +20,12 @@ void PanStep::setPhaseItems(std::vector<engine::Node*> items, std::vector<engine
     items_ = std::move(items);
     shadows_ = std::move(shadows);
     shadows_.resize(items_.size(), nullptr);
-    plateItem_ = -1;
+    plateItem_.reset();
     platePieces_.clear();
     drag.setItems(items_);
 }
 
-void PanStep::setCarriedPlate(int item, std::vector<engine::Node*> pieces) {
+void PanStep::setCarriedPlate(std::size_t item, std::vector<engine::Node*> pieces) {
     plateItem_ = item;
     platePieces_ = std::move(pieces);
 }
@@ -45,11 +45,11 @@ bool PanStep::onTouchBegan(const engine::Touch& touch) {
         }
         return true;
     }
-    const int i = drag.pickUp(p, [this, p](int item) { return mayPickUp(item, p); });
-    if (i < 0) return true;
+    const Drag::Index i = drag.pickUp(p, [this, p](std::size_t item) { return mayPickUp(item, p); });
+    if (!i) return true;
     dragStart = drag.dragStart();
     drag.held()->setLocalZOrder(kHeldZ);
-    if (engine::Node* shadow = shadows_[i]) shadow->setVisible(false);
+    if (engine::Node* shadow = shadows_[*i]) shadow->setVisible(false);
     if (i == plateItem_) {
         std::vector<engine::Node*> group{drag.held()};
         for (engine::Node* piece : platePieces_) {
@@ -79,7 +79,7 @@ void PanStep::onTouchMoved(const engine::Touch& touch) {
 
 void PanStep::onTouchEnded(const engine::Touch&) {
     if (phase == kStirring || !drag.holding()) return;
-    const int i = drag.heldIndex();
+    const std::size_t i = *drag.heldIndex();
     const bool plate = carried_.holding();
     carried_.release();
     if (dropsBelow) {
@@ -88,7 +88,7 @@ void PanStep::onTouchEnded(const engine::Touch&) {
             for (engine::Node* piece : platePieces_)
                 piece->setLocalZOrder(kItemsZ);
     }
-    if (drag.dropOn(*pan) < 0) {
+    if (!drag.dropOn(*pan)) {
         // A plate's pieces go back with it, as they lay on it.
         if (plate) carried_.placeAt(dragStart);
         if (engine::Node* shadow = shadows_[i]) shadow->setVisible(true);

@@ -55,16 +55,16 @@ protected:
     // shadow (or nullptr).
     void setPhaseItems(std::vector<engine::Node*> items, std::vector<engine::Node*> shadows);
     // Item `item` is a plate carrying `pieces`: they ride along and go back with it.
-    void setCarriedPlate(int item, std::vector<engine::Node*> pieces);
+    void setCarriedPlate(std::size_t item, std::vector<engine::Node*> pieces);
     // Whether `item` may be taken by a touch at `touch` (tags, special hit areas).
-    virtual bool mayPickUp(int item, engine::Vec2 touch) const {
+    virtual bool mayPickUp(std::size_t item, engine::Vec2 touch) const {
         (void)item, (void)touch;
         return true;
     }
     // Item `item` landed in the pan at `panAt`: its reaction. Returns the wait before the
     // next phase if it was the phase's last, or kGoesOnItself for a reaction that calls the
     // next phase itself when it is done.
-    virtual float landed(int item, engine::Vec2 panAt) = 0;
+    virtual float landed(std::size_t item, engine::Vec2 panAt) = 0;
     static constexpr float kGoesOnItself = -1;
     // What the finger carries along with a plate (where each piece lies on it).
     const CarriedGroup& carriedPlate() const { return carried_; }
@@ -81,7 +81,7 @@ private:
     std::span<const ChosenSound> sounds_;
     std::vector<engine::Node*> items_;
     std::vector<engine::Node*> shadows_;
-    int plateItem_ = -1;
+    Drag::Index plateItem_;
     std::vector<engine::Node*> platePieces_;
     CarriedGroup carried_;
 };

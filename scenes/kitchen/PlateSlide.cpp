@@ -41,15 +41,15 @@ engine::Vec2 PlateSlide::plateRest() const {
     return rest_.value_or(plate->position());
 }
 
-engine::Vec2 PlateSlide::slotOf(int i) const {
+engine::Vec2 PlateSlide::slotOf(std::size_t i) const {
     if (!plate) return {};
     if (slots.empty()) return plateRest();
-    return plateRest() + slots[std::clamp(i, 0, static_cast<int>(slots.size()) - 1)];
+    return plateRest() + slots[std::min(i, slots.size() - 1)];
 }
 
-bool PlateSlide::land(CookingStepScene& step, int i, const std::vector<engine::Node*>& pieces) const {
+bool PlateSlide::land(CookingStepScene& step, std::size_t i, const std::vector<engine::Node*>& pieces) const {
     using namespace engine;
-    if (i < 0 || i >= static_cast<int>(pieces.size()) || !pieces[i]) return false;
+    if (i >= pieces.size() || !pieces[i]) return false;
     Node* piece = pieces[i];
     if (landingStopsHint) stopHint();
     std::vector<ActionPtr> steps{moveTo(kLandSeconds, slotOf(i))};

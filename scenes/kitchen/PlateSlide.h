@@ -43,10 +43,10 @@ struct PlateSlide {
     // Piece i (one of `pieces`) was dropped on the plate: the hand stops, the piece glides to
     // its slot in 0.5 s then the land sound plays, and it is tagged done. When every piece is
     // done: goNext = 1 and the step closes after the closing delay. True when this was the last.
-    bool land(CookingStepScene& step, int i, const std::vector<engine::Node*>& pieces) const;
+    bool land(CookingStepScene& step, std::size_t i, const std::vector<engine::Node*>& pieces) const;
     // Where piece i comes to rest: its slot on the plate where the plate stops, so a piece
     // dropped while the plate still slides in lands where the others do.
-    engine::Vec2 slotOf(int i) const;
+    engine::Vec2 slotOf(std::size_t i) const;
     // Where the plate stops: the end of its slide once it was brought in, else where it is.
     engine::Vec2 plateRest() const;
 

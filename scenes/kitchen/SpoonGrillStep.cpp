@@ -86,7 +86,7 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     switch (phase) {
         case kSeasoning:
-            if (spoonDrag_.pickUp(p) >= 0) {
+            if (spoonDrag_.pickUp(p)) {
                 draggingSpoon = true;
                 dragStart = spoonDrag_.dragStart();
             }
@@ -98,11 +98,11 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
             });
             break;
         case kPlating: {
-            const int i =
-                pieceDrag_.pickUp(p, [this](int k) { return grilled[k]->tag() != plating_.doneTag; });
-            if (i >= 0) {
+            const Drag::Index i =
+                pieceDrag_.pickUp(p, [this](std::size_t k) { return grilled[k]->tag() != plating_.doneTag; });
+            if (i) {
                 heldPiece = i;
-                grilled[i]->setLocalZOrder(kHeldZ);
+                grilled[*i]->setLocalZOrder(kHeldZ);
             }
             break;
         }
@@ -115,7 +115,7 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
 void SpoonGrillStep::onTouchMoved(const engine::Touch& touch) {
     // With nothing in hand the drags move nothing.
     if (phase == kSeasoning && draggingSpoon) spoonDrag_.follow(touch.location);
-    if (phase == kPlating && heldPiece >= 0) pieceDrag_.follow(touch.location);
+    if (phase == kPlating && heldPiece) pieceDrag_.follow(touch.location);
 }
 
 void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
@@ -129,10 +129,10 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
             season(i);
     } else if (phase == kTurning) {
         if (const int i = turnTap_.take(); i >= 0) turn(i);
-    } else if (phase == kPlating && heldPiece >= 0) {
-        const int i = heldPiece;
-        heldPiece = -1;
-        if (pieceDrag_.dropOn(*plate) >= 0) {
+    } else if (phase == kPlating && heldPiece) {
+        const std::size_t i = *heldPiece;
+        heldPiece.reset();
+        if (pieceDrag_.dropOn(*plate)) {
             ++piecesDone;
             plating_.land(*this, i, {grilled.begin(), grilled.end()});
         }
@@ -143,7 +143,7 @@ void SpoonGrillStep::onTouchCancelled(const engine::Touch&) {
     draggingSpoon = false;
     spoonDrag_.release();
     turnTap_.forget();
-    heldPiece = -1;
+    heldPiece.reset();
     pieceDrag_.release();
 }
 

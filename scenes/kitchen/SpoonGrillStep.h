@@ -61,7 +61,7 @@ public:
     // Pieces turned in this turning phase, or laid on the plate.
     int piecesDone = 0;
     int tappedPiece = -1;
-    int heldPiece = -1;
+    Drag::Index heldPiece;
     engine::Vec2 dragStart;
 
     engine::Sprite* grillBody = nullptr;

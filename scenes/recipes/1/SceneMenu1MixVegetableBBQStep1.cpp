@@ -41,7 +41,7 @@ std::shared_ptr<engine::Scene> SceneMenu1MixVegetableBBQStep1::scene() {
 }
 
 void SceneMenu1MixVegetableBBQStep1::buildStep() {
-    heldBroccoli = heldPaprika = heldPotato = heldCucumber = heldCorn = -1;
+    heldBroccoli = heldPaprika = heldPotato = heldCucumber = heldCorn = std::nullopt;
     hasBroccoli = hasPaprika = hasPotato = hasCucumber = {false, false};
     cornOnSkewer = skewerCount = {0, 0};
     skewerTopY = {y(kFirstTopY), y(kFirstTopY)};
@@ -134,8 +134,10 @@ engine::Sprite* SceneMenu1MixVegetableBBQStep1::pieceOnTable(int code) const {
 
 bool SceneMenu1MixVegetableBBQStep1::onTouchBegan(const engine::Touch& touch) {
     // A threaded piece is hidden; it stays in the list but can never be picked again.
-    const int i = drag_.pickUp(touch.location, [this](int k) { return drag_.item(k)->isVisible(); });
-    if (i < 0) return true;
+    const scenes::Drag::Index picked =
+        drag_.pickUp(touch.location, [this](std::size_t k) { return drag_.item(k)->isVisible(); });
+    if (!picked) return true;
+    const std::size_t i = *picked;
     auto* piece = static_cast<Sprite*>(drag_.item(i));
     piece->setLocalZOrder(kInHandZ);
     dragStart = piece->position();
@@ -143,7 +145,7 @@ bool SceneMenu1MixVegetableBBQStep1::onTouchBegan(const engine::Touch& touch) {
         heldCorn = i - 8;
         return true;
     }
-    const int s = i / 4;
+    const std::size_t s = i / 4;
     switch (i % 4) {
         case 0:
             heldPaprika = s;
@@ -169,18 +171,18 @@ void SceneMenu1MixVegetableBBQStep1::onTouchMoved(const engine::Touch& touch) {
 
 SceneMenu1MixVegetableBBQStep1::Held SceneMenu1MixVegetableBBQStep1::takeHeld() {
     Held h;
-    if (heldBroccoli != -1) {
-        h = {broccoli[heldBroccoli], kBroccoli};
-    } else if (heldCorn != -1) {
-        h = {corn[heldCorn], kCorn};
-    } else if (heldPotato != -1) {
-        h = {potato[heldPotato], kPotato};
-    } else if (heldPaprika != -1) {
-        h = {paprika[heldPaprika], kPaprika};
-    } else if (heldCucumber != -1) {
-        h = {cucumber[heldCucumber], kCucumber};
+    if (heldBroccoli) {
+        h = {broccoli[*heldBroccoli], kBroccoli};
+    } else if (heldCorn) {
+        h = {corn[*heldCorn], kCorn};
+    } else if (heldPotato) {
+        h = {potato[*heldPotato], kPotato};
+    } else if (heldPaprika) {
+        h = {paprika[*heldPaprika], kPaprika};
+    } else if (heldCucumber) {
+        h = {cucumber[*heldCucumber], kCucumber};
     }
-    heldBroccoli = heldPaprika = heldPotato = heldCucumber = heldCorn = -1;
+    heldBroccoli = heldPaprika = heldPotato = heldCucumber = heldCorn = std::nullopt;
     drag_.release();
     return h;
 }
@@ -188,12 +190,12 @@ SceneMenu1MixVegetableBBQStep1::Held SceneMenu1MixVegetableBBQStep1::takeHeld() 
 void SceneMenu1MixVegetableBBQStep1::onTouchEnded(const engine::Touch&) {
     const Held held = takeHeld();
     if (held.piece) {
-        int to = -1;
-        for (int s = 0; s < 2 && to < 0; ++s) {
+        std::optional<int> to;
+        for (int s = 0; s < 2 && !to; ++s) {
             if (scenes::Drag::lands(*held.piece, *stick[s]) && accepts(s, held.code)) to = s;
         }
-        if (to >= 0)
-            threadOnto(to, held.piece, held.code);
+        if (to)
+            threadOnto(*to, held.piece, held.code);
         else
             sendBack(held.piece, held.code);
     }

@@ -56,7 +56,7 @@ public:
     // slots[s][k]: the k-th piece threaded on skewer s, as it slides and rests.
     std::array<std::array<engine::Sprite*, kPiecesPerSkewer>, 2> slots{};
 
-    int heldBroccoli = -1, heldPaprika = -1, heldPotato = -1, heldCucumber = -1, heldCorn = -1;
+    scenes::Drag::Index heldBroccoli, heldPaprika, heldPotato, heldCucumber, heldCorn;
     engine::Vec2 dragStart;
     std::array<bool, 2> hasBroccoli{}, hasPaprika{}, hasPotato{}, hasCucumber{};
     std::array<int, 2> cornOnSkewer{};

@@ -44,7 +44,8 @@ void SceneMenu1MixVegetableBBQStep2::buildStep() {
     phase = kButterBrushing;
     saucePass = draggingButterBrush = draggingSauceBrush = false;
     turn = flippedCount = 0;
-    selectedSkewer = draggedSkewer = -1;
+    selectedSkewer = -1;
+    draggedSkewer.reset();
 
     grillBase = placeSprite("gfx/PangganganBawah.png", {473, 317});
     coals = placeSprite("gfx/PangganganBaraApi.png", {325, 219});
@@ -96,7 +97,7 @@ void SceneMenu1MixVegetableBBQStep2::buildStep() {
     brushing_.onPassDone = [this](int passes) { passDone(passes); };
 
     skewerDrag_.setItems({stick[0], stick[1]});
-    skewerDrag_.setHitTest([this](int s, Vec2 touch) { return skewerUnder(touch) == s; });
+    skewerDrag_.setHitTest([this](std::size_t s, Vec2 touch) { return skewerUnder(touch) == s; });
     plateSlide_.plate = plate;
     plateSlide_.hint = plateHint;
     plateSlide_.slots = {{-75, 0}, {75, 0}};
@@ -119,13 +120,13 @@ void SceneMenu1MixVegetableBBQStep2::playVoiceCues() {
 
 void SceneMenu1MixVegetableBBQStep2::soundEffect() { GlobalVar::playEffect("sfx/pindah"); }
 
-int SceneMenu1MixVegetableBBQStep2::skewerUnder(Vec2 touch) const {
-    for (int s = 0; s < 2; ++s) {
+scenes::Drag::Index SceneMenu1MixVegetableBBQStep2::skewerUnder(Vec2 touch) const {
+    for (std::size_t s = 0; s < 2; ++s) {
         const Vec2 local = stick[s]->convertToNodeSpace(touch);
         for (const Sprite* piece : rawPiece[s])
             if (piece->boundingBox().containsPoint(local)) return s;
     }
-    return -1;
+    return std::nullopt;
 }
 
 // --- touches -----------------------------------------------------------------------------
@@ -141,15 +142,16 @@ bool SceneMenu1MixVegetableBBQStep2::onTouchBegan(const engine::Touch& touch) {
             }
             break;
         case kTurning: {
-            const int under = skewerUnder(p);
+            const scenes::Drag::Index under = skewerUnder(p);
             turnTap_.choose(2, [&](int s) {
                 return s == under && !stick[s]->hasRunningAction() && stick[s]->tag() != kTurned;
             });
             break;
         }
         case kPlating:
-            draggedSkewer = skewerDrag_.pickUp(p, [this](int s) { return stick[s]->tag() != kOnPlate; });
-            if (draggedSkewer >= 0) dragStart = skewerDrag_.dragStart();
+            draggedSkewer =
+                skewerDrag_.pickUp(p, [this](std::size_t s) { return stick[s]->tag() != kOnPlate; });
+            if (draggedSkewer) dragStart = skewerDrag_.dragStart();
             break;
         default:
             break;
@@ -172,7 +174,7 @@ void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
     draggingButterBrush = draggingSauceBrush = false;
     if (phase == kTurning) {
         if (const int s = turnTap_.take(); s >= 0) turnSkewer(s);
-    } else if (phase == kPlating && draggedSkewer != -1) {
+    } else if (phase == kPlating && draggedSkewer) {
         dropOnPlate();
     }
 }
@@ -181,7 +183,7 @@ void SceneMenu1MixVegetableBBQStep2::onTouchCancelled(const engine::Touch&) {
     brushing_.release();
     draggingButterBrush = draggingSauceBrush = false;
     turnTap_.forget();
-    draggedSkewer = -1;
+    draggedSkewer.reset();
 }
 
 // --- brushing ----------------------------------------------------------------------------
@@ -287,12 +289,12 @@ void SceneMenu1MixVegetableBBQStep2::step3Masuk() {
 // --- plating -----------------------------------------------------------------------------
 
 void SceneMenu1MixVegetableBBQStep2::dropOnPlate() {
-    const int s = skewerDrag_.release();
-    draggedSkewer = -1;
-    if (s < 0) return;
-    if (scenes::Drag::lands(*stick[s], *plate)) {
-        plateSlide_.land(*this, s, {stick[0], stick[1]});
+    const scenes::Drag::Index s = skewerDrag_.release();
+    draggedSkewer.reset();
+    if (!s) return;
+    if (scenes::Drag::lands(*stick[*s], *plate)) {
+        plateSlide_.land(*this, *s, {stick[0], stick[1]});
     } else {
-        stick[s]->setPosition(dragStart);
+        stick[*s]->setPosition(dragStart);
     }
 }

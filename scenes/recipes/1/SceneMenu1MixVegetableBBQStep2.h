@@ -43,8 +43,8 @@ public:
     void setOpacitySate(int s);
     void soundEffect();
 
-    // The skewer (0, 1) whose pieces are under the touch, -1 for none.
-    int skewerUnder(engine::Vec2 touch) const;
+    // The skewer (0, 1) whose pieces are under the touch, or none.
+    scenes::Drag::Index skewerUnder(engine::Vec2 touch) const;
 
     engine::Sprite* grillBase = nullptr;
     engine::Sprite* coals = nullptr;
@@ -72,7 +72,7 @@ public:
     int turn = 0;
     int flippedCount = 0;
     int selectedSkewer = -1;
-    int draggedSkewer = -1;
+    scenes::Drag::Index draggedSkewer;
     bool draggingButterBrush = false;
     bool draggingSauceBrush = false;
     engine::Vec2 dragStart;

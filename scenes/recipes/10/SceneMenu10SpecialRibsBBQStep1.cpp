@@ -160,18 +160,18 @@ bool SceneMenu10SpecialRibsBBQStep1::touchesJug(Vec2 touch) const {
     return jugFront->boundingBox().containsPoint(jug->convertToNodeSpace(touch));
 }
 
-bool SceneMenu10SpecialRibsBBQStep1::mayPickUp(int item, Vec2 touch) const {
+bool SceneMenu10SpecialRibsBBQStep1::mayPickUp(std::size_t item, Vec2 touch) const {
     if (phase == kFirstItems) return (item != kGinger && item != kButter) || drag.item(item)->tag() != kUsed;
     return item != kWater || touchesJug(touch);
 }
 
-float SceneMenu10SpecialRibsBBQStep1::landed(int item, Vec2 panAt) {
+float SceneMenu10SpecialRibsBBQStep1::landed(std::size_t item, Vec2 panAt) {
     return phase == kFirstItems ? dropSolid(item, panAt) : dropLiquid(item, panAt);
 }
 
 // --- reactions ---------------------------------------------------------------------------
 
-float SceneMenu10SpecialRibsBBQStep1::dropSolid(int item, Vec2 p) {
+float SceneMenu10SpecialRibsBBQStep1::dropSolid(std::size_t item, Vec2 p) {
     using namespace engine;
     switch (item) {
         case kGinger:
@@ -238,7 +238,7 @@ void SceneMenu10SpecialRibsBBQStep1::makeButterPieces() {
     }
 }
 
-float SceneMenu10SpecialRibsBBQStep1::dropLiquid(int item, Vec2 p) {
+float SceneMenu10SpecialRibsBBQStep1::dropLiquid(std::size_t item, Vec2 p) {
     using namespace engine;
     auto sound = [this] { soundEffect(); };
     auto arrived = [this] { bahanMasuk(); };

@@ -74,11 +74,11 @@ protected:
     void playIntro() override;
     float subtitleDelay() const override { return 2.4f; }
 
-    bool mayPickUp(int item, engine::Vec2 touch) const override;
-    float landed(int item, engine::Vec2 panAt) override;
+    bool mayPickUp(std::size_t item, engine::Vec2 touch) const override;
+    float landed(std::size_t item, engine::Vec2 panAt) override;
 
 private:
-    float dropSolid(int item, engine::Vec2 p);
-    float dropLiquid(int item, engine::Vec2 p);
+    float dropSolid(std::size_t item, engine::Vec2 p);
+    float dropLiquid(std::size_t item, engine::Vec2 p);
     void makeButterPieces();
 };

@@ -87,7 +87,7 @@ void SceneMenu10SpecialRibsBBQStep2::tutupMasuk() {
 bool SceneMenu10SpecialRibsBBQStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     if (phase == kSeasoning) {
-        if (spoonDrag_.pickUp(p, [this](int) { return spoon->tag() != kFirstSpoonful; }) >= 0) {
+        if (spoonDrag_.pickUp(p, [this](std::size_t) { return spoon->tag() != kFirstSpoonful; })) {
             draggingSpoon = true;
             dragStart = spoonDrag_.dragStart();
         }
@@ -105,7 +105,7 @@ void SceneMenu10SpecialRibsBBQStep2::onTouchMoved(const engine::Touch& touch) {
 void SceneMenu10SpecialRibsBBQStep2::onTouchEnded(const engine::Touch&) {
     if (phase == kSeasoning && draggingSpoon) {
         draggingSpoon = false;
-        if (spoonDrag_.dropOn(*containerBack) >= 0) spoonful();
+        if (spoonDrag_.dropOn(*containerBack)) spoonful();
     } else if (phase == kTurning && touchingRibs) {
         turnRibs();
     }

@@ -49,7 +49,7 @@ std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep1::scene() {
     return CookingStepScene::makeScene<SceneMenu2SpicyMushro0mBBQStep1>();
 }
 
-engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::item(Item i) const {
+engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::item(std::size_t i) const {
     switch (i) {
         case Salt:
             return saltShaker;
@@ -68,7 +68,7 @@ engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::item(Item i) const {
     }
 }
 
-engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::shadowOf(Item i) const {
+engine::Sprite* SceneMenu2SpicyMushro0mBBQStep1::shadowOf(std::size_t i) const {
     switch (i) {
         case Salt:
             return saltShadow;
@@ -173,8 +173,8 @@ void SceneMenu2SpicyMushro0mBBQStep1::playVoiceCues() {
 
 // --- into the pan -------------------------------------------------------------------------
 
-float SceneMenu2SpicyMushro0mBBQStep1::landed(int item, Vec2) {
-    if (phase == kAdding) return pourIn(static_cast<Item>(item));
+float SceneMenu2SpicyMushro0mBBQStep1::landed(std::size_t item, Vec2) {
+    if (phase == kAdding) return pourIn(item);
     tipMushrooms();
     return kGoesOnItself;
 }
@@ -193,7 +193,7 @@ void SceneMenu2SpicyMushro0mBBQStep1::tipMushrooms() {
     scenes::tipBowlIntoPan(*this, *bowl, {bowlMushrooms.begin(), bowlMushrooms.end()}, tip, panItems);
 }
 
-float SceneMenu2SpicyMushro0mBBQStep1::pourIn(Item i) {
+float SceneMenu2SpicyMushro0mBBQStep1::pourIn(std::size_t i) {
     using namespace engine;
     const Vec2 pp = pan->position();
     const auto pour = [&](float tilt, std::function<void()> onDone) {

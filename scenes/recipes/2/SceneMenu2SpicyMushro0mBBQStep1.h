@@ -70,20 +70,20 @@ public:
     std::array<engine::Sprite*, 5> bowlMushrooms{};
     engine::Sprite* bowlFront = nullptr;
 
-    engine::Sprite* item(Item i) const;
+    engine::Sprite* item(std::size_t i) const;
     // The hint outline under an item; nullptr for the lemon and the chilli plate.
-    engine::Sprite* shadowOf(Item i) const;
+    engine::Sprite* shadowOf(std::size_t i) const;
 
 protected:
     void buildStep() override;
     void playIntro() override;
     void playVoiceCues() override;
-    float landed(int item, engine::Vec2 panAt) override;
+    float landed(std::size_t item, engine::Vec2 panAt) override;
 
 private:
     bool holds(Item i) const { return phase == kAdding && drag.heldIndex() == i; }
     // A phase-1 ingredient let go over the pan; returns how long it keeps busy.
-    float pourIn(Item i);
+    float pourIn(std::size_t i);
     // The bowl of mushrooms tipped into the pan; the stirring follows once it has gone.
     void tipMushrooms();
 };

@@ -31,7 +31,7 @@ std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep2::scene() {
 void SceneMenu2SpicyMushro0mBBQStep2::buildStep() {
     phase = kMushrooms;
     skewerCount = {};
-    dragIndex = pepperDragIndex = -1;
+    dragIndex = pepperDragIndex = std::nullopt;
 
     holeMark = placeSprite(image("PelubangItemSayur.png"), {568, 320});
     holeMark->setVisible(false);
@@ -88,9 +88,9 @@ void SceneMenu2SpicyMushro0mBBQStep2::playIntro() {
 // --- touches -----------------------------------------------------------------------------
 
 bool SceneMenu2SpicyMushro0mBBQStep2::onTouchBegan(const engine::Touch& touch) {
-    const auto loose = [this](int i) { return drag_.item(i)->tag() != kDone; };
-    const int picked = drag_.pickUp(touch.location, loose);
-    if (picked >= 0) {
+    const auto loose = [this](std::size_t i) { return drag_.item(i)->tag() != kDone; };
+    const scenes::Drag::Index picked = drag_.pickUp(touch.location, loose);
+    if (picked) {
         (phase == kMushrooms ? dragIndex : pepperDragIndex) = picked;
         drag_.held()->setLocalZOrder(kHeldZ);
         dragStart = drag_.dragStart();
@@ -103,23 +103,23 @@ void SceneMenu2SpicyMushro0mBBQStep2::onTouchMoved(const engine::Touch& touch) {
 }
 
 void SceneMenu2SpicyMushro0mBBQStep2::onTouchEnded(const engine::Touch&) {
-    const int i = drag_.release();
-    dragIndex = pepperDragIndex = -1;
-    if (i < 0) return;
+    const scenes::Drag::Index i = drag_.release();
+    dragIndex = pepperDragIndex = std::nullopt;
+    if (!i) return;
     if (phase == kMushrooms)
-        threadMushroom(i);
+        threadMushroom(*i);
     else
-        threadPepper(i);
+        threadPepper(*i);
 }
 
 void SceneMenu2SpicyMushro0mBBQStep2::onTouchCancelled(const engine::Touch&) {
     drag_.release();
-    dragIndex = pepperDragIndex = -1;
+    dragIndex = pepperDragIndex = std::nullopt;
 }
 
 // --- threading ---------------------------------------------------------------------------
 
-void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(int m) {
+void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(std::size_t m) {
     using namespace engine;
     Sprite* piece = mushrooms[m];
     int j = 0;
@@ -149,7 +149,7 @@ void SceneMenu2SpicyMushro0mBBQStep2::threadMushroom(int m) {
     }
 }
 
-void SceneMenu2SpicyMushro0mBBQStep2::threadPepper(int c) {
+void SceneMenu2SpicyMushro0mBBQStep2::threadPepper(std::size_t c) {
     using namespace engine;
     Sprite* piece = peppers[c];
     const auto accepts = [&](int k) {

@@ -36,8 +36,9 @@ public:
     static constexpr int kMushrooms = 1, kPeppers = 2;
     int phase = kMushrooms;
     std::array<int, 3> skewerCount{};
-    int dragIndex = -1;
-    int pepperDragIndex = -1;
+    // The mushroom, or in the second phase the pepper, in hand.
+    scenes::Drag::Index dragIndex;
+    scenes::Drag::Index pepperDragIndex;
     engine::Vec2 dragStart;
     // [skewer][slot]: where each threaded mushroom rests.
     std::array<std::array<engine::Vec2, 3>, 3> slotHome{};
@@ -64,8 +65,8 @@ protected:
 private:
     // The height a piece enters its skewer at.
     float entryY() const { return y(425); }
-    void threadMushroom(int m);
-    void threadPepper(int c);
+    void threadMushroom(std::size_t m);
+    void threadPepper(std::size_t c);
 
     scenes::Drag drag_;
     scenes::Threading threading_;

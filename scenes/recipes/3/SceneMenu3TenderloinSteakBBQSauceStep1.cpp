@@ -82,8 +82,9 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::playIntro() {
 bool SceneMenu3TenderloinSteakBBQSauceStep1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     if (phase == kShaking) {
-        const int i = drag_.pickUp(p, [this](int k) { return shaker(k)->tag() != kUsed; });
-        if (i >= 0) shadowOf(i)->setVisible(false);
+        const scenes::Drag::Index i =
+            drag_.pickUp(p, [this](std::size_t k) { return shaker(k)->tag() != kUsed; });
+        if (i) shadowOf(*i)->setVisible(false);
     } else if (phase == kTurning) {
         if (steak->boundingBox().containsPoint(p) && !steak->hasRunningAction()) touchingSteak = true;
     }
@@ -96,12 +97,11 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchMoved(const engine::Touch& t
 
 void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchEnded(const engine::Touch&) {
     if (phase == kShaking) {
-        const int held = drag_.heldIndex();
-        if (held >= 0) {
-            if (drag_.dropOn(*steak) == held)
-                shakeOver(held);
+        if (const scenes::Drag::Index held = drag_.heldIndex()) {
+            if (drag_.dropOn(*steak))
+                shakeOver(*held);
             else
-                shadowOf(held)->setVisible(true);
+                shadowOf(*held)->setVisible(true);
         }
         checkBothShaken();
     } else if (phase == kTurning && touchingSteak) {
@@ -116,7 +116,7 @@ void SceneMenu3TenderloinSteakBBQSauceStep1::onTouchCancelled(const engine::Touc
 
 // --- seasoning ---------------------------------------------------------------------------
 
-void SceneMenu3TenderloinSteakBBQSauceStep1::shakeOver(int i) {
+void SceneMenu3TenderloinSteakBBQSauceStep1::shakeOver(std::size_t i) {
     using namespace engine;
     using scenes::Shaker;
     Sprite* s = shaker(i);

@@ -70,10 +70,10 @@ protected:
     float subtitleDelay() const override { return 2.4f; }
 
 private:
-    engine::Sprite* shaker(int i) const { return i == kSalt ? salt : pepper; }
-    engine::Sprite* shadowOf(int i) const { return i == kSalt ? saltShadow : pepperShadow; }
-    engine::Sprite* grainsOf(int i) const { return i == kSalt ? saltGrains : pepperGrains; }
-    void shakeOver(int i);
+    engine::Sprite* shaker(std::size_t i) const { return i == kSalt ? salt : pepper; }
+    engine::Sprite* shadowOf(std::size_t i) const { return i == kSalt ? saltShadow : pepperShadow; }
+    engine::Sprite* grainsOf(std::size_t i) const { return i == kSalt ? saltGrains : pepperGrains; }
+    void shakeOver(std::size_t i);
     void checkBothShaken();
     void turnSteak();
 

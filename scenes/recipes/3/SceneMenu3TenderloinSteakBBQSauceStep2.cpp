@@ -151,14 +151,14 @@ void SceneMenu3TenderloinSteakBBQSauceStep2::moveCenter() {
     slideToCentre({stove, pan, finishedSauce, sauce1, sauce2});
 }
 
-float SceneMenu3TenderloinSteakBBQSauceStep2::landed(int item, Vec2 panAt) {
+float SceneMenu3TenderloinSteakBBQSauceStep2::landed(std::size_t item, Vec2 panAt) {
     if (phase == kSeasoning) return addSecond(item, panAt);
     return item == kOnion ? tipOnion(panAt) : pourLiquid(item, panAt);
 }
 
 // --- what each item does in the pan -----------------------------------------------------------
 
-float SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(int item, Vec2 p) {
+float SceneMenu3TenderloinSteakBBQSauceStep2::pourLiquid(std::size_t item, Vec2 p) {
     effectChoice = 5;
     Sprite* container =
         item == kButter ? butterContainer : (item == kStock ? stockContainer : tomatoContainer);
@@ -196,7 +196,7 @@ float SceneMenu3TenderloinSteakBBQSauceStep2::tipOnion(Vec2 p) {
     return kOnionWait;
 }
 
-float SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(int item, Vec2 p) {
+float SceneMenu3TenderloinSteakBBQSauceStep2::addSecond(std::size_t item, Vec2 p) {
     using namespace engine;
     auto sound = [this] { soundEffect(); };
     switch (item) {

@@ -60,8 +60,8 @@ public:
     static constexpr int kPouring = kFirstItems, kSeasoning = kSecondItems;
     bool firstLiquidPoured = false;
 
-    // The item in hand in this phase (see the enums), -1 for none.
-    int heldItem() const { return drag.heldIndex(); }
+    // The item in hand in this phase (see the enums), or none.
+    scenes::Drag::Index heldItem() const { return drag.heldIndex(); }
 
 protected:
     void buildStep() override;
@@ -69,11 +69,11 @@ protected:
     void playIntro() override;
     std::string subtitleCue() const override { return "sfx/menu3_step3"; }
 
-    float landed(int item, engine::Vec2 panAt) override;
+    float landed(std::size_t item, engine::Vec2 panAt) override;
 
 private:
     // Each returns the wait before the next phase, should it be the phase's last.
-    float pourLiquid(int item, engine::Vec2 p);
+    float pourLiquid(std::size_t item, engine::Vec2 p);
     float tipOnion(engine::Vec2 p);
-    float addSecond(int item, engine::Vec2 p);
+    float addSecond(std::size_t item, engine::Vec2 p);
 };

@@ -42,7 +42,8 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::buildStep() {
     phase = kAdding;
     doneCount = lemonCount = 0;
     draggingSoy = draggingWine = false;
-    dragIndex = effectChoice = pourSoundId = -1;
+    dragIndex.reset();
+    effectChoice = pourSoundId = -1;
     wineLevel = 1;
     resting_ = false;
     const Vec2 targets[kSlices] = {{425, 150}, {200, 100}, {525, 200}, {460, 50}, {250, 250}};
@@ -99,9 +100,10 @@ bool SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchBegan(const engine::Touch& t
     if (phase != kAdding) return true;
     const Vec2 p = touch.location;
     drag_.setItems({soyBottle, wineGlass, slices[0], slices[1], slices[2], slices[3], slices[4]});
-    const int i = drag_.pickUp(
-        p, [this](int k) { return k == 1 || (k == 0 ? soyBottle : slices[k - 2])->tag() != kUsed; });
-    if (i < 0) return true;
+    const scenes::Drag::Index picked = drag_.pickUp(
+        p, [this](std::size_t k) { return k == 1 || (k == 0 ? soyBottle : slices[k - 2])->tag() != kUsed; });
+    if (!picked) return true;
+    const std::size_t i = *picked;
     dragStart = drag_.dragStart();
     if (i == 0) {
         draggingSoy = true;
@@ -113,7 +115,7 @@ bool SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchBegan(const engine::Touch& t
         wineGlass->setLocalZOrder(kInHandZ);
     } else {
         dragIndex = i - 2;
-        slices[dragIndex]->setLocalZOrder(kInHandZ);
+        slices[*dragIndex]->setLocalZOrder(kInHandZ);
     }
     return true;
 }
@@ -129,14 +131,14 @@ void SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchEnded(const engine::Touch&) 
         wait = dropSoy();
     else if (draggingWine)
         wait = dropWine();
-    else if (dragIndex != -1)
+    else if (dragIndex)
         wait = dropSlice();
     if (doneCount == 3 && !resting_) restUnderTheLid(wait);
 }
 
 void SceneMenu4SalmonBBQwithLemonSauceStep1::onTouchCancelled(const engine::Touch&) {
     draggingSoy = draggingWine = false;
-    dragIndex = -1;
+    dragIndex.reset();
     drag_.release();
 }
 
@@ -146,7 +148,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSoy() {
     using namespace engine;
     draggingSoy = false;
     soyBottle->setLocalZOrder(kHeldZ);
-    if (drag_.dropOn(*containerBack) < 0) {
+    if (!drag_.dropOn(*containerBack)) {
         soyShadow->setVisible(true);
         return 1.0f;
     }
@@ -170,7 +172,7 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropWine() {
     using namespace engine;
     draggingWine = false;
     wineGlass->setLocalZOrder(kHeldZ);
-    if (drag_.dropOn(*containerBack) < 0) {
+    if (!drag_.dropOn(*containerBack)) {
         wineShadow->setVisible(true);
         return 1.0f;
     }
@@ -193,11 +195,11 @@ float SceneMenu4SalmonBBQwithLemonSauceStep1::dropWine() {
 
 float SceneMenu4SalmonBBQwithLemonSauceStep1::dropSlice() {
     using namespace engine;
-    const int i = dragIndex;
-    dragIndex = -1;
+    const std::size_t i = *dragIndex;
+    dragIndex.reset();
     engine::Sprite* slice = slices[i];
     slice->setLocalZOrder(kItemsZ);
-    if (drag_.dropOn(*containerBack) < 0) {
+    if (!drag_.dropOn(*containerBack)) {
         scenes::ContainerDrop::bringFrontOver(*lemonBowlFront);
         return 1.0f;
     }

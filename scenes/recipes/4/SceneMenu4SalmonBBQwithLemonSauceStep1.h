@@ -66,7 +66,8 @@ public:
     int lemonCount = 0;
     bool draggingSoy = false;
     bool draggingWine = false;
-    int dragIndex = -1;
+    // The lemon slice in hand.
+    scenes::Drag::Index dragIndex;
     engine::Vec2 dragStart;
     int effectChoice = -1;
     int pourSoundId = -1;

@@ -82,7 +82,7 @@ bool SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchBegan(const engine::Touch& t
         return true;
     }
     drag_.setItems({sauceBottle});
-    if (drag_.pickUp(p) == 0) {
+    if (drag_.pickUp(p)) {
         draggingSauce = true;
         dragStart = drag_.dragStart();
         sauceShadow->setVisible(false);
@@ -98,7 +98,7 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchEnded(const engine::Touch&) 
     bool poured = false;
     if (draggingLemon) {
         draggingLemon = false;
-        if (drag_.dropOn(*bowlBack) == 0) {
+        if (drag_.dropOn(*bowlBack)) {
             pourLemon();
             poured = true;
         } else {
@@ -106,7 +106,7 @@ void SceneMenu4SalmonBBQwithLemonSauceStep2::onTouchEnded(const engine::Touch&) 
         }
     } else if (draggingSauce) {
         draggingSauce = false;
-        if (drag_.dropOn(*bowlBack) == 0) {
+        if (drag_.dropOn(*bowlBack)) {
             pourSauce();
             poured = true;
         } else {

@@ -132,13 +132,13 @@ void SceneMenu6ShripBBQwithBlackPaperStep1::moveCenter() {
     slideToCentre({stove, pan, butterLayer, glaze, tomatoLayer, oreganoOnGlaze});
 }
 
-float SceneMenu6ShripBBQwithBlackPaperStep1::landed(int item, Vec2 panAt) {
+float SceneMenu6ShripBBQwithBlackPaperStep1::landed(std::size_t item, Vec2 panAt) {
     return phase == kFirstItems ? dropSauce(item, panAt) : dropSeasoning(item, panAt);
 }
 
 // --- reactions ---------------------------------------------------------------------------
 
-float SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
+float SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(std::size_t item, Vec2 p) {
     auto arrived = [] { sBahanMasuk(); };
     switch (item) {
         case kButter:
@@ -186,7 +186,7 @@ float SceneMenu6ShripBBQwithBlackPaperStep1::dropSauce(int item, Vec2 p) {
     }
 }
 
-float SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(int item, Vec2 p) {
+float SceneMenu6ShripBBQwithBlackPaperStep1::dropSeasoning(std::size_t item, Vec2 p) {
     if (item == kLeafPlate) {
         effectChoice = 1;
         scenes::PlateIntoPan how;

@@ -60,9 +60,9 @@ protected:
     void playIntro() override;
     float subtitleDelay() const override { return 2.7f; }
 
-    float landed(int item, engine::Vec2 panAt) override;
+    float landed(std::size_t item, engine::Vec2 panAt) override;
 
 private:
-    float dropSauce(int item, engine::Vec2 p);
-    float dropSeasoning(int item, engine::Vec2 p);
+    float dropSauce(std::size_t item, engine::Vec2 p);
+    float dropSeasoning(std::size_t item, engine::Vec2 p);
 };

@@ -146,13 +146,13 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::timerMasuk() {
 bool SceneMenu6ShripBBQwithBlackPaperStep2::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     if (phase == kAddingLemons) {
-        heldLemon = lemonDrag_.pickUp(p, [this](int i) { return lemons[i]->tag() != kInBowl; });
-        if (heldLemon >= 0) {
+        heldLemon = lemonDrag_.pickUp(p, [this](std::size_t i) { return lemons[i]->tag() != kInBowl; });
+        if (heldLemon) {
             dragStart = lemonDrag_.dragStart();
-            lemons[heldLemon]->setLocalZOrder(kHeldZ);
+            lemons[*heldLemon]->setLocalZOrder(kHeldZ);
         }
     } else if (phase == kPouring) {
-        if (seasoningDrag_.pickUp(p) >= 0) {
+        if (seasoningDrag_.pickUp(p)) {
             draggingSeasoning = true;
             dragStart = seasoningDrag_.dragStart();
             seasoningBowl->setLocalZOrder(kHeldZ);
@@ -176,14 +176,14 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchMoved(const engine::Touch& to
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
-    if (phase == kAddingLemons && heldLemon >= 0) {
-        const int i = heldLemon;
-        heldLemon = -1;
+    if (phase == kAddingLemons && heldLemon) {
+        const std::size_t i = *heldLemon;
+        heldLemon.reset();
         lemons[i]->setLocalZOrder(kItemsZ);
-        dropLemon(i, lemonDrag_.dropOn(*shrimpBowl) >= 0);
+        dropLemon(i, lemonDrag_.dropOn(*shrimpBowl).has_value());
     } else if (phase == kPouring && draggingSeasoning) {
         draggingSeasoning = false;
-        if (seasoningDrag_.dropOn(*shrimpBowl) >= 0)
+        if (seasoningDrag_.dropOn(*shrimpBowl))
             pourSeasoning();
         else
             seasoningShadow->setVisible(true);
@@ -202,14 +202,14 @@ void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchEnded(const engine::Touch&) {
 }
 
 void SceneMenu6ShripBBQwithBlackPaperStep2::onTouchCancelled(const engine::Touch&) {
-    heldLemon = -1;
+    heldLemon.reset();
     draggingSeasoning = draggingLid = false;
     lemonDrag_.release();
     seasoningDrag_.release();
     lidDrag_.release();
 }
 
-void SceneMenu6ShripBBQwithBlackPaperStep2::dropLemon(int i, bool hit) {
+void SceneMenu6ShripBBQwithBlackPaperStep2::dropLemon(std::size_t i, bool hit) {
     using namespace engine;
     Sprite* slice = lemons[i];
     if (hit) {

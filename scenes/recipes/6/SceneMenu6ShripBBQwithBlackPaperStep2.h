@@ -45,7 +45,7 @@ public:
 
     static constexpr int kAddingLemons = 1, kPouring = 2, kCovering = 3, kResting = 4;
     int phase = kAddingLemons;
-    int heldLemon = -1;
+    scenes::Drag::Index heldLemon;
     int lemonsInBowl = 0;
     bool draggingSeasoning = false;
     bool draggingLid = false;
@@ -75,7 +75,7 @@ protected:
     std::string subtitleCue() const override { return "sfx/menu6_step3"; }
 
 private:
-    void dropLemon(int i, bool hit);
+    void dropLemon(std::size_t i, bool hit);
     void pourSeasoning();
 
     scenes::Drag lemonDrag_;

@@ -168,12 +168,12 @@ bool SceneMenu7ChickenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     }
     if (phase != kFirstSeasoning && phase != kSecondSeasoning) return true;
     // Shakers and the ginger are one of a kind; cloves and slices are done once in the pot.
-    const int i = drag_.pickUp(p, [this](int k) {
+    const scenes::Drag::Index i = drag_.pickUp(p, [this](std::size_t k) {
         if (phase == kFirstSeasoning) return k == 0 || drag_.item(k)->tag() != kUsed;
         return k == 1 || drag_.item(k)->tag() != kUsed;
     });
-    if (i < 0) return true;
-    engine::Node* item = drag_.item(i);
+    if (!i) return true;
+    engine::Node* item = drag_.item(*i);
     dragStart = item->position();
     item->setLocalZOrder(kHeldZ);
     if (draggingPepper()) pepperShadow->setVisible(false);
@@ -196,10 +196,10 @@ void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
     }
     const bool pepperInHand = draggingPepper(), gingerInHand = draggingGinger(),
                jarInHand = draggingOregano();
-    const int cloveInHand = heldClove(), lemonInHand = heldLemon();
-    const int i = drag_.release();
-    if (i < 0) return;
-    const bool hit = scenes::Drag::lands(*drag_.item(i), *potBack);
+    const scenes::Drag::Index cloveInHand = heldClove(), lemonInHand = heldLemon();
+    const scenes::Drag::Index i = drag_.release();
+    if (!i) return;
+    const bool hit = scenes::Drag::lands(*drag_.item(*i), *potBack);
     float wait = kDropWait;
     if (pepperInHand) {
         wait = dropShaker(*pepper, *pepperShadow, hit, true);
@@ -207,14 +207,14 @@ void SceneMenu7ChickenBBQStep1::onTouchEnded(const engine::Touch&) {
         wait = dropShaker(*oreganoJar, *oreganoShadow, hit, false);
     } else if (gingerInHand) {
         wait = dropGinger(hit);
-    } else if (cloveInHand >= 0) {
-        wait = dropPiece(*clove[cloveInHand], cloveInHand, hit, garlicSpots_, kCloveTurn);
+    } else if (cloveInHand) {
+        wait = dropPiece(*clove[*cloveInHand], *cloveInHand, hit, garlicSpots_, kCloveTurn);
         if (hit && piecesInPot == kPieces) {
             ++addedCount;
             garlicPlate->runAction(moveBy(1.0f, {kSlide, 0}));
         }
-    } else if (lemonInHand >= 0) {
-        wait = dropPiece(*lemon[lemonInHand], lemonInHand, hit, lemonSpots_, kLemonTurn);
+    } else if (lemonInHand) {
+        wait = dropPiece(*lemon[*lemonInHand], *lemonInHand, hit, lemonSpots_, kLemonTurn);
         if (!hit) scenes::ContainerDrop::bringFrontOver(*lemonBowlFront);
         if (hit && piecesInPot == kPieces) {
             ++addedCount;
@@ -264,8 +264,8 @@ float SceneMenu7ChickenBBQStep1::dropShaker(engine::Sprite& shaker, engine::Spri
     return Shaker::shake(shaker, chicken->position(), dragStart, *this, options);
 }
 
-float SceneMenu7ChickenBBQStep1::dropPiece(engine::Sprite& piece, int i, bool hit, scenes::DropOrder& spots,
-                                           float turnPerIndex) {
+float SceneMenu7ChickenBBQStep1::dropPiece(engine::Sprite& piece, std::size_t i, bool hit,
+                                           scenes::DropOrder& spots, float turnPerIndex) {
     using namespace engine;
     piece.setLocalZOrder(kItemsZ);
     if (!hit) {

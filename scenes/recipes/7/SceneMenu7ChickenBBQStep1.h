@@ -79,12 +79,10 @@ public:
     bool draggingGinger() const { return phase == kSecondSeasoning && drag_.heldIndex() == 0; }
     bool draggingOregano() const { return phase == kSecondSeasoning && drag_.heldIndex() == 1; }
     bool draggingLid() const { return lid_.holding(); }
-    int heldClove() const {
-        return phase == kFirstSeasoning && drag_.heldIndex() > 0 ? drag_.heldIndex() - 1 : -1;
-    }
-    int heldLemon() const {
-        return phase == kSecondSeasoning && drag_.heldIndex() > 1 ? drag_.heldIndex() - 2 : -1;
-    }
+    // The clove (0-4) or lemon slice (0-4) in hand, or none; they follow the shaker (and the
+    // jar) in the drag's list.
+    scenes::Drag::Index heldClove() const { return heldAfter(kFirstSeasoning, 1); }
+    scenes::Drag::Index heldLemon() const { return heldAfter(kSecondSeasoning, 2); }
 
 protected:
     void onTouchCancelled(const engine::Touch& touch) override;
@@ -96,7 +94,14 @@ private:
     // Each ends a drop of its kind (`hit`: it landed on the pot) and returns how long the
     // step waits before a phase that this drop completes may start.
     float dropShaker(engine::Sprite& shaker, engine::Sprite& shadow, bool hit, bool pepperShaker);
-    float dropPiece(engine::Sprite& piece, int i, bool hit, scenes::DropOrder& spots, float turnPerIndex);
+    float dropPiece(engine::Sprite& piece, std::size_t i, bool hit, scenes::DropOrder& spots,
+                    float turnPerIndex);
+    // In `inPhase`, the held item's place among those after the first `before`, or none.
+    scenes::Drag::Index heldAfter(int inPhase, std::size_t before) const {
+        const scenes::Drag::Index i = drag_.heldIndex();
+        if (phase != inPhase || !i || *i < before) return std::nullopt;
+        return *i - before;
+    }
     float dropGinger(bool hit);
     void closeLid();
 

@@ -31,7 +31,8 @@ void SceneMenu7ChickenBBQStep2::buildStep() {
     phase = kBrushing;
     draggingBrush = false;
     brushedSides = chickensTurned = 0;
-    tappedChicken = heldChicken = -1;
+    tappedChicken = -1;
+    heldChicken.reset();
     const Vec2 spots[kPieces] = {{149, 225}, {338, 225}, {527, 225}};
     for (std::size_t i = 0; i < kPieces; ++i)
         chickenSpots[i] = at(spots[i]);
@@ -108,8 +109,9 @@ bool SceneMenu7ChickenBBQStep2::onTouchBegan(const engine::Touch& touch) {
             return s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone;
         });
     } else if (phase == kPlating) {
-        const int c = drag_.pickUp(p, [this](int i) { return grilledSide[i]->tag() != kDone; });
-        if (c >= 0) heldChicken = c;
+        if (const scenes::Drag::Index c =
+                drag_.pickUp(p, [this](std::size_t i) { return grilledSide[i]->tag() != kDone; }))
+            heldChicken = c;
     }
     return true;
 }
@@ -128,11 +130,11 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
     if (phase == kTurning) {
         if (const int c = turnTap_.take(); c >= 0) turn(c);
     } else if (phase == kPlating) {
-        const int c = drag_.dropOn(*plate);
-        heldChicken = -1;
-        if (c >= 0) {
+        const scenes::Drag::Index c = drag_.dropOn(*plate);
+        heldChicken.reset();
+        if (c) {
             std::vector<engine::Node*> pieces(grilledSide.begin(), grilledSide.end());
-            plateSlide_.land(*this, c, pieces);
+            plateSlide_.land(*this, *c, pieces);
         }
     }
 }
@@ -142,7 +144,7 @@ void SceneMenu7ChickenBBQStep2::onTouchCancelled(const engine::Touch&) {
     draggingBrush = false;
     turnTap_.forget();
     drag_.release();
-    heldChicken = -1;
+    heldChicken.reset();
 }
 
 // --- turning -----------------------------------------------------------------------------

@@ -63,7 +63,7 @@ public:
     int brushedSides = 0;
     int chickensTurned = 0;
     int tappedChicken = -1;
-    int heldChicken = -1;
+    scenes::Drag::Index heldChicken;
     engine::Vec2 dragStart;
 
 private:

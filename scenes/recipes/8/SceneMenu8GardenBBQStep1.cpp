@@ -176,7 +176,7 @@ bool SceneMenu8GardenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     if (phase == kBetweenStages) return true;
     if (phase == kToBoard) {
         ingredientDrag_.setItems({plateIngredient});
-        if (ingredientDrag_.pickUp(p, [this](int) { return plateIngredient->isVisible(); }) == 0) {
+        if (ingredientDrag_.pickUp(p, [this](std::size_t) { return plateIngredient->isVisible(); })) {
             draggingItem = true;
             dragStart = ingredientDrag_.dragStart();
             return true;
@@ -190,7 +190,7 @@ bool SceneMenu8GardenBBQStep1::onTouchBegan(const engine::Touch& touch) {
     }
     // The knife can be picked at any stage of an ingredient, also before it is on the board.
     knifeDrag_.setItems({knife});
-    if (knifeDrag_.pickUp(p) == 0) {
+    if (knifeDrag_.pickUp(p)) {
         draggingKnife = true;
         dragStart = knifeDrag_.dragStart();
         knife->setLocalZOrder(kHeldZ);
@@ -230,7 +230,7 @@ void SceneMenu8GardenBBQStep1::onTouchCancelled(const engine::Touch&) {
 void SceneMenu8GardenBBQStep1::dropIngredient() {
     using namespace engine;
     draggingItem = false;
-    if (ingredientDrag_.dropOn(*board) != 0) return;
+    if (!ingredientDrag_.dropOn(*board)) return;
     phase = kCutting;
     plateIngredient->runAction(sequence(moveTo(0.5f, boardIngredient->position()), call([this] { sTaruh(); }),
                                         hide(), place(dragStart)));

@@ -38,7 +38,7 @@ std::shared_ptr<engine::Scene> SceneMenu9SpicyCornBBQStep1::scene() {
 void SceneMenu9SpicyCornBBQStep1::buildStep() {
     using engine::Sprite;
     stage = kChoosing;
-    pickedCorn = -1;
+    pickedCorn.reset();
     peelCount = 0;
     swipeArmed = false;
     restPos = {at({434, 192}), at({234, 192})};
@@ -73,8 +73,8 @@ void SceneMenu9SpicyCornBBQStep1::buildStep() {
 bool SceneMenu9SpicyCornBBQStep1::onTouchBegan(const engine::Touch& touch) {
     const Vec2 p = touch.location;
     if (stage == kChoosing) {
-        pickedCorn = drag_.pickUp(p, [this](int c) { return cob[c]->tag() != kUsed; });
-        if (pickedCorn >= 0) cob[pickedCorn]->setImage(image("Jagung1.png"));
+        pickedCorn = drag_.pickUp(p, [this](std::size_t c) { return cob[c]->tag() != kUsed; });
+        if (pickedCorn) cob[*pickedCorn]->setImage(image("Jagung1.png"));
     } else if (stage == kPeeling && peelCount < kLeaves) {
         // Once the last leaf is off, nothing is left to tear until the next cob is laid.
         const engine::Sprite* next = leaf[peelCount];
@@ -93,8 +93,7 @@ void SceneMenu9SpicyCornBBQStep1::onTouchMoved(const engine::Touch& touch) {
 
 void SceneMenu9SpicyCornBBQStep1::onTouchEnded(const engine::Touch& touch) {
     if (stage == kChoosing) {
-        const int c = drag_.release();
-        if (c >= 0) bringToBoard(c);
+        if (const scenes::Drag::Index c = drag_.release()) bringToBoard(*c);
         return;
     }
     if (stage != kPeeling || !swipeArmed) return;
@@ -114,10 +113,10 @@ void SceneMenu9SpicyCornBBQStep1::onTouchCancelled(const engine::Touch&) {
 
 // --- bringing a cob ----------------------------------------------------------------------
 
-void SceneMenu9SpicyCornBBQStep1::bringToBoard(int c) {
+void SceneMenu9SpicyCornBBQStep1::bringToBoard(std::size_t c) {
     using namespace engine;
     stage = kPeeling;
-    pickedCorn = -1;
+    pickedCorn.reset();
     engine::Sprite* picked = cob[c];
     picked->setTag(kUsed);
     picked->runAction(sequence(moveTo(kMove, bareCob->position()), hide()));

@@ -46,7 +46,7 @@ public:
 
     static constexpr int kChoosing = 1, kPeeling = 2;
     int stage = kChoosing;
-    int pickedCorn = -1;
+    scenes::Drag::Index pickedCorn;
     int peelCount = 0;
     bool swipeArmed = false;
     engine::Vec2 swipeStart;
@@ -58,7 +58,7 @@ protected:
     float subtitleDelay() const override { return 2.4f; }
 
 private:
-    void bringToBoard(int c);
+    void bringToBoard(std::size_t c);
     void tear(int n);
 
     scenes::Drag drag_{scenes::MissReturn::stay()};

@@ -145,7 +145,7 @@ TEST_P(ChickenGrilling, PiecesGoToThePlateByIndexAndAFingerWithoutOneMovesNothin
            0.4f);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(step->grilledSide[i]->position(), step->chickenSpots[i]) << i;
-    EXPECT_EQ(step->heldChicken, -1);
+    EXPECT_FALSE(step->heldChicken.has_value());
 
     h.drag(step->chickenSpots[1], {700, 500 + oy}, 0.3f);  // off the plate: back to its spot
     EXPECT_EQ(step->grilledSide[1]->position(), step->chickenSpots[1]);

@@ -115,7 +115,7 @@ TEST_P(CornPeeling, ACobLetGoAnywhereGoesToTheBoardAndAFingerWithoutOneMovesNoth
     EXPECT_EQ(step->cob[1]->position(), at(1000, 300));
     h.up(at(1000, 300));  // let go back over the tray
     EXPECT_EQ(step->stage, 2);
-    EXPECT_EQ(step->pickedCorn, -1);
+    EXPECT_FALSE(step->pickedCorn.has_value());
     EXPECT_EQ(step->cob[1]->tag(), Step::kUsed);
     h.advance(0.45f);
     EXPECT_FALSE(step->bareCob->isVisible());

@@ -25,19 +25,20 @@ class BowlProbe : public CookingStepScene {
 public:
     BowlProbe() : CookingStepScene(kitchentest::kProbeRow) {}
     bool onTouchBegan(const engine::Touch& t) override {
-        drag.pickUp(t.location, [this](int i) { return slices[i]->tag() != 100; });
+        drag.pickUp(t.location, [this](std::size_t i) { return slices[i]->tag() != 100; });
         if (engine::Node* n = drag.held()) n->setLocalZOrder(1);
         return true;
     }
     void onTouchMoved(const engine::Touch& t) override { drag.follow(t.location); }
     void onTouchEnded(const engine::Touch&) override {
         engine::Node* slice = drag.held();
-        const int i = drag.dropOn(*back);
+        const scenes::Drag::Index dropped = drag.dropOn(*back);
         if (slice) slice->setLocalZOrder(0);
-        if (i < 0) {
+        if (!dropped) {
             if (slice) ContainerDrop::bringFrontOver(*front);
             return;
         }
+        const std::size_t i = *dropped;
         slice->setTag(100);
         slice->runAction(ContainerDrop::dropOnto(order.next(), lift, 150, front,
                                                  20.0f * static_cast<float>(i),
@@ -50,7 +51,7 @@ public:
     scenes::Drag drag;
     DropOrder order{kSpots};
     float lift = 150;
-    std::vector<int> landed;
+    std::vector<std::size_t> landed;
 
 protected:
     void buildStep() override {
@@ -99,7 +100,7 @@ TEST_F(ContainerDropMove, ADroppedSliceComesOverTheRimThenFallsInBehindTheFront)
         fresh.advance(ContainerDrop::kFallSeconds + 0.04f);
         EXPECT_EQ(slice->position(), (kSpots[0] + Vec2{0, c.lift - 150})) << c.what;
         EXPECT_FLOAT_EQ(slice->rotation(), 40) << c.what << ": 20 degrees per index";
-        EXPECT_EQ(probe->landed, std::vector<int>{2}) << c.what;
+        EXPECT_EQ(probe->landed, std::vector<std::size_t>{2}) << c.what;
         EXPECT_LT(at(slice), at(probe->front)) << c.what << ": inside the bowl";
     }
 }
@@ -113,7 +114,7 @@ TEST_F(ContainerDropMove, SpotsGoInDropOrderAndMissesTakeNone) {
         h.drag(step->slices[i]->position(), kBowlAt, 0.2f);
         h.advance(1.05f);
     }
-    EXPECT_EQ(step->landed, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(step->landed, (std::vector<std::size_t>{1, 2, 0}));
     EXPECT_EQ(step->slices[1]->position(), kSpots[0]);
     EXPECT_EQ(step->slices[2]->position(), kSpots[1]);
     EXPECT_EQ(step->slices[0]->position(), kSpots[2]);

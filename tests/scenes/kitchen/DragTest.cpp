@@ -19,20 +19,19 @@ constexpr Vec2 kOffPlate{600, 500};
 class DragProbe : public kitchentest::Probe {
 public:
     bool onTouchBegan(const engine::Touch& t) override {
-        drag.pickUp(t.location, [this](int i) { return i != blocked; });
+        drag.pickUp(t.location, [this](std::size_t i) { return i != blocked; });
         return true;
     }
     void onTouchMoved(const engine::Touch& t) override { drag.follow(t.location); }
     void onTouchEnded(const engine::Touch&) override {
-        const int i = drag.dropOn(*plate);
-        if (i >= 0) landed.push_back(i);
+        if (const Drag::Index i = drag.dropOn(*plate)) landed.push_back(*i);
     }
 
     engine::Node* items[2]{};
     engine::Node* plate = nullptr;
     Drag drag;
-    int blocked = -1;
-    std::vector<int> landed;
+    Drag::Index blocked;
+    std::vector<std::size_t> landed;
 
 protected:
     void buildStep() override {
@@ -52,16 +51,17 @@ TEST_F(DragMove, PickUpNeedsTheTouchInsideTheBoxNoRunningActionAndTheStepsConsen
         const char* what;
         Vec2 touch;
         bool firstBusy;
-        int blocked;
-        int expected;
+        Drag::Index blocked;
+        Drag::Index expected;
     };
+    constexpr auto none = std::nullopt;
     const Case cases[] = {
-        {"inside the first", {230, 170}, false, -1, 0},
-        {"on the box's edge", {250, 250}, false, -1, 0},
-        {"just outside", {251, 200}, false, -1, -1},
-        {"inside the second", {400, 200}, false, -1, 1},
-        {"the first is moving", {200, 200}, true, -1, -1},
-        {"the step refuses the first", {200, 200}, false, 0, -1},
+        {"inside the first", {230, 170}, false, none, 0},
+        {"on the box's edge", {250, 250}, false, none, 0},
+        {"just outside", {251, 200}, false, none, none},
+        {"inside the second", {400, 200}, false, none, 1},
+        {"the first is moving", {200, 200}, true, none, none},
+        {"the step refuses the first", {200, 200}, false, 0, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +69,7 @@ TEST_F(DragMove, PickUpNeedsTheTouchInsideTheBoxNoRunningActionAndTheStepsConsen
         if (c.firstBusy) step->items[0]->runAction(engine::delay(10));
         step->blocked = c.blocked;
         h.step();
-        EXPECT_EQ(step->drag.pickUp(c.touch, [&](int i) { return i != c.blocked; }), c.expected);
+        EXPECT_EQ(step->drag.pickUp(c.touch, [&](std::size_t i) { return i != c.blocked; }), c.expected);
         EXPECT_EQ(step->drag.heldIndex(), c.expected);
         step->drag.release();
     }
@@ -78,7 +78,7 @@ TEST_F(DragMove, PickUpNeedsTheTouchInsideTheBoxNoRunningActionAndTheStepsConsen
 TEST_F(DragMove, TheHeldItemFollowsTheFingerAndLandsWhenBoxesIntersect) {
     // The item's right edge touches the plate's left edge (x 800).
     h.drag({200, 200}, {750, 300}, 0.3f);
-    EXPECT_EQ(step->landed, std::vector<int>{0});
+    EXPECT_EQ(step->landed, std::vector<std::size_t>{0});
     EXPECT_EQ(step->items[0]->position(), (Vec2{750, 300}));  // the landing is the caller's
     EXPECT_FALSE(step->drag.holding());
     EXPECT_EQ(step->items[1]->position(), kSecondAt);
@@ -91,8 +91,8 @@ TEST_F(DragMove, ATouchThatBeganOnNothingMovesAndDropsNothing) {
     EXPECT_EQ(step->items[1]->position(), kSecondAt);
     EXPECT_TRUE(step->landed.empty());
     EXPECT_FALSE(step->items[0]->hasRunningAction());
-    EXPECT_EQ(step->drag.release(), -1);
-    EXPECT_EQ(step->drag.dropOn(*step->plate), -1);
+    EXPECT_FALSE(step->drag.release());
+    EXPECT_FALSE(step->drag.dropOn(*step->plate));
     step->drag.sendBack(5);  // no such item: nothing happens
     h.advance(0.5f);
     EXPECT_EQ(step->items[0]->position(), kFirstAt);
@@ -155,15 +155,15 @@ TEST(DragMoveHitTest, AnItemHeldByItsPartsIsPickedOnAPartNotOnItsOwnBox) {
     engine::Node* piece = stick->addChild(box({5, 120}, {60, 40}));
     Drag drag;
     drag.setItems({stick.get()});
-    drag.setHitTest([&](int, Vec2 touch) {
+    drag.setHitTest([&](std::size_t, Vec2 touch) {
         return piece->boundingBox().containsPoint(stick->convertToNodeSpace(touch));
     });
-    EXPECT_EQ(drag.pickUp({200, 200}), -1) << "the bare stick";
+    EXPECT_FALSE(drag.pickUp({200, 200})) << "the bare stick";
     EXPECT_EQ(drag.pickUp({225, 270}), 0) << "on the piece (screen 170..230 x 250..290)";
     drag.follow({400, 300});
     EXPECT_EQ(stick->position(), (Vec2{400, 300}));
     // Still never an item that is moving.
     drag.release();
     stick->runAction(engine::moveBy(1.0f, {10, 0}));
-    EXPECT_EQ(drag.pickUp({425, 370}), -1);
+    EXPECT_FALSE(drag.pickUp({425, 370}));
 }

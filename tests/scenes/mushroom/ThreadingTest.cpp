@@ -99,7 +99,7 @@ TEST_F(MushroomThreading, AMushroomFliesToTheTopOfItsStickAndSlidesDownToTheLowe
         h.move(onStick(*t, 1));
         h.up(onStick(*t, 1));
         const double t0 = h.time();
-        EXPECT_EQ(t->dragIndex, -1);
+        EXPECT_FALSE(t->dragIndex.has_value());
         EXPECT_EQ(t->skewerCount[1], k + 1);
         EXPECT_EQ(t->mushrooms[m]->tag(), Threading::kDone);
         EXPECT_EQ(t->threadedWindow->stencil()->childCount(), 1u) << "the hole";
@@ -140,7 +140,7 @@ TEST_F(MushroomThreading, AFullStickPassesAMushroomOnToTheNextItMeetsOrSendsItBa
     // A threaded mushroom is never picked up again.
     h.advance(1.1f);
     h.down(t->slots[0][1]->position());
-    EXPECT_EQ(t->dragIndex, -1);
+    EXPECT_FALSE(t->dragIndex.has_value());
     h.up(t->slots[0][1]->position());
 }
 
@@ -159,7 +159,7 @@ TEST_F(MushroomThreading, AFingerThatTookNothingMovesNothing) {
     // Nor during the peppers' turn, when the peppers are still off screen in the first.
     h.down(t->pepperPlate->position() - Vec2{850, 0});
     h.up(onStick(*t, 0));
-    EXPECT_EQ(t->pepperDragIndex, -1);
+    EXPECT_FALSE(t->pepperDragIndex.has_value());
 }
 
 TEST_F(MushroomThreading, TheNinthMushroomBringsThePeppersAndEachPepperGoesOnItsOwnStick) {

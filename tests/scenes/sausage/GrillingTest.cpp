@@ -337,7 +337,7 @@ TEST_F(Grilling, ASausageDroppedOffThePlateJumpsBackAndOnTheHalfOfItsSide) {
     h.clearEvents();
     h.drag(step->sideB[1]->position(), {700, 500}, 0.3f);
     EXPECT_EQ(step->sideB[1]->position(), kSausageAt[1]);
-    EXPECT_EQ(step->dragIndex, -1);
+    EXPECT_FALSE(step->dragIndex.has_value());
     EXPECT_NE(step->sideB[1]->tag(), Step::kDone);
     // Still pointing: it runs, and it is hidden only 0.1 s of each 1.1 s sweep.
     EXPECT_TRUE(step->plateHint->hasRunningAction());

@@ -303,7 +303,7 @@ TEST_F(GrillingPlate, ATouchThatBeganOnNothingNeverMovesASkewer) {
     h.up(slot(0));
     EXPECT_EQ(step->stick[0]->position(), at[0]);
     EXPECT_EQ(step->stick[1]->position(), at[1]);
-    EXPECT_EQ(step->draggedSkewer, -1);
+    EXPECT_FALSE(step->draggedSkewer.has_value());
     EXPECT_EQ(step->goNext, 0);
 }
 
