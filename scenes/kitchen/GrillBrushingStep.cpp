@@ -39,7 +39,7 @@ void GrillBrushingStep::buildStep() {
     stage = kButterBrushing;
     saucePhase = holdingButter = holdingSauce = false;
     passesDone = turnsDone = 0;
-    turnIndex = -1;
+    turnIndex.reset();
     dragIndex.reset();
     coverGrid.clear();
     for (std::size_t i = 0; i < 2; ++i)
@@ -130,7 +130,7 @@ bool GrillBrushingStep::onTouchBegan(const engine::Touch& touch) {
             // A brush still sliding in or home is not taken, and the touch is left alone.
             return !brushing_.touchesMovingBrush(p);
         case kTurning:
-            turnTap_.choose(2, [&](int c) {
+            turnTap_.choose(2, [&](std::size_t c) {
                 const engine::Sprite* s = sideA[c];
                 return s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone;
             });
@@ -161,7 +161,7 @@ void GrillBrushingStep::onTouchEnded(const engine::Touch&) {
         return;
     }
     if (stage == kTurning) {
-        if (const int c = turnTap_.take(); c >= 0) turn(c);
+        if (const TapToTurn::Index c = turnTap_.take()) turn(*c);
     } else if (stage == kPlating) {
         const Drag::Index c = drag_.dropOn(*plate);
         dragIndex.reset();
@@ -186,7 +186,7 @@ void GrillBrushingStep::showPetunjuk() {
 
 // --- turning -----------------------------------------------------------------------------
 
-void GrillBrushingStep::turn(int c) {
+void GrillBrushingStep::turn(std::size_t c) {
     turnHint_.stop();
     frozen = true;
     ++turnsDone;
@@ -236,8 +236,8 @@ void GrillBrushingStep::turn(int c) {
     }
 }
 
-void GrillBrushingStep::setOpacitySide(int c) {
-    if (c < 0 || c >= 2) return;
+void GrillBrushingStep::setOpacitySide(std::size_t c) {
+    if (c >= 2) return;
     if (!saucePhase && passesDone == 2) sideB[c]->setOpacity(kSideBSecond);
     if (saucePhase && passesDone == 1) sideB[c]->setOpacity(kSideBThird);
 }

@@ -93,7 +93,7 @@ public:
     bool holdingSauce = false;
     int passesDone = 0;
     int turnsDone = 0;
-    int turnIndex = -1;
+    TapToTurn::Index turnIndex;
     Drag::Index dragIndex;
     engine::Vec2 brushStart;
 
@@ -114,7 +114,7 @@ protected:
     void playVoiceCues() override;
     // Side B of sausage c darkens as the food cooks: 150 after the second butter pass, 200
     // after the first sauce pass.
-    void setOpacitySide(int c);
+    void setOpacitySide(std::size_t c);
 
 private:
     // Where a layout point stands on screen, and the design point placeSprite takes for it: a
@@ -126,7 +126,7 @@ private:
     engine::Sprite* brushInPlay() const { return stage == kSauceBrushing ? sauceBrush : butterBrush; }
     bool& holdingInPlay() { return stage == kSauceBrushing ? holdingSauce : holdingButter; }
     void passDone();
-    void turn(int c);
+    void turn(std::size_t c);
 
     const GrillLayout& layout_;
     Drag drag_;

@@ -92,7 +92,7 @@ bool SpoonGrillStep::onTouchBegan(const engine::Touch& touch) {
             }
             break;
         case kTurning:
-            turnTap_.choose(pieceCount(), [&](int i) {
+            turnTap_.choose(raw.size(), [&](std::size_t i) {
                 const Sprite* r = raw[i];
                 return r->boundingBox().containsPoint(p) && !r->hasRunningAction() && r->tag() != kTurned;
             });
@@ -128,7 +128,7 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
         else
             season(i);
     } else if (phase == kTurning) {
-        if (const int i = turnTap_.take(); i >= 0) turn(i);
+        if (const TapToTurn::Index i = turnTap_.take()) turn(*i);
     } else if (phase == kPlating && heldPiece) {
         const std::size_t i = *heldPiece;
         heldPiece.reset();
@@ -164,7 +164,7 @@ void SpoonGrillStep::season(int i) {
     }
 }
 
-void SpoonGrillStep::turn(int i) {
+void SpoonGrillStep::turn(std::size_t i) {
     hint.stop();
     frozen = true;
     ++piecesDone;

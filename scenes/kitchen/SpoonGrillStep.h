@@ -60,7 +60,7 @@ public:
     int seasonedSides = 0;
     // Pieces turned in this turning phase, or laid on the plate.
     int piecesDone = 0;
-    int tappedPiece = -1;
+    TapToTurn::Index tappedPiece;
     Drag::Index heldPiece;
     engine::Vec2 dragStart;
 
@@ -85,7 +85,7 @@ protected:
 
 private:
     void season(int i);
-    void turn(int i);
+    void turn(std::size_t i);
     std::vector<engine::Node*> rawNodes() const { return {raw.begin(), raw.end()}; }
 
     SpoonGrillLayout layout_;

@@ -54,13 +54,13 @@ void turnOverItem(const TurnItem& item, bool flipped) {
         if (coat) coat->runAction(turnOver(flipped, {hide()}, item.coatsScaleBack));
 }
 
-int TapToTurn::choose(int count, const std::function<bool(int)>& mayTurn) {
-    chosen_ = -1;
-    for (int i = 0; i < count && chosen_ < 0; ++i)
+TapToTurn::Index TapToTurn::choose(std::size_t count, const std::function<bool(std::size_t)>& mayTurn) {
+    chosen_.reset();
+    for (std::size_t i = 0; i < count && !chosen_; ++i)
         if (mayTurn(i)) chosen_ = i;
     return chosen_;
 }
 
-int TapToTurn::take() { return std::exchange(chosen_, -1); }
+TapToTurn::Index TapToTurn::take() { return std::exchange(chosen_, std::nullopt); }
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -67,26 +69,29 @@ void turnOverItem(const TurnItem& item, bool flipped);
 // Which item a tap turns over. Every touch starts with nothing chosen, so a touch that hits no
 // item never turns one an earlier touch chose (the dialog's No can thaw a step mid-turn while
 // that choice still stands); the turn takes the choice as it starts, so nothing that happens
-// while it runs changes which item it is. `chosen` is the step's own member (-1 for none).
+// while it runs changes which item it is. `chosen` is the step's own member (empty for none).
 //
-//   bool onTouchBegan(t) { tap.choose(count, [&](int i) { return mayTurn(i, t.location); }); ... }
-//   void onTouchEnded(t) { if (const int i = tap.take(); i >= 0) turn(i); }
+//   bool onTouchBegan(t) { tap.choose(count, [&](std::size_t i) { return mayTurn(i, t.location); }); ... }
+//   void onTouchEnded(t) { if (const auto i = tap.take()) turn(*i); }
 class TapToTurn {
 public:
-    explicit TapToTurn(int& chosen) : chosen_(chosen) {}
+    // An item's place among the `count` that choose tests; empty when none is chosen.
+    using Index = std::optional<std::size_t>;
+
+    explicit TapToTurn(Index& chosen) : chosen_(chosen) {}
     TapToTurn(const TapToTurn&) = delete;
     TapToTurn& operator=(const TapToTurn&) = delete;
 
     // Touch begin: the first of `count` items that `mayTurn` accepts becomes the choice, or none.
-    int choose(int count, const std::function<bool(int)>& mayTurn);
-    // Touch end: the item to turn now (-1: none); nothing stays chosen.
-    int take();
+    Index choose(std::size_t count, const std::function<bool(std::size_t)>& mayTurn);
+    // Touch end: the item to turn now (or none); nothing stays chosen.
+    Index take();
     // The finger was taken: nothing is turned and nothing stays chosen.
     void forget() { take(); }
-    int chosen() const { return chosen_; }
+    Index chosen() const { return chosen_; }
 
 private:
-    int& chosen_;
+    Index& chosen_;
 };
 
 }  // namespace scenes

@@ -44,7 +44,7 @@ void SceneMenu1MixVegetableBBQStep2::buildStep() {
     phase = kButterBrushing;
     saucePass = draggingButterBrush = draggingSauceBrush = false;
     turn = flippedCount = 0;
-    selectedSkewer = -1;
+    selectedSkewer.reset();
     draggedSkewer.reset();
 
     grillBase = placeSprite("gfx/PangganganBawah.png", {473, 317});
@@ -143,7 +143,7 @@ bool SceneMenu1MixVegetableBBQStep2::onTouchBegan(const engine::Touch& touch) {
             break;
         case kTurning: {
             const scenes::Drag::Index under = skewerUnder(p);
-            turnTap_.choose(2, [&](int s) {
+            turnTap_.choose(2, [&](std::size_t s) {
                 return s == under && !stick[s]->hasRunningAction() && stick[s]->tag() != kTurned;
             });
             break;
@@ -173,7 +173,7 @@ void SceneMenu1MixVegetableBBQStep2::onTouchEnded(const engine::Touch&) {
     brushing_.release();
     draggingButterBrush = draggingSauceBrush = false;
     if (phase == kTurning) {
-        if (const int s = turnTap_.take(); s >= 0) turnSkewer(s);
+        if (const scenes::TapToTurn::Index s = turnTap_.take()) turnSkewer(*s);
     } else if (phase == kPlating && draggedSkewer) {
         dropOnPlate();
     }
@@ -201,7 +201,7 @@ void SceneMenu1MixVegetableBBQStep2::showPetunjuk() {
 
 // --- turning -----------------------------------------------------------------------------
 
-void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
+void SceneMenu1MixVegetableBBQStep2::turnSkewer(std::size_t s) {
     using namespace engine;
     turnHint_.stop();
     frozen = true;
@@ -254,8 +254,8 @@ void SceneMenu1MixVegetableBBQStep2::turnSkewer(int s) {
     }
 }
 
-void SceneMenu1MixVegetableBBQStep2::setOpacitySate(int s) {
-    if (s != 0 && s != 1) return;
+void SceneMenu1MixVegetableBBQStep2::setOpacitySate(std::size_t s) {
+    if (s > 1) return;
     std::uint8_t to = 0;
     if (saucePass && turn == 1) to = kGrilledThird;
     if (!saucePass && turn == 2) to = kGrilledSecond;

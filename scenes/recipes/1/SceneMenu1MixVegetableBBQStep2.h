@@ -40,7 +40,7 @@ public:
     void step3Masuk();
     void resetNode();
     // The grilled look of skewer s darkens with each side done.
-    void setOpacitySate(int s);
+    void setOpacitySate(std::size_t s);
     void soundEffect();
 
     // The skewer (0, 1) whose pieces are under the touch, or none.
@@ -71,7 +71,7 @@ public:
     bool saucePass = false;
     int turn = 0;
     int flippedCount = 0;
-    int selectedSkewer = -1;
+    scenes::TapToTurn::Index selectedSkewer;
     scenes::Drag::Index draggedSkewer;
     bool draggingButterBrush = false;
     bool draggingSauceBrush = false;
@@ -88,7 +88,7 @@ protected:
 
 private:
     void passDone(int passes);
-    void turnSkewer(int s);
+    void turnSkewer(std::size_t s);
     void dropOnPlate();
 
     scenes::Brushing brushing_;

@@ -36,7 +36,7 @@ std::shared_ptr<engine::Scene> SceneMenu2SpicyMushro0mBBQStep3::scene() {
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::buildStep() {
-    selectedSkewer = -1;
+    selectedSkewer.reset();
     flipCount = {};
 
     grillBase = placeSprite(image("PangganganBawah.png"), {568, 320});
@@ -86,7 +86,7 @@ void SceneMenu2SpicyMushro0mBBQStep3::playVoiceCues() {
 // --- turning -----------------------------------------------------------------------------
 
 bool SceneMenu2SpicyMushro0mBBQStep3::onTouchBegan(const engine::Touch& touch) {
-    turnTap_.choose(3, [&](int k) {
+    turnTap_.choose(3, [&](std::size_t k) {
         const Sprite* stick = skewers[k];
         if (stick->hasRunningAction() || !hintRings[k]->isVisible()) return false;
         const Vec2 local = stick->convertToNodeSpace(touch.location);
@@ -97,12 +97,12 @@ bool SceneMenu2SpicyMushro0mBBQStep3::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::onTouchEnded(const engine::Touch&) {
-    if (const int k = turnTap_.take(); k >= 0) turn(k);
+    if (const scenes::TapToTurn::Index k = turnTap_.take()) turn(*k);
 }
 
 void SceneMenu2SpicyMushro0mBBQStep3::onTouchCancelled(const engine::Touch&) { turnTap_.forget(); }
 
-void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
+void SceneMenu2SpicyMushro0mBBQStep3::turn(std::size_t k) {
     using namespace engine;
     frozen = true;
     const int count = ++flipCount[k];
@@ -130,8 +130,8 @@ void SceneMenu2SpicyMushro0mBBQStep3::turn(int k) {
     }
 }
 
-void SceneMenu2SpicyMushro0mBBQStep3::setBakaran(int k) {
-    if (k < 0 || k >= 3) return;
+void SceneMenu2SpicyMushro0mBBQStep3::setBakaran(std::size_t k) {
+    if (k >= 3) return;
     const std::uint8_t opacity = flipCount[k] == 1 ? kHalfDone : kDone;
     pepperOverlays[k]->setOpacity(opacity);
     for (Sprite* o : mushroomOverlays[k])

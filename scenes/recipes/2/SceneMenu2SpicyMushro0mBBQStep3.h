@@ -27,7 +27,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
     // Browns skewer k by its turns so far.
-    void setBakaran(int k);
+    void setBakaran(std::size_t k);
     void soundEffect();
     void finish() override;
 
@@ -36,7 +36,7 @@ public:
     // Opacity of the grilled look after the first and the second turn.
     static constexpr std::uint8_t kHalfDone = 100, kDone = 255;
 
-    int selectedSkewer = -1;
+    scenes::TapToTurn::Index selectedSkewer;
     std::array<int, 3> flipCount{};
 
     engine::Sprite* grillBase = nullptr;
@@ -63,7 +63,7 @@ protected:
     int finishBackground() const override { return 2; }
 
 private:
-    void turn(int k);
+    void turn(std::size_t k);
 
     std::array<scenes::TurnHint, 3> hints_{};
     scenes::TapToTurn turnTap_{selectedSkewer};

@@ -31,7 +31,7 @@ void SceneMenu7ChickenBBQStep2::buildStep() {
     phase = kBrushing;
     draggingBrush = false;
     brushedSides = chickensTurned = 0;
-    tappedChicken = -1;
+    tappedChicken.reset();
     heldChicken.reset();
     const Vec2 spots[kPieces] = {{149, 225}, {338, 225}, {527, 225}};
     for (std::size_t i = 0; i < kPieces; ++i)
@@ -104,7 +104,7 @@ bool SceneMenu7ChickenBBQStep2::onTouchBegan(const engine::Touch& touch) {
             dragStart = brushing_.brushStart();
         }
     } else if (phase == kTurning) {
-        turnTap_.choose(kPieces, [&](int c) {
+        turnTap_.choose(kPieces, [&](std::size_t c) {
             const engine::Sprite* s = rawSide[c];
             return s->boundingBox().containsPoint(p) && !s->hasRunningAction() && s->tag() != kDone;
         });
@@ -128,7 +128,7 @@ void SceneMenu7ChickenBBQStep2::onTouchEnded(const engine::Touch&) {
     brushing_.release();
     draggingBrush = false;
     if (phase == kTurning) {
-        if (const int c = turnTap_.take(); c >= 0) turn(c);
+        if (const scenes::TapToTurn::Index c = turnTap_.take()) turn(*c);
     } else if (phase == kPlating) {
         const scenes::Drag::Index c = drag_.dropOn(*plate);
         heldChicken.reset();
@@ -154,7 +154,7 @@ void SceneMenu7ChickenBBQStep2::showPetunjuk() {
     hint_.start(scenes::TurnHint::kCue);
 }
 
-void SceneMenu7ChickenBBQStep2::turn(int c) {
+void SceneMenu7ChickenBBQStep2::turn(std::size_t c) {
     using namespace engine;
     hint_.stop();
     frozen = true;

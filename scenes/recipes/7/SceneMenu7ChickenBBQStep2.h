@@ -62,7 +62,7 @@ public:
     bool draggingBrush = false;
     int brushedSides = 0;
     int chickensTurned = 0;
-    int tappedChicken = -1;
+    scenes::TapToTurn::Index tappedChicken;
     scenes::Drag::Index heldChicken;
     engine::Vec2 dragStart;
 
@@ -80,7 +80,7 @@ protected:
     void playVoiceCues() override;
 
 private:
-    void turn(int c);
+    void turn(std::size_t c);
 
     scenes::Drag drag_;
     scenes::PlateSlide plateSlide_;

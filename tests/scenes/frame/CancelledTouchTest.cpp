@@ -60,7 +60,7 @@ TEST(CancelledTouch, ATapTakenBeforeItsLiftTurnsNothing) {
     h.cancel();
     h.advance(1.0f);
     EXPECT_EQ(g->flipCount[1], 0);
-    EXPECT_EQ(g->selectedSkewer, -1);
+    EXPECT_FALSE(g->selectedSkewer.has_value());
     EXPECT_FALSE(g->skewers[1]->isFlippedX());
     // A whole tap still turns it.
     h.tap(on);

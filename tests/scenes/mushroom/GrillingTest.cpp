@@ -161,7 +161,7 @@ TEST_F(MushroomGrill, EachTurnMirrorsTheSkewerEdgeOnAndBrownsItTo100ThenTo255) {
             EXPECT_EQ(static_cast<const engine::Sprite*>(child.get())->isFlippedX(), t.flipped);
         for (const engine::Sprite* o : overlaysOf(*g, 1))
             EXPECT_EQ(o->opacity(), t.opacity);
-        EXPECT_EQ(g->selectedSkewer, -1);
+        EXPECT_FALSE(g->selectedSkewer.has_value());
         EXPECT_EQ(g->pepperOverlays[0]->opacity(), 0) << "the others stay raw";
         ASSERT_TRUE(h.runUntil([&] { return !g->frozen; }, 0.5f));
         EXPECT_NEAR(h.time() - t0, 0.85, kFrame);

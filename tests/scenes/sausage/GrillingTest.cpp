@@ -231,7 +231,7 @@ TEST_F(Grilling, TouchesAreIgnoredWhileASausageTurns) {
     EXPECT_EQ(step->sideB[0]->opacity(), 100);
     EXPECT_FLOAT_EQ(step->sideA[0]->scale(), 1.0f);
     EXPECT_FALSE(step->butterLayer[0]->isVisible());
-    EXPECT_EQ(step->turnIndex, -1);
+    EXPECT_FALSE(step->turnIndex.has_value());
     EXPECT_EQ(h.soundsPlayed(), (std::vector<std::string>{"sfx/pindah.ogg"}));
     // A turned sausage is not turned twice in a pass.
     h.tap(kSausageAt[0] + Vec2{0, 80});
@@ -266,7 +266,7 @@ TEST_F(Grilling, ATurnThawedByTheDialogStillDarkensItsOwnSausage) {
     h.advance(scenes::TurnOver::kSeconds + 0.05f);
     EXPECT_EQ(step->sideB[0]->opacity(), 150);
     EXPECT_EQ(step->sideB[1]->opacity(), 150);
-    EXPECT_EQ(step->turnIndex, -1);
+    EXPECT_FALSE(step->turnIndex.has_value());
     EXPECT_EQ(step->stage, 3);
 }
 
