@@ -173,7 +173,7 @@ std::vector<Sprite*> SceneMenu3TenderloinSteakBBQSauceStep4::group(int d) const 
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::buildStep() {
     draggingMain = false;
-    dragIndex = -1;
+    dragIndex.reset();
     goNext = 0;
     placedCount = 0;
     frozen = false;
@@ -266,7 +266,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep4::onTouchBegan(const engine::Touch& t
         pickSkewer(p);
     } else {
         const std::vector<Sprite*> pieces = group(d);
-        for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
             Sprite* piece = pieces[i];
             if (!piece->boundingBox().containsPoint(p) || piece->hasRunningAction() ||
                 piece->tag() == kPlaced)
@@ -281,7 +281,7 @@ bool SceneMenu3TenderloinSteakBBQSauceStep4::onTouchBegan(const engine::Touch& t
 }
 
 bool SceneMenu3TenderloinSteakBBQSauceStep4::pickSkewer(Vec2 location) {
-    for (int s = 0; s < 2; ++s) {
+    for (std::size_t s = 0; s < skewers.size(); ++s) {
         Sprite* stick = skewers[s];
         if (stick->hasRunningAction() || stick->tag() == kPlaced) continue;
         // Only the vegetables count as the skewer's grip, not the bare stick.
@@ -299,22 +299,22 @@ bool SceneMenu3TenderloinSteakBBQSauceStep4::pickSkewer(Vec2 location) {
 void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchMoved(const engine::Touch& touch) {
     if (draggingMain) {
         mainPiece->setPosition(touch.location);
-    } else if (dragIndex != -1) {
-        group(dish())[dragIndex]->setPosition(touch.location);
+    } else if (dragIndex) {
+        group(dish())[*dragIndex]->setPosition(touch.location);
     }
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchEnded(const engine::Touch&) {
     if (hasMainPiece(dish())) {
         if (draggingMain) dropMain();
-    } else if (dragIndex != -1) {
+    } else if (dragIndex) {
         dropGroupPiece();
     }
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::onTouchCancelled(const engine::Touch&) {
     draggingMain = false;
-    dragIndex = -1;
+    dragIndex.reset();
 }
 
 void SceneMenu3TenderloinSteakBBQSauceStep4::dropMain() {
@@ -335,9 +335,9 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropMain() {
 void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
     using namespace engine;
     const int d = dish();
-    const int index = dragIndex;
+    const std::size_t index = *dragIndex;
     Sprite* piece = group(d)[index];
-    dragIndex = -1;
+    dragIndex.reset();
     if (piece->boundingBox().intersectsRect(servingPlate->boundingBox())) {
         ++placedCount;
         // Re-set so that it draws above the pieces placed before it.
@@ -345,8 +345,8 @@ void SceneMenu3TenderloinSteakBBQSauceStep4::dropGroupPiece() {
         piece->setLocalZOrder(kItemsZ);
         piece->setTag(kPlaced);
         // The garden pieces each have their own place; the others fill up in turn.
-        const int slot = d == 8 ? index : placedCount - 1;
-        piece->runAction(moveTo(0.5f, platingTargets(d)[slot]));
+        const std::vector<Vec2> targets = platingTargets(d);
+        piece->runAction(moveTo(0.5f, d == 8 ? targets[index] : targets[placedCount - 1]));
     } else {
         piece->runAction(moveTo(0.5f, dragStart));
     }

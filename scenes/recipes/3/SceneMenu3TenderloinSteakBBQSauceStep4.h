@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,8 @@ public:
     void sTaruh();
 
     bool draggingMain = false;
-    int dragIndex = -1;
+    // The group piece (or skewer) in hand, or none.
+    std::optional<std::size_t> dragIndex;
     int placedCount = 0;
     engine::Vec2 dragStart;
 

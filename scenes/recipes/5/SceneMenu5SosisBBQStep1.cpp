@@ -27,7 +27,7 @@ std::shared_ptr<engine::Scene> SceneMenu5SosisBBQStep1::scene() {
 }
 
 void SceneMenu5SosisBBQStep1::buildStep() {
-    heldSkewer = -1;
+    heldSkewer.reset();
     lastTouch = at({1136, 640});
 
     const Vec2 shadowAt[2] = {{372, 250}, {372, 115}};
@@ -73,8 +73,8 @@ bool SceneMenu5SosisBBQStep1::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SceneMenu5SosisBBQStep1::onTouchMoved(const engine::Touch& touch) {
-    if (heldSkewer == -1) return;
-    const int i = heldSkewer;
+    if (!heldSkewer) return;
+    const int i = *heldSkewer;
     engine::Sprite* s = skewer[i];
     engine::Sprite* food = sausage[i];
     const Vec2 p = touch.location;
@@ -102,7 +102,7 @@ void SceneMenu5SosisBBQStep1::checkDone(int i) {
     engine::ProgressBar* bar = hintBar[i];
     if (bar->percentage() >= 5.0f || bar->tag() == kDone) return;
     stopLoop();
-    heldSkewer = -1;
+    heldSkewer.reset();
     // A zero-length progress may still be pending: it must not refill the finished bar.
     bar->stopAllActions();
     bar->setTag(kDone);
@@ -120,15 +120,15 @@ void SceneMenu5SosisBBQStep1::checkDone(int i) {
 
 void SceneMenu5SosisBBQStep1::onTouchEnded(const engine::Touch&) {
     stopLoop();
-    if (heldSkewer == -1) return;
-    engine::Sprite* s = skewer[heldSkewer];
+    if (!heldSkewer) return;
+    engine::Sprite* s = skewer[*heldSkewer];
     // Left over its sausage, the skewer stays in hand for the next touch.
-    if (s->boundingBox().intersectsRect(sausage[heldSkewer]->boundingBox())) return;
+    if (s->boundingBox().intersectsRect(sausage[*heldSkewer]->boundingBox())) return;
     s->setPosition(skewerStart);
-    heldSkewer = -1;
+    heldSkewer.reset();
 }
 
 void SceneMenu5SosisBBQStep1::onTouchCancelled(const engine::Touch&) {
     stopLoop();
-    heldSkewer = -1;
+    heldSkewer.reset();
 }

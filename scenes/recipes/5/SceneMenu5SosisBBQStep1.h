@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/ProgressBar.h"
@@ -32,7 +33,8 @@ public:
     std::array<engine::Sprite*, 2> hint{};
     std::array<engine::Sprite*, 2> skewer{};
 
-    int heldSkewer = -1;
+    // The skewer in hand (0 upper, 1 lower), or none.
+    std::optional<int> heldSkewer;
     engine::Vec2 skewerStart;
     engine::Vec2 lastTouch;
 

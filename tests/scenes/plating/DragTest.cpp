@@ -26,7 +26,7 @@ protected:
     void ready() { h.advance(1.05f); }
     // Drags piece i to `to` and lets go.
     void dragTo(std::size_t i, Vec2 to) { h.drag(grip(i), to, 0.2f); }
-    bool holding() const { return p->draggingMain || p->dragIndex != -1; }
+    bool holding() const { return p->draggingMain || p->dragIndex.has_value(); }
     int childIndex(const engine::Node* n) const {
         const auto& kids = p->children();
         return static_cast<int>(
@@ -164,13 +164,13 @@ TEST(PlatingTouch, ClaimedAnywhereWhenNotFrozenAndNowhereWhenFrozen) {
     };
     h.down({600, 500});  // on nothing
     EXPECT_TRUE(lastBeganClaimed());
-    EXPECT_EQ(p->dragIndex, -1);
+    EXPECT_FALSE(p->dragIndex.has_value());
     h.up({600, 500});
 
     p->frozen = true;
     h.down(p->sausages[0]->position());
     EXPECT_FALSE(lastBeganClaimed());
-    EXPECT_EQ(p->dragIndex, -1);
+    EXPECT_FALSE(p->dragIndex.has_value());
     p->frozen = false;  // thawing mid-touch hands nothing over
     h.move(p->servingPlate->position());
     h.up(p->servingPlate->position());
@@ -184,7 +184,7 @@ TEST(PlatingTouch, ASkewerIsHeldByItsVegetablesNotByTheBareStick) {
     engine::Sprite* stick = p->skewers[1];
     // The stick's top end, above its highest vegetable.
     h.down({stick->positionX(), stick->boundingBox().maxY() - 5});
-    EXPECT_EQ(p->dragIndex, -1);
+    EXPECT_FALSE(p->dragIndex.has_value());
     h.up({stick->positionX(), stick->boundingBox().maxY() - 5});
     // The lowest vegetable's left edge, off the stick itself.
     const Vec2 lowest = stick->convertToWorldSpace(p->skewerPieces[1][0]->position());

@@ -129,13 +129,13 @@ TEST_F(Skewering, PushingTheSkewerAllTheWayFinishesTheSausageForGood) {
     EXPECT_FALSE(step->hint[0]->isVisible());
     EXPECT_EQ(step->skewer[0]->tag(), Step::kDone);
     EXPECT_EQ(step->skewer[0]->position(), (Vec2{520, 295}));
-    EXPECT_EQ(step->heldSkewer, -1);
+    EXPECT_FALSE(step->heldSkewer.has_value());
     EXPECT_EQ(sausagetest::loopsStarted(h, kSpread), 1);
     EXPECT_FALSE(sausagetest::loopStillPlaying(h, kSpread));
 
     // A finished skewer cannot be picked again, and moves no longer reach it.
     h.down(GameHarness::centreOf(*step->skewer[0]));
-    EXPECT_EQ(step->heldSkewer, -1);
+    EXPECT_FALSE(step->heldSkewer.has_value());
     h.move({300, 200});
     EXPECT_EQ(step->skewer[0]->position(), (Vec2{520, 295}));
     h.up({300, 200});
@@ -207,7 +207,7 @@ TEST_F(Skewering, ReleasedAwayFromItsSausageTheSkewerGoesBackButKeepsItsLook) {
     h.down(skewerCentre(1));
     h.move({800, 400});
     h.up({800, 400});
-    EXPECT_EQ(step->heldSkewer, -1);
+    EXPECT_FALSE(step->heldSkewer.has_value());
     EXPECT_EQ(step->skewer[1]->position(), (Vec2{841, 188}));
     EXPECT_TRUE(step->hintBar[1]->isVisible());
     EXPECT_GT(step->skewer[1]->contentSize().width, step->skewer[1]->contentSize().height);
