@@ -35,8 +35,8 @@ public:
 
 private:
     static void lay(Step& step, InputPlan& input) {
-        for (int g = 0; g < Step::kGroups; ++g) {
-            const auto& group = step.pieces[static_cast<std::size_t>(g)];
+        for (std::size_t g = 0; g < Step::kGroups; ++g) {
+            const auto& group = step.pieces[g];
             const Step::Piece* free = nullptr;
             for (const auto& p : group)
                 if (p.spot->tag() != Step::kLaid) {
@@ -77,9 +77,9 @@ private:
 
     static void plate(Step& step, InputPlan& input) {
         if (step.plate->hasRunningAction()) return;
-        for (int g = 0; g < Step::kGroups; ++g) {
-            if (step.mix[static_cast<std::size_t>(g)]->tag() == Step::kOnPlate) continue;
-            for (const auto& p : step.pieces[static_cast<std::size_t>(g)]) {
+        for (std::size_t g = 0; g < Step::kGroups; ++g) {
+            if (step.mix[g]->tag() == Step::kOnPlate) continue;
+            for (const auto& p : step.pieces[g]) {
                 if (!p.grilled->isVisible() || p.grilled->hasRunningAction()) continue;
                 input.drag(p.grilled->position(), step.plate->position(), 0.4f);
                 return;

@@ -12,10 +12,9 @@ public:
     void plan(engine::Node& layer, InputPlan& input) override {
         auto* step = dynamic_cast<scenes::SpoonGrillStep*>(&layer);
         if (!step || step->frozen || step->goNext == 1) return;
-        for (int i = 0; i < step->pieceCount(); ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const engine::Sprite* raw = step->raw[k];
-            const engine::Sprite* grilled = step->grilled[k];
+        for (std::size_t i = 0; i < step->raw.size(); ++i) {
+            const engine::Sprite* raw = step->raw[i];
+            const engine::Sprite* grilled = step->grilled[i];
             switch (step->phase) {
                 case scenes::SpoonGrillStep::kSeasoning:
                     if (step->spoon->hasRunningAction()) return;

@@ -122,11 +122,10 @@ void SpoonGrillStep::onTouchEnded(const engine::Touch&) {
     if (phase == kSeasoning && draggingSpoon) {
         draggingSpoon = false;
         spoonDrag_.release();
-        const int i = SpoonSeasoning::target(rawNodes(), *spoon);
-        if (i < 0)
-            spoon->setPosition(dragStart);
+        if (const std::optional<std::size_t> i = SpoonSeasoning::target(rawNodes(), *spoon))
+            season(*i);
         else
-            season(i);
+            spoon->setPosition(dragStart);
     } else if (phase == kTurning) {
         if (const TapToTurn::Index i = turnTap_.take()) turn(*i);
     } else if (phase == kPlating && heldPiece) {
@@ -149,7 +148,7 @@ void SpoonGrillStep::onTouchCancelled(const engine::Touch&) {
 
 // --- seasoning and turning ---------------------------------------------------------------
 
-void SpoonGrillStep::season(int i) {
+void SpoonGrillStep::season(std::size_t i) {
     using namespace engine;
     raw[i]->setTag(SpoonSeasoning::kSeasoned);
     spoon->runAction(

@@ -52,7 +52,7 @@ public:
 
     int pieceCount() const { return static_cast<int>(raw.size()); }
     // A piece's place on the grill (offsetY included).
-    engine::Vec2 spot(int i) const { return spots_[i]; }
+    engine::Vec2 spot(std::size_t i) const { return spots_[i]; }
 
     static constexpr int kSeasoning = 1, kTurning = 2, kPlating = 3;
     int phase = kSeasoning;
@@ -84,7 +84,7 @@ protected:
     std::string subtitleCue() const override { return layout_.subtitleCue; }
 
 private:
-    void season(int i);
+    void season(std::size_t i);
     void turn(std::size_t i);
     std::vector<engine::Node*> rawNodes() const { return {raw.begin(), raw.end()}; }
 

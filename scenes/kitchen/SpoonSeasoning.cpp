@@ -20,12 +20,12 @@ engine::ActionPtr SpoonSeasoning::trip(engine::Vec2 over, engine::Vec2 home, flo
     return sequence(std::move(steps));
 }
 
-int SpoonSeasoning::target(const std::vector<engine::Node*>& pieces, const engine::Node& spoon) {
+std::optional<std::size_t> SpoonSeasoning::target(const std::vector<engine::Node*>& pieces,
+                                                  const engine::Node& spoon) {
     const engine::Rect box = spoon.boundingBox();
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i]->tag() != kSeasoned && pieces[i]->boundingBox().intersectsRect(box))
-            return static_cast<int>(i);
-    return -1;
+        if (pieces[i]->tag() != kSeasoned && pieces[i]->boundingBox().intersectsRect(box)) return i;
+    return std::nullopt;
 }
 
 bool SpoonSeasoning::allSeasoned(const std::vector<engine::Node*>& pieces) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -30,8 +32,9 @@ struct SpoonSeasoning {
     }
 
     // The first of `pieces` whose box meets the spoon's and that is not seasoned yet on this
-    // side; -1 for none.
-    static int target(const std::vector<engine::Node*>& pieces, const engine::Node& spoon);
+    // side, or none.
+    static std::optional<std::size_t> target(const std::vector<engine::Node*>& pieces,
+                                             const engine::Node& spoon);
     static bool allSeasoned(const std::vector<engine::Node*>& pieces);
 };
 

@@ -112,7 +112,7 @@ std::vector<Vec2> SceneMenu8GardenBBQStep2::spotsOf(Group g) {
 void SceneMenu8GardenBBQStep2::buildStep() {
     using engine::Sprite;
     phase = kPlacing;
-    heldPiece.fill(-1);
+    heldPiece.fill(std::nullopt);
     placedCount.fill(0);
     brushedSides = flippedCount = 0;
     heldGroup.reset();
@@ -193,8 +193,7 @@ void SceneMenu8GardenBBQStep2::playIntro() {
     for (engine::Node* n : std::initializer_list<engine::Node*>{
              brush, butterBowl, plate, containerABack, containerAFront, containerBBack, containerBFront})
         n->setPositionX(n->positionX() + kSlide);
-    for (int gi = 0; gi < kGroups; ++gi) {
-        const auto g = static_cast<Group>(gi);
+    for (const Group g : {kCorn, kPepper, kMushroom, kTomato, kSausage}) {
         const ContainerLayout& layout = layoutOf(g);
         const Vec2 container = (inA(g) ? containerABack : containerBBack)->position();
         const Rest& ref = layout.pieces.back();
@@ -285,12 +284,12 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
     if (phase == kPlacing) {
         // One of each pair follows: corn before pepper, tomato before mushroom.
         const auto follows = [this](Group g) {
-            const int i = heldPiece[g];
-            if (i < 0) return false;
-            engine::Sprite* raw = pieces[g][i].raw;
+            const std::optional<std::size_t> i = heldPiece[g];
+            if (!i) return false;
+            engine::Sprite* raw = pieces[g][*i].raw;
             return raw->tag() != kLaid && raw->tag() != kTurned;
         };
-        const auto follow = [&](Group g) { pieces[g][heldPiece[g]].raw->setPosition(p); };
+        const auto follow = [&](Group g) { pieces[g][*heldPiece[g]].raw->setPosition(p); };
         if (follows(kCorn))
             follow(kCorn);
         else if (follows(kPepper))
@@ -300,7 +299,7 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
         else if (follows(kMushroom))
             follow(kMushroom);
         // The sausage has no pair and is not asked whether it is laid: a held one follows.
-        if (heldPiece[kSausage] >= 0) follow(kSausage);
+        if (heldPiece[kSausage]) follow(kSausage);
     } else if (phase == kBrushing && draggingBrush) {
         if (brushing_.brushTo(p)) draggingBrush = false;
     } else if (phase == kPlating && heldGroup) {
@@ -311,14 +310,14 @@ void SceneMenu8GardenBBQStep2::onTouchMoved(const engine::Touch& touch) {
 void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
     stopLoopSound();
     if (phase == kPlacing) {
-        releasePiece(heldPiece[kCorn] >= 0 ? kCorn : kPepper);
-        releasePiece(heldPiece[kMushroom] >= 0 ? kMushroom : kTomato);
+        releasePiece(heldPiece[kCorn] ? kCorn : kPepper);
+        releasePiece(heldPiece[kMushroom] ? kMushroom : kTomato);
         releasePiece(kSausage);
         // A piece that lost to its pair is let go too, so no later touch carries it.
-        for (int g = 0; g < kGroups; ++g) {
-            if (heldPiece[g] < 0) continue;
-            pieces[g][heldPiece[g]].raw->setLocalZOrder(kItemsZ);
-            heldPiece[g] = -1;
+        for (std::size_t g = 0; g < kGroups; ++g) {
+            if (!heldPiece[g]) continue;
+            pieces[g][*heldPiece[g]].raw->setLocalZOrder(kItemsZ);
+            heldPiece[g].reset();
         }
         afterPieces();
     } else if (phase == kBrushing) {
@@ -333,7 +332,7 @@ void SceneMenu8GardenBBQStep2::onTouchEnded(const engine::Touch&) {
 
 void SceneMenu8GardenBBQStep2::onTouchCancelled(const engine::Touch&) {
     stopLoopSound();
-    heldPiece.fill(-1);
+    heldPiece.fill(std::nullopt);
     heldGroup.reset();
     draggingBrush = false;
     brushing_.release();
@@ -346,7 +345,7 @@ void SceneMenu8GardenBBQStep2::pickPieces(Vec2 touch) {
         return p.raw->boundingBox().containsPoint(touch) && !p.raw->hasRunningAction();
     };
     const auto take = [this](Group g, std::size_t i) {
-        heldPiece[g] = static_cast<int>(i);
+        heldPiece[g] = i;
         engine::Sprite* raw = pieces[g][i].raw;
         raw->setLocalZOrder(kHeldZ);
         dragStart = raw->position();
@@ -371,9 +370,9 @@ void SceneMenu8GardenBBQStep2::pickPieces(Vec2 touch) {
 }
 
 void SceneMenu8GardenBBQStep2::releasePiece(Group g) {
-    const int i = heldPiece[g];
-    if (i < 0) return;
-    heldPiece[g] = -1;
+    if (!heldPiece[g]) return;
+    const std::size_t i = *heldPiece[g];
+    heldPiece[g].reset();
     engine::Sprite* raw = pieces[g][i].raw;
     raw->setLocalZOrder(kItemsZ);
     if (raw->tag() != kLaid && raw->tag() != kTurned) {
@@ -387,7 +386,7 @@ engine::Sprite* SceneMenu8GardenBBQStep2::frontOf(Group g) const {
     return inA(g) ? containerAFront : containerBFront;
 }
 
-void SceneMenu8GardenBBQStep2::layPiece(Group g, int i) {
+void SceneMenu8GardenBBQStep2::layPiece(Group g, std::size_t i) {
     using namespace engine;
     engine::Sprite* raw = pieces[g][i].raw;
     for (const Piece& p : pieces[g]) {
@@ -432,7 +431,7 @@ void SceneMenu8GardenBBQStep2::afterLaying(Group g) {
     batchEnd(kMushroom, kTomato, [this] { step3Masuk(); });
 }
 
-void SceneMenu8GardenBBQStep2::turnPiece(Group g, int i) {
+void SceneMenu8GardenBBQStep2::turnPiece(Group g, std::size_t i) {
     const Piece& p = pieces[g][i];
     p.raw->setTag(kTurned);
     turnHint_.stop();

@@ -76,7 +76,7 @@ public:
     engine::Sprite* plateHint = nullptr;
 
     int phase = kPlacing;
-    std::array<int, kGroups> heldPiece{-1, -1, -1, -1, -1};
+    std::array<std::optional<std::size_t>, kGroups> heldPiece{};
     std::array<int, kGroups> placedCount{};
     int brushedSides = 0;
     int flippedCount = 0;
@@ -102,8 +102,8 @@ private:
     void slideBatchIn(std::initializer_list<Group> groups);
     void pickPieces(engine::Vec2 touch);
     void releasePiece(Group g);
-    void layPiece(Group g, int i);
-    void turnPiece(Group g, int i);
+    void layPiece(Group g, std::size_t i);
+    void turnPiece(Group g, std::size_t i);
     void afterLaying(Group g);
     void afterPieces();
     void passDone();

@@ -76,14 +76,15 @@ TEST(SpoonSeasoningMove, TheFirstCoveredPieceNotYetSeasonedIsTheTarget) {
         const char* what;
         Vec2 spoonAt;
         int tag0, tag1;
-        int want;
+        std::optional<std::size_t> want;
     };
+    constexpr auto none = std::nullopt;
     const Case cases[] = {
-        {"over nothing", {800, 500}, -1, -1, -1},
+        {"over nothing", {800, 500}, -1, -1, none},
         {"over rack 1", {500, 150}, -1, -1, 1},
         {"over both: the first", {375, 215}, -1, -1, 0},
         {"over both, the first done", {375, 215}, SpoonSeasoning::kSeasoned, -1, 1},
-        {"over a done rack alone", {250, 280}, SpoonSeasoning::kSeasoned, -1, -1},
+        {"over a done rack alone", {250, 280}, SpoonSeasoning::kSeasoned, -1, none},
         {"a turned rack takes seasoning again", {250, 280}, 100, -1, 0},
     };
     for (const Case& c : cases) {
