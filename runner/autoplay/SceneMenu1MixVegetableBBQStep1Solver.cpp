@@ -24,8 +24,7 @@ public:
         const int s = step->skewerCount[1] < step->skewerCount[0] ? 1 : 0;
         const int n = step->skewerCount[s];
         if (n >= Step::kPiecesPerSkewer) return;
-        engine::Sprite* piece =
-            step->pieceOnTable(kOrder[static_cast<std::size_t>(Step::kPiecesPerSkewer * s + n)]);
+        engine::Sprite* piece = step->pieceOnTable(kOrder[Step::kPiecesPerSkewer * s + n]);
         if (!piece) return;
         const engine::Rect box = piece->boundingBox();
         input.drag({box.midX(), box.midY()}, {step->stick[s]->positionX(), step->stick[s]->positionY() + 60},

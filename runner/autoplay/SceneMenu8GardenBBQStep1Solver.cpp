@@ -22,7 +22,7 @@ public:
             case Step::kCutting: {
                 if (step->knife->hasRunningAction()) return;
                 for (int i : Step::linesOf(step->stage)) {
-                    const engine::Sprite* line = step->cutLines[static_cast<std::size_t>(i)];
+                    const engine::Sprite* line = step->cutLines[i];
                     if (!line->isVisible()) continue;
                     input.drag(step->knife->position(), line->position(), 0.4f);
                     return;

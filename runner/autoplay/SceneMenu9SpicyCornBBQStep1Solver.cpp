@@ -22,7 +22,7 @@ public:
             return;
         }
         if (step->stage != Step::kPeeling || step->peelCount >= Step::kLeaves) return;
-        const engine::Sprite* leaf = step->leaf[static_cast<std::size_t>(step->peelCount)];
+        const engine::Sprite* leaf = step->leaf[step->peelCount];
         if (!leaf->isVisible() || leaf->hasRunningAction()) return;
         const engine::Rect box = leaf->boundingBox();
         const engine::Vec2 from{box.midX(), box.midY()};

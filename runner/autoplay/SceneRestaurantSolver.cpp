@@ -1,6 +1,7 @@
 #include "runner/autoplay/SceneRestaurantSolver.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Sprite.h"
@@ -48,7 +49,8 @@ public:
         // The customer just seated is still on the way, or the next is walking in.
         if (standing.isVisible() && standing.hasRunningAction()) return;
 
-        int cook = -1, away = -1, seated = 0;
+        std::optional<int> cook, away;
+        int seated = 0;
         bool arriving = false;
         for (int s = 0; s < SceneRestaurant::kSeats; ++s) {
             if (room->seatStatus[s] != SceneRestaurant::kSeatTaken) continue;
@@ -57,17 +59,17 @@ public:
             if (bubble.hasRunningAction()) arriving = true;
             if (!bubble.isVisible() || bubble.hasRunningAction()) continue;
             if (willCook(room->orderOf(s))) {
-                if (cook == -1) cook = s;
-            } else if (away == -1) {
+                if (!cook) cook = s;
+            } else if (!away) {
                 away = s;
             }
         }
         // Nobody new comes while a seat is free and others still sit: with nothing to cook,
         // a customer is sent away once the room is full, or to clear the room.
         const bool full = seated == SceneRestaurant::kSeats;
-        const bool stuck = !standing.isVisible() && !arriving && cook == -1;
-        const int target = cook != -1 ? cook : (full || stuck) ? away : -1;
-        if (target != -1) input.tap(centreOnScreen(*room->bubble[target]));
+        const bool stuck = !standing.isVisible() && !arriving && !cook;
+        const std::optional<int> target = cook ? cook : (full || stuck) ? away : std::nullopt;
+        if (target) input.tap(centreOnScreen(*room->bubble[*target]));
     }
 
 private:
