@@ -11,15 +11,15 @@ engine::Vec2 CoverageGrid::point(std::size_t i) {
     return {kLeft + kStep * c, kBottom + kStep * r};
 }
 
-int CoverageGrid::markNear(engine::Vec2 touch) {
+std::optional<std::size_t> CoverageGrid::markNear(engine::Vec2 touch) {
     for (std::size_t i = kPoints; i-- > 0;) {
         const engine::Vec2 p = point(i);
         if (std::fabs(touch.x - p.x) <= kReach && std::fabs(touch.y - p.y) <= kReach) {
             marks_[i] = true;
-            return static_cast<int>(i);
+            return i;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 int CoverageGrid::markedCount() const {

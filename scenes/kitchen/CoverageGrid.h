@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 
@@ -23,9 +24,9 @@ public:
     // Point i in row order (bottom row first, left to right).
     static engine::Vec2 point(std::size_t i);
 
-    // Marks the last point in row order within reach of `touch`; its index, or -1 when
+    // Marks the last point in row order within reach of `touch`; its index, or none when
     // no point is within reach.
-    int markNear(engine::Vec2 touch);
+    std::optional<std::size_t> markNear(engine::Vec2 touch);
     bool isMarked(std::size_t i) const { return i < kPoints && marks_[i]; }
     int markedCount() const;
     int unmarkedCount() const { return static_cast<int>(kPoints) - markedCount(); }

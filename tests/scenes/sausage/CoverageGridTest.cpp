@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "scenes/kitchen/CoverageGrid.h"
 
 using engine::Vec2;
@@ -14,7 +16,7 @@ TEST(CoverageGrid, PointsRunInRowsFromTheBottomLeft) {
 
 struct NearCase {
     Vec2 touch;
-    int marked;
+    std::optional<std::size_t> marked;
 };
 
 void PrintTo(const NearCase& c, std::ostream* os) { *os << "(" << c.touch.x << ", " << c.touch.y << ")"; }
@@ -24,9 +26,9 @@ class CoverageGridNear : public ::testing::TestWithParam<NearCase> {};
 TEST_P(CoverageGridNear, MarksTheLastPointWithinFiftyInBothAxes) {
     CoverageGrid grid;
     EXPECT_EQ(grid.markNear(GetParam().touch), GetParam().marked);
-    EXPECT_EQ(grid.markedCount(), GetParam().marked < 0 ? 0 : 1);
-    if (GetParam().marked >= 0) {
-        EXPECT_TRUE(grid.isMarked(static_cast<std::size_t>(GetParam().marked)));
+    EXPECT_EQ(grid.markedCount(), GetParam().marked ? 1 : 0);
+    if (GetParam().marked) {
+        EXPECT_TRUE(grid.isMarked(*GetParam().marked));
     }
 }
 
@@ -35,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NearCase{{300, 250}, 4 * 25 + 7},  // (332, 267), not the nearest (297, 232)
                       NearCase{{87, 127}, 25 + 1},       // a point itself loses to its upper-right one
                       NearCase{{37, 77}, 0},             // exactly 50 away in both axes still counts
-                      NearCase{{36.9f, 77}, -1}, NearCase{{0, 0}, -1}, NearCase{{977, 667}, 374},
-                      NearCase{{2000, 300}, -1}));
+                      NearCase{{36.9f, 77}, std::nullopt}, NearCase{{0, 0}, std::nullopt},
+                      NearCase{{977, 667}, 374}, NearCase{{2000, 300}, std::nullopt}));
 
 TEST(CoverageGrid, AStillFingerMarksOnePointAndClearingStartsOver) {
     CoverageGrid grid;
