@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -43,7 +44,7 @@ public:
     // spot is given again, so a caller that asks once too often never reads past the list.
     engine::Vec2 next();
     int count() const { return count_; }
-    bool full() const { return count_ >= static_cast<int>(spots_.size()); }
+    bool full() const { return std::cmp_greater_equal(count_, spots_.size()); }
     void reset() { count_ = 0; }
     std::size_t size() const { return spots_.size(); }
 

@@ -1,6 +1,7 @@
 #include "scenes/kitchen/PourLevels.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/action/Actions.h"
 
@@ -22,7 +23,7 @@ void PourLevels::advance(engine::Sprite& liquid, int& level, engine::Vec2 home) 
     liquid.setImage(imageFor(level));
     // Level 1 is the full look at home; the places start at level 2.
     const int index = level - 2;
-    if (index < 0 || index >= static_cast<int>(places.size())) return;
+    if (index < 0 || std::cmp_greater_equal(index, places.size())) return;
     const Place& p = places[index];
     liquid.setPosition(home + p.offset);
     if (p.turns) liquid.setRotation(p.rotation);

@@ -1,6 +1,7 @@
 #include "scenes/recipes/8/SceneMenu8GardenBBQStep2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GlobalVar.h"
 #include "engine/action/Actions.h"
@@ -405,7 +406,7 @@ void SceneMenu8GardenBBQStep2::layPiece(Group g, std::size_t i) {
 
 void SceneMenu8GardenBBQStep2::afterLaying(Group g) {
     using namespace engine;
-    const auto full = [this](Group x) { return placedCount[x] == static_cast<int>(count(x)); };
+    const auto full = [this](Group x) { return std::cmp_equal(placedCount[x], count(x)); };
     // Each container leaves once, on the laying that fills its group; the next batch comes
     // when both groups of the batch are full.
     const auto batchEnd = [&](Group a, Group b, std::function<void()> next) {
