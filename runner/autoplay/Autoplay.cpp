@@ -58,7 +58,7 @@ void AutoplayRun::wantNext() {
             std::erase(left, d);
         setRestaurantWantedDishes(std::move(left));
     } else {
-        setRestaurantWantedDishes({dishes_[static_cast<std::size_t>(served_)]});
+        setRestaurantWantedDishes({dishes_[served_]});
     }
 }
 
