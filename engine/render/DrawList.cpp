@@ -8,6 +8,10 @@ void DrawList::clear() {
     vertices_.clear();
     commands_.clear();
     held_.clear();
+    passes_.clear();
+    targetCommands_.clear();
+    targetVertices_.clear();
+    inTarget_ = false;
     culled_ = 0;
 }
 
@@ -33,12 +37,14 @@ bool cannotShow(const Vertex* v, std::uint32_t n, const Rect& visible) {
 
 void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Vertex* v, std::uint32_t n) {
     if (n == 0) return;
-    if (culling_ && cannotShow(v, n, visible_)) {
+    if (culling_ && !inTarget_ && cannotShow(v, n, visible_)) {
         culled_ += n / 3;
         return;
     }
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), v, v + n);
+    std::vector<Vertex>& vertices = inTarget_ ? targetVertices_ : vertices_;
+    std::vector<DrawCommand>& commands = inTarget_ ? targetCommands_ : commands_;
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), v, v + n);
     if (texture && texture->page()) {
         // An image on an atlas page draws as that part of the page, so everything on one
         // page batches together.
@@ -48,14 +54,15 @@ void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Verte
                     sv = static_cast<float>(texture->height()) / ph;
         const float ou = static_cast<float>(texture->pageX()) / pw,
                     ov = static_cast<float>(texture->pageY()) / ph;
-        for (auto it = vertices_.begin() + first; it != vertices_.end(); ++it) {
+        for (auto it = vertices.begin() + first; it != vertices.end(); ++it) {
             it->u = ou + it->u * su;
             it->v = ov + it->v * sv;
         }
         texture = &page;
     }
-    if (!commands_.empty()) {
-        DrawCommand& last = commands_.back();
+    const std::size_t start = inTarget_ ? passes_.back().firstCommand : 0;
+    if (commands.size() > start) {
+        DrawCommand& last = commands.back();
         if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && last.blend == blend &&
             last.first + last.count == first) {
             last.count += n;
@@ -68,7 +75,8 @@ void DrawList::addTriangles(const Texture* texture, BlendMode blend, const Verte
     c.texture = texture;
     c.first = first;
     c.count = n;
-    commands_.push_back(c);
+    commands.push_back(c);
+    if (inTarget_) ++passes_.back().commandCount;
 }
 
 void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex q[4]) {
@@ -76,7 +84,18 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex q[4
     addTriangles(texture, blend, tri, 6);
 }
 
+void DrawList::beginTarget(const TargetPass& pass) {
+    if (inTarget_) endTarget();
+    passes_.push_back(pass);
+    passes_.back().firstCommand = static_cast<std::uint32_t>(targetCommands_.size());
+    passes_.back().commandCount = 0;
+    inTarget_ = true;
+}
+
+void DrawList::endTarget() { inTarget_ = false; }
+
 void DrawList::beginClip(float alphaThreshold, bool inverted) {
+    if (inTarget_) return;
     DrawCommand c;
     c.kind = DrawCommand::Kind::ClipBegin;
     c.alphaThreshold = alphaThreshold;
@@ -85,6 +104,7 @@ void DrawList::beginClip(float alphaThreshold, bool inverted) {
 }
 
 void DrawList::beginClipContent() {
+    if (inTarget_) return;
     DrawCommand c;
     c.kind = DrawCommand::Kind::ClipContent;
     commands_.push_back(c);
@@ -160,6 +180,7 @@ void DrawList::mergeBatches() {
 }
 
 void DrawList::endClip() {
+    if (inTarget_) return;
     DrawCommand c;
     c.kind = DrawCommand::Kind::ClipEnd;
     commands_.push_back(c);

@@ -10,8 +10,9 @@
 namespace engine {
 
 enum class BlendMode : std::uint8_t {
-    Normal,    // source over
-    Additive,  // brightens what is below
+    Normal,         // source over
+    Additive,       // brightens what is below
+    Premultiplied,  // source over, the source's colour already times its alpha (a render target)
 };
 
 struct Vertex {
@@ -39,6 +40,20 @@ struct DrawCommand {
     bool inverted = false;        // ClipBegin: children draw where the mask is not
 };
 
+// Drawing into a render target before the frame: the commands [firstCommand, + commandCount) of
+// targetCommands(), whose vertices (targetVertices()) are in units where `area` covers the
+// whole target. Fragments with alpha at or under `threshold` are not drawn. The pass adds to
+// the content stamped `fromStamp` (a renderer that does not hold it draws nothing), or clears
+// the target first; afterwards the target holds `toStamp`.
+struct TargetPass {
+    const Texture* target = nullptr;
+    Rect area;
+    float threshold = 0.0f;
+    bool clear = false;
+    std::uint64_t fromStamp = 0, toStamp = 0;
+    std::uint32_t firstCommand = 0, commandCount = 0;
+};
+
 class DrawList {
 public:
     void clear();
@@ -59,6 +74,15 @@ public:
     void keepEverything() { culling_ = false; }
     // Triangles left out since the last clear.
     std::uint32_t culledTriangles() const { return culled_; }
+
+    // What is added from here to endTarget() is drawn into a render target (see TargetPass),
+    // never culled. A pass does not clip: a clipping node inside one draws its stencil and children
+    // alike.
+    void beginTarget(const TargetPass& pass);
+    void endTarget();
+    const std::vector<TargetPass>& targetPasses() const { return passes_; }
+    const std::vector<DrawCommand>& targetCommands() const { return targetCommands_; }
+    const std::vector<Vertex>& targetVertices() const { return targetVertices_; }
 
     void beginClip(float alphaThreshold, bool inverted);
     void beginClipContent();
@@ -89,6 +113,10 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<DrawCommand> commands_;
     std::vector<TexturePtr> held_;
+    std::vector<TargetPass> passes_;
+    std::vector<DrawCommand> targetCommands_;
+    std::vector<Vertex> targetVertices_;
+    bool inTarget_ = false;
     Rect visible_;
     bool culling_ = false;
     std::uint32_t culled_ = 0;

@@ -41,6 +41,11 @@ public:
         (void)rgba, (void)width, (void)height;
         return false;
     }
+    // Reads back what a render target holds in the same way; false where it holds nothing here.
+    virtual bool readTarget(const Texture& target, std::vector<std::uint8_t>& rgba, int& width, int& height) {
+        (void)target, (void)rgba, (void)width, (void)height;
+        return false;
+    }
 };
 
 }  // namespace engine

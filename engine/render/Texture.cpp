@@ -40,6 +40,13 @@ std::shared_ptr<Texture> Texture::makeRegion(std::shared_ptr<Texture> page, int 
     return region;
 }
 
+std::shared_ptr<Texture> Texture::makeRenderTarget(int width, int height, std::string name) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto target = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{}, std::move(name));
+    target->renderTarget_ = true;
+    return target;
+}
+
 bool Texture::copyPixels(std::vector<std::uint8_t>& rgba) const {
     const Texture& from = page_ ? *page_ : *this;
     if (pageX_ + width_ > from.width_ || pageY_ + height_ > from.height_ || !from.restorePixels())

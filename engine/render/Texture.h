@@ -31,6 +31,10 @@ public:
     static std::shared_ptr<Texture> makeRegion(std::shared_ptr<Texture> page, int x, int y, int width,
                                                int height, std::string source);
     const std::shared_ptr<Texture>& page() const { return page_; }
+    // A texture that renderers draw into (DrawList::beginTarget) and that draws like an image:
+    // it has no pixels on the CPU, and starts transparent.
+    static std::shared_ptr<Texture> makeRenderTarget(int width, int height, std::string name);
+    bool isRenderTarget() const { return renderTarget_; }
     int pageX() const { return pageX_; }
     int pageY() const { return pageY_; }
 
@@ -85,6 +89,14 @@ public:
 
     // Renderer-owned GPU state; a bumped revision asks for a fresh upload.
     std::shared_ptr<void> gpu;
+    // A render target's content as the renderer that last drew into it left it: the stamp of
+    // its last pass, held while `holder` (that renderer, with its context) lives.
+    struct Drawn {
+        std::weak_ptr<const void> holder;
+        std::uint64_t stamp = 0;
+    };
+    mutable Drawn drawn;
+    bool holdsDrawn(std::uint64_t stamp) const { return drawn.stamp == stamp && !drawn.holder.expired(); }
     std::uint32_t revision() const { return revision_; }
     void replacePixels(std::vector<std::uint8_t> rgba, int width, int height);
 
@@ -97,6 +109,7 @@ private:
     int pageX_ = 0, pageY_ = 0;
     PixelFormat format_ = PixelFormat::Rgba8888;
     bool dither_ = false;
+    bool renderTarget_ = false;
     // A cache of what the source holds once the texture can be re-read.
     mutable std::vector<std::uint8_t> pixels_;
     PixelSource reread_;

@@ -1,13 +1,28 @@
 #include "scenes/kitchen/BrushStrokes.h"
 
+#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace scenes {
 
-BrushStrokes::BrushStrokes() : clip_(engine::ClippingNode::create()), strokes_(engine::Node::create()) {
+namespace {
+
+// The stencil covers the screen (its space is the scene's), one texel a design unit.
+engine::Size screenSize() {
+    const engine::Director* director = engine::Director::current();
+    return director ? director->visibleSize() : engine::Size{1136, 640};
+}
+
+// Anything the dab draws visibly counts; the soft edge of a dab does not.
+constexpr float kCountsFrom = 0.05f;
+
+}  // namespace
+
+BrushStrokes::BrushStrokes()
+    : clip_(engine::ClippingNode::create()), strokes_(engine::PaintLayer::create(screenSize())) {
     clip_->setStencil(strokes_);
-    // Anything the dab draws visibly counts; the soft edge of a dab does not.
-    clip_->setAlphaThreshold(0.05f);
+    clip_->setAlphaThreshold(kCountsFrom);
+    strokes_->setPaintThreshold(kCountsFrom);
     clip_->setInverted(false);
     clip_->setPosition(0, 0);
 }

@@ -5,11 +5,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/PaintLayer.h"
 
 namespace scenes {
 
 // The painted coat of a brushing step: the coat layers are children of a clipping node
-// whose stencil is a layer of dabs, so a coat shows only where the brush has dabbed.
+// whose stencil is a layer of dabs, so a coat shows only where the brush has dabbed. The dabs
+// are painted into the layer's texture once each, so a long pass costs no more a frame.
 // When a pass is done the whole coat shows; a new pass starts from no dabs again.
 class BrushStrokes {
 public:
@@ -36,7 +38,7 @@ public:
 
 private:
     std::shared_ptr<engine::ClippingNode> clip_;
-    std::shared_ptr<engine::Node> strokes_;
+    std::shared_ptr<engine::PaintLayer> strokes_;
 };
 
 }  // namespace scenes

@@ -81,6 +81,7 @@ constexpr std::uint32_t kGpuMagic = 0x67657832;  // marks a GpuTexture made here
 struct GpuTexture {
     std::uint32_t magic = kGpuMagic;
     GLuint name = 0;
+    GLuint framebuffer = 0;  // a render target's
     std::uint32_t revision = 0;
     int width = 0, height = 0;
     PixelFormat format = PixelFormat::Rgba8888;
@@ -169,6 +170,9 @@ bool Gles2Renderer::init(std::string* error) {
         logWarning(kTag,
                    "only " + std::to_string(stencilBits_) + " stencil bits: deep clipping will not clip");
     }
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    maxTextureSize_ = maxSize;
     alive_ = std::make_shared<Liveness>();
     if (glGetError() != GL_NO_ERROR) {
         if (error) *error = "GL error while setting up";
@@ -196,6 +200,7 @@ void Gles2Renderer::setViewport(int pixelWidth, int pixelHeight, Vec2 origin, Si
 }
 
 GLuint Gles2Renderer::textureFor(const Texture& texture) {
+    if (texture.isRenderTarget()) return targetFor(texture);
     // Draw lists name pages, not regions; a hand-made command still finds the pixels.
     const Texture& t = texture.page() ? *texture.page() : texture;
     auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
@@ -215,9 +220,7 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
                 "texture has no pixels to upload: " + t.source());
         return 0;
     }
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (t.width() > maxSize || t.height() > maxSize) {
+    if (t.width() > maxTextureSize_ || t.height() > maxTextureSize_) {
         logOnce("gles2-toobig:" + t.source(), LogLevel::Warning, kTag,
                 "texture larger than the GPU allows: " + t.source());
         return 0;
@@ -280,12 +283,19 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
         return name;
     }
 
+    keepGpuCopy(t, name, 0, t.format(), opaque);
+    return name;
+}
+
+void Gles2Renderer::keepGpuCopy(const Texture& t, GLuint name, GLuint framebuffer, PixelFormat format,
+                                bool opaque) {
     auto fresh = new GpuTexture;
     fresh->name = name;
+    fresh->framebuffer = framebuffer;
     fresh->revision = t.revision();
     fresh->width = t.width();
     fresh->height = t.height();
-    fresh->format = t.format();
+    fresh->format = format;
     fresh->opaque = opaque;
     fresh->owner = alive_.get();
     fresh->ownerAlive = alive_;
@@ -293,10 +303,12 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
     const_cast<Texture&>(t).gpu = std::shared_ptr<void>(fresh, [](void* p) {
         auto* g = static_cast<GpuTexture*>(p);
         // A living renderer keeps its context current; a dead one took its textures along.
-        if (!g->ownerAlive.expired()) glDeleteTextures(1, &g->name);
+        if (!g->ownerAlive.expired()) {
+            if (g->framebuffer) glDeleteFramebuffers(1, &g->framebuffer);
+            glDeleteTextures(1, &g->name);
+        }
         delete g;
     });
-    return name;
 }
 
 Gles2Renderer::Source Gles2Renderer::sourceFor(const Texture& t) {
@@ -333,6 +345,8 @@ void Gles2Renderer::applyBlend(BlendMode b, bool covers) {
     // Straight alpha in; the frame's own alpha stays opaque where it was.
     if (b == BlendMode::Additive) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (b == BlendMode::Premultiplied) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
@@ -411,6 +425,10 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     maskLevel_ = -1;
     blend_ = -1;
     dirtyStencil_ = 0;
+    if (!list.targetPasses().empty()) {
+        drawTargets(list);
+        blend_ = -1;
+    }
 
     glViewport(offsetX_, offsetY_, pixelW_, pixelH_);
     glDisable(GL_DEPTH_TEST);
@@ -432,26 +450,8 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
 
     glEnable(GL_BLEND);
 
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(kAttrPos);
-    glEnableVertexAttribArray(kAttrUv);
-    glEnableVertexAttribArray(kAttrColor);
-    glVertexAttribPointer(kAttrPos, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-
-    GLuint boundTexture = 0;
-    const Program* program = nullptr;
-    float textured = -1, threshold = 0;
-    Color4B tint;
-    bool tintSet = false;
-    const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
+    bindVertices(vertices);
+    bound_ = {};
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
             case DrawCommand::Kind::ClipBegin:
@@ -469,61 +469,11 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
             case DrawCommand::Kind::Triangles:
                 break;
         }
-        // Commands past the vertex array are a broken list: draw what is really there.
-        if (c.count == 0 || c.first >= vertexCount) continue;
-        const std::uint32_t count = std::min(c.count, vertexCount - c.first) / 3 * 3;
-        if (count == 0) continue;
         if (maskLevel_ >= 0 && !clips_[maskLevel_].hasBit) continue;
-
-        Source source;
-        if (c.texture) {
-            source = sourceFor(*c.texture);
-            if (!source.name && !source.solid) continue;
-        }
-        const GLuint name = source.name;
-        if (name && name != boundTexture) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, name);
-            boundTexture = name;
-        }
-        const Program* want = maskLevel_ >= 0 ? &mask_ : &draw_;
-        if (want != program) {
-            program = want;
-            glUseProgram(program->id);
-            glUniform4fv(program->transform, 1, transform_);
-            glUniform1i(program->texture, 0);
-            textured = -1;  // uniforms belong to the program: set them again
-            threshold = -2;
-            tintSet = false;
-        }
-        const Color4B wantTint = source.solid ? source.tint : Color4B{};
-        if (!tintSet || !(wantTint == tint)) {
-            glUniform4f(program->tint, wantTint.r / 255.0f, wantTint.g / 255.0f, wantTint.b / 255.0f,
-                        wantTint.a / 255.0f);
-            tint = wantTint;
-            tintSet = true;
-        }
-        const float wantTextured = name ? 1.0f : 0.0f;
-        if (wantTextured != textured) {
-            glUniform1f(program->textured, wantTextured);
-            textured = wantTextured;
-        }
-        if (program == &mask_ && clips_[maskLevel_].threshold != threshold) {
-            threshold = clips_[maskLevel_].threshold;
-            glUniform1f(program->threshold, threshold);
-        }
-        const bool covers = program == &draw_ && c.blend == BlendMode::Normal &&
-                            (!c.texture || source.opaque) &&
-                            std::all_of(vertices.begin() + c.first, vertices.begin() + c.first + count,
-                                        [](const Vertex& v) { return v.color.a == 255; });
-        applyBlend(c.blend, covers);
-        {
-            [[maybe_unused]] DriverAllocations driver;
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
-        }
-        ++stats_.drawCalls;
-        if (covers) ++stats_.unblendedDrawCalls;
-        stats_.triangles += count / 3;
+        if (maskLevel_ >= 0)
+            drawTriangles(c, vertices, mask_, clips_[maskLevel_].threshold, transform_);
+        else
+            drawTriangles(c, vertices, draw_, 0, transform_);
     }
 
     // A list that left clipping open must not leak its state into the next frame.
@@ -532,6 +482,180 @@ void Gles2Renderer::drawFrame(const DrawList& list, Color4B clear) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
+}
+
+void Gles2Renderer::bindVertices(const std::vector<Vertex>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kAttrPos);
+    glEnableVertexAttribArray(kAttrUv);
+    glEnableVertexAttribArray(kAttrColor);
+    glVertexAttribPointer(kAttrPos, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+}
+
+void Gles2Renderer::drawTriangles(const DrawCommand& c, const std::vector<Vertex>& vertices,
+                                  const Program& program, float threshold, const float* transform) {
+    const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
+    // Commands past the vertex array are a broken list: draw what is really there.
+    if (c.count == 0 || c.first >= vertexCount) return;
+    const std::uint32_t count = std::min(c.count, vertexCount - c.first) / 3 * 3;
+    if (count == 0) return;
+
+    Source source;
+    if (c.texture) {
+        source = sourceFor(*c.texture);
+        if (!source.name && !source.solid) return;
+    }
+    const GLuint name = source.name;
+    if (name && name != bound_.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, name);
+        bound_.texture = name;
+    }
+    if (&program != bound_.program) {
+        bound_.program = &program;
+        glUseProgram(program.id);
+        glUniform4fv(program.transform, 1, transform);
+        glUniform1i(program.texture, 0);
+        bound_.textured = -1;  // uniforms belong to the program: set them again
+        bound_.threshold = -2;
+        bound_.tintSet = false;
+    }
+    const Color4B wantTint = source.solid ? source.tint : Color4B{};
+    if (!bound_.tintSet || !(wantTint == bound_.tint)) {
+        glUniform4f(program.tint, wantTint.r / 255.0f, wantTint.g / 255.0f, wantTint.b / 255.0f,
+                    wantTint.a / 255.0f);
+        bound_.tint = wantTint;
+        bound_.tintSet = true;
+    }
+    const float wantTextured = name ? 1.0f : 0.0f;
+    if (wantTextured != bound_.textured) {
+        glUniform1f(program.textured, wantTextured);
+        bound_.textured = wantTextured;
+    }
+    if (&program == &mask_ && threshold != bound_.threshold) {
+        bound_.threshold = threshold;
+        glUniform1f(program.threshold, threshold);
+    }
+    const bool covers = &program == &draw_ && c.blend == BlendMode::Normal && (!c.texture || source.opaque) &&
+                        std::all_of(vertices.begin() + c.first, vertices.begin() + c.first + count,
+                                    [](const Vertex& v) { return v.color.a == 255; });
+    applyBlend(c.blend, covers);
+    {
+        [[maybe_unused]] DriverAllocations driver;
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(count));
+    }
+    ++stats_.drawCalls;
+    if (covers) ++stats_.unblendedDrawCalls;
+    stats_.triangles += count / 3;
+}
+
+GLuint Gles2Renderer::targetFor(const Texture& t) {
+    auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
+    if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired())
+        return gpu->name;
+    if (t.width() > maxTextureSize_ || t.height() > maxTextureSize_) {
+        logOnce("gles2-toobig:" + t.source(), LogLevel::Warning, kTag,
+                "render target larger than the GPU allows: " + t.source());
+        return 0;
+    }
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLuint name = 0, fbo = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    bound_.texture = name;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // A new target is transparent.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    if (!complete) {
+        logOnce("gles2-target:" + t.source(), LogLevel::Warning, kTag,
+                "the GPU cannot draw into a render target: " + t.source());
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &name);
+        return 0;
+    }
+    keepGpuCopy(t, name, fbo, PixelFormat::Rgba8888, false);
+    return name;
+}
+
+void Gles2Renderer::drawTargets(const DrawList& list) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    blend_ = -1;
+    bindVertices(list.targetVertices());
+    const auto& commands = list.targetCommands();
+    for (const TargetPass& pass : list.targetPasses()) {
+        if (!pass.target || !(pass.clear || pass.target->holdsDrawn(pass.fromStamp))) continue;
+        const Texture& t = *pass.target;
+        if (!targetFor(t)) continue;
+        const auto* gpu = static_cast<const GpuTexture*>(t.gpu.get());
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer);
+        glViewport(0, 0, t.width(), t.height());
+        if (pass.clear) {
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const float w = pass.area.size.width > 0 ? pass.area.size.width : 1.0f;
+        const float h = pass.area.size.height > 0 ? pass.area.size.height : 1.0f;
+        const float transform[4] = {2.0f / w, 2.0f / h, -1.0f - pass.area.minX() * 2.0f / w,
+                                    -1.0f - pass.area.minY() * 2.0f / h};
+        bound_ = {};
+        const std::size_t end = std::min<std::size_t>(commands.size(), pass.firstCommand + pass.commandCount);
+        for (std::size_t i = pass.firstCommand; i < end; ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.kind != DrawCommand::Kind::Triangles || c.texture == &t) continue;
+            drawTriangles(c, list.targetVertices(), pass.threshold > 0 ? mask_ : draw_, pass.threshold,
+                          transform);
+        }
+        t.drawn = {alive_, pass.toStamp};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+}
+
+bool Gles2Renderer::readTarget(const Texture& target, std::vector<std::uint8_t>& rgba, int& width,
+                               int& height) {
+    const auto* gpu = static_cast<const GpuTexture*>(target.gpu.get());
+    if (!target.isRenderTarget() || !gpu || gpu->magic != kGpuMagic || gpu->owner != alive_.get() ||
+        gpu->ownerAlive.expired()) {
+        return false;
+    }
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer);
+    width = target.width();
+    height = target.height();
+    const bool ok = readRows(0, 0, width, height, rgba);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    return ok;
 }
 
 void Gles2Renderer::finish() { glFinish(); }
@@ -546,19 +670,23 @@ void Gles2Renderer::abandonContext() {
 bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     width = pixelW_;
     height = pixelH_;
+    return readRows(offsetX_, offsetY_, width, height, rgba);
+}
+
+bool Gles2Renderer::readRows(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     rgba.resize(row * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(offsetX_, offsetY_, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) {
         rgba.clear();
         return false;
     }
     // GL reads bottom row first.
     std::vector<std::uint8_t> tmp(row);
-    for (int y = 0; y < height / 2; ++y) {
-        std::uint8_t* a = rgba.data() + row * y;
-        std::uint8_t* b = rgba.data() + row * (height - 1 - y);
+    for (int r = 0; r < height / 2; ++r) {
+        std::uint8_t* a = rgba.data() + row * r;
+        std::uint8_t* b = rgba.data() + row * (height - 1 - r);
         std::memcpy(tmp.data(), a, row);
         std::memcpy(a, b, row);
         std::memcpy(b, tmp.data(), row);

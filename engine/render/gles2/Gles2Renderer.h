@@ -32,6 +32,7 @@ public:
     // Reads the drawable as it is now: call it before the frame is shown (a swap leaves
     // the back buffer undefined).
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+    bool readTarget(const Texture& target, std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     // Waits until the GPU has drawn everything submitted (to time it).
     void finish();
     // The context went away with everything in it (a browser's lost WebGL context): forgets
@@ -67,6 +68,17 @@ private:
     bool init(std::string* error);
     static bool link(Program& p, const char* fragmentSource, std::string* error);
     GLuint textureFor(const Texture& texture);
+    // A render target's texture, made (transparent) with its framebuffer when this context
+    // has none; 0 when the GPU cannot draw into it.
+    GLuint targetFor(const Texture& target);
+    // The texture's GPU copy from now on is `name` (and a render target's `framebuffer`).
+    void keepGpuCopy(const Texture& t, GLuint name, GLuint framebuffer, PixelFormat format, bool opaque);
+    void drawTargets(const DrawList& list);
+    void bindVertices(const std::vector<Vertex>& vertices);
+    // One Triangles command with `program`; `transform` maps its vertices to clip space.
+    void drawTriangles(const DrawCommand& c, const std::vector<Vertex>& vertices, const Program& program,
+                       float threshold, const float* transform);
+    bool readRows(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba);
     Source sourceFor(const Texture& t);
     // `covers`: the triangles are wholly opaque, so they are drawn with blending off.
     void applyBlend(BlendMode b, bool covers);
@@ -81,6 +93,7 @@ private:
     int offsetX_ = 0;
     int offsetY_ = 0;
     int stencilBits_ = 0;
+    int maxTextureSize_ = 0;
     float transform_[4] = {1, 1, 0, 0};  // design to clip space: scale x, y, offset x, y
     FrameStats stats_;
 
@@ -90,6 +103,15 @@ private:
     GLuint dirtyStencil_ = 0;  // stencil bits a mask wrote since the frame's clear
     int blend_ = -1;           // a BlendMode, kCovering (blending off) or -1 (not set this frame)
     static constexpr int kCovering = 0x100;
+    // What is bound while a list is drawn, so that unchanged state is not set again.
+    struct Bound {
+        GLuint texture = 0;
+        const Program* program = nullptr;
+        float textured = -1, threshold = 0;
+        Color4B tint;
+        bool tintSet = false;
+    };
+    Bound bound_;
     std::vector<std::uint16_t> packed_;  // a 16-bit upload's pixels
 
     // GPU copies made by this renderer know whether it still lives, so a texture that

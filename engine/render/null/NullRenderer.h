@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ public:
 
 private:
     FrameStats stats_;
+    // Render targets count as drawn by it, so that a layer painting into one paints each
+    // child once here too.
+    std::shared_ptr<const int> holder_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine
