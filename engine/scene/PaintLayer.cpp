@@ -27,8 +27,8 @@ PaintLayer::PaintLayer(Size size, float pixelsPerUnit) {
     size.height = std::max(1.0f, size.height);
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1.0f;
     Node::setContentSize(size);
-    target_ = Texture::makeRenderTarget(pixelsFor(size.width, pixelsPerUnit), pixelsFor(size.height, pixelsPerUnit),
-                                        "paint layer");
+    target_ = Texture::makeRenderTarget(pixelsFor(size.width, pixelsPerUnit),
+                                        pixelsFor(size.height, pixelsPerUnit), "paint layer");
 }
 
 void PaintLayer::setPaintThreshold(float threshold) {
@@ -43,8 +43,9 @@ void PaintLayer::visit(DrawList& list, const AffineTransform& parentWorld, std::
     // painted, no painting at all) paints everything again.
     const std::uint64_t stamp = target_->drawn.stamp;
     const auto count = static_cast<std::size_t>(stamp & 0xffffffffu);
-    const bool holds = !target_->drawn.holder.expired() && (stamp >> 32) == generation_ && count <= painted_.size() &&
-                 count <= kids.size() && (count == 0 || painted_[count - 1].lock() == kids[count - 1]);
+    const bool holds = !target_->drawn.holder.expired() && (stamp >> 32) == generation_ &&
+                       count <= painted_.size() && count <= kids.size() &&
+                       (count == 0 || painted_[count - 1].lock() == kids[count - 1]);
     const std::size_t held = holds ? count : 0;
     if (!holds) {
         ++generation_;
@@ -73,7 +74,8 @@ void PaintLayer::visit(DrawList& list, const AffineTransform& parentWorld, std::
 
     // The painting, over the part the children cover.
     const Size size = contentSize();
-    const float x0 = std::clamp(bounds_.minX(), 0.0f, size.width), x1 = std::clamp(bounds_.maxX(), 0.0f, size.width);
+    const float x0 = std::clamp(bounds_.minX(), 0.0f, size.width),
+                x1 = std::clamp(bounds_.maxX(), 0.0f, size.width);
     const float y0 = std::clamp(bounds_.minY(), 0.0f, size.height),
                 y1 = std::clamp(bounds_.maxY(), 0.0f, size.height);
     if (!(x1 > x0) || !(y1 > y0)) return;

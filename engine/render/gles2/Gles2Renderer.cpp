@@ -78,7 +78,9 @@ constexpr GLuint kAttrPos = 0, kAttrUv = 1, kAttrColor = 2;
 
 constexpr std::uint32_t kGpuMagic = 0x67657832;  // marks a GpuTexture made here
 
-struct GpuTexture {
+}  // namespace
+
+struct Gles2Renderer::GpuTexture {
     std::uint32_t magic = kGpuMagic;
     GLuint name = 0;
     GLuint framebuffer = 0;  // a render target's
@@ -89,6 +91,8 @@ struct GpuTexture {
     const void* owner = nullptr;
     std::weak_ptr<void> ownerAlive;
 };
+
+namespace {
 
 GLuint compile(GLenum type, const char* source, std::string* error) {
     const GLuint s = glCreateShader(type);
@@ -199,23 +203,24 @@ void Gles2Renderer::setViewport(int pixelWidth, int pixelHeight, Vec2 origin, Si
     transform_[3] = -1.0f - origin.y * transform_[1];
 }
 
+Gles2Renderer::GpuTexture* Gles2Renderer::ownCopy(const Texture& t) const {
+    auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
+    return gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired()
+               ? gpu
+               : nullptr;
+}
+
 GLuint Gles2Renderer::textureFor(const Texture& texture) {
     if (texture.isRenderTarget()) return targetFor(texture);
     // Draw lists name pages, not regions; a hand-made command still finds the pixels.
     const Texture& t = texture.page() ? *texture.page() : texture;
-    auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
-    if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired() &&
-        gpu->revision == t.revision()) {
-        return gpu->name;
-    }
+    GpuTexture* gpu = ownCopy(t);
+    if (gpu && gpu->revision == t.revision()) return gpu->name;
     t.restorePixels();  // not read yet, or dropped after an upload in a context that is gone
-    const auto& px = t.pixels();
     const std::size_t need = static_cast<std::size_t>(std::max(0, t.width())) * std::max(0, t.height()) * 4;
-    if (t.width() <= 0 || t.height() <= 0 || px.size() < need) {
+    if (t.width() <= 0 || t.height() <= 0 || t.pixels().size() < need) {
         // Keep an older copy of ours if there is one; otherwise nothing to show.
-        if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired()) {
-            return gpu->name;
-        }
+        if (gpu) return gpu->name;
         logOnce("gles2-nopixels:" + t.source(), LogLevel::Warning, kTag,
                 "texture has no pixels to upload: " + t.source());
         return 0;
@@ -225,66 +230,65 @@ GLuint Gles2Renderer::textureFor(const Texture& texture) {
                 "texture larger than the GPU allows: " + t.source());
         return 0;
     }
-
-    GLuint name = 0;
-    const bool reuse =
-        gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired();
-    if (reuse) {
-        name = gpu->name;
+    GLuint name = gpu ? gpu->name : 0;
+    if (!gpu) glGenTextures(1, &name);
+    const bool opaque = upload(t, name, gpu);
+    if (gpu) {
+        gpu->revision = t.revision();
+        gpu->width = t.width();
+        gpu->height = t.height();
+        gpu->format = t.format();
+        gpu->opaque = opaque;
     } else {
-        glGenTextures(1, &name);
+        keepGpuCopy(t, name, 0, t.format(), opaque);
     }
+    return name;
+}
+
+Gles2Renderer::UploadFormat Gles2Renderer::uploadFormat(PixelFormat f) {
+    // 16-bit images go up in their own format (half the GPU memory); WebGL 1 has these too.
+    switch (f) {
+        case PixelFormat::Rgb565:
+            return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+        case PixelFormat::Rgba4444:
+            return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+        case PixelFormat::Rgba5551:
+            return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+        case PixelFormat::Rgba8888:
+            break;
+    }
+    return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+bool Gles2Renderer::upload(const Texture& t, GLuint name, const GpuTexture* old) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // 16-bit images go up in their own format (half the GPU memory); WebGL 1 has these too.
-    GLenum layout = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    const auto& px = t.pixels();
+    const auto count = static_cast<std::size_t>(t.width()) * t.height();
+    const UploadFormat f = uploadFormat(t.format());
+    const bool opaque = uploadsOpaque(t.format(), px, count);
     const void* data = px.data();
-    switch (t.format()) {
-        case PixelFormat::Rgb565:
-            layout = GL_RGB, type = GL_UNSIGNED_SHORT_5_6_5;
-            break;
-        case PixelFormat::Rgba4444:
-            type = GL_UNSIGNED_SHORT_4_4_4_4;
-            break;
-        case PixelFormat::Rgba5551:
-            type = GL_UNSIGNED_SHORT_5_5_5_1;
-            break;
-        case PixelFormat::Rgba8888:
-            break;
-    }
-    const bool opaque = uploadsOpaque(t.format(), px, static_cast<std::size_t>(t.width()) * t.height());
-    if (type != GL_UNSIGNED_BYTE) {
-        packPixels(t.format(), px.data(), static_cast<std::size_t>(t.width()) * t.height(), packed_,
-                   t.dithersWhenPacked() ? t.width() : 0);
+    if (f.type != GL_UNSIGNED_BYTE) {
+        packPixels(t.format(), px.data(), count, packed_, t.dithersWhenPacked() ? t.width() : 0);
         data = packed_.data();
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, type == GL_UNSIGNED_BYTE ? 1 : 2);
-    if (reuse && gpu->width == t.width() && gpu->height == t.height() && gpu->format == t.format()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), layout, type, data);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, f.type == GL_UNSIGNED_BYTE ? 1 : 2);
+    if (old && old->width == t.width() && old->height == t.height() && old->format == t.format()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), f.layout, f.type, data);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), t.width(), t.height(), 0, layout, type,
-                     data);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(f.layout), t.width(), t.height(), 0, f.layout,
+                     f.type, data);
     }
     // The packed copy is only needed for the call.
     packed_.clear();
     packed_.shrink_to_fit();
     t.releaseUploadedPixels();
     ++stats_.uploads;
-    if (reuse) {
-        gpu->revision = t.revision();
-        gpu->width = t.width();
-        gpu->height = t.height();
-        gpu->format = t.format();
-        gpu->opaque = opaque;
-        return name;
-    }
-
-    keepGpuCopy(t, name, 0, t.format(), opaque);
-    return name;
+    return opaque;
 }
 
 void Gles2Renderer::keepGpuCopy(const Texture& t, GLuint name, GLuint framebuffer, PixelFormat format,
@@ -558,9 +562,7 @@ void Gles2Renderer::drawTriangles(const DrawCommand& c, const std::vector<Vertex
 }
 
 GLuint Gles2Renderer::targetFor(const Texture& t) {
-    auto* gpu = static_cast<GpuTexture*>(t.gpu.get());
-    if (gpu && gpu->magic == kGpuMagic && gpu->owner == alive_.get() && !gpu->ownerAlive.expired())
-        return gpu->name;
+    if (const GpuTexture* gpu = ownCopy(t)) return gpu->name;
     if (t.width() > maxTextureSize_ || t.height() > maxTextureSize_) {
         logOnce("gles2-toobig:" + t.source(), LogLevel::Warning, kTag,
                 "render target larger than the GPU allows: " + t.source());
@@ -643,11 +645,8 @@ void Gles2Renderer::drawTargets(const DrawList& list) {
 
 bool Gles2Renderer::readTarget(const Texture& target, std::vector<std::uint8_t>& rgba, int& width,
                                int& height) {
-    const auto* gpu = static_cast<const GpuTexture*>(target.gpu.get());
-    if (!target.isRenderTarget() || !gpu || gpu->magic != kGpuMagic || gpu->owner != alive_.get() ||
-        gpu->ownerAlive.expired()) {
-        return false;
-    }
+    const GpuTexture* gpu = ownCopy(target);
+    if (!target.isRenderTarget() || !gpu) return false;
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer);

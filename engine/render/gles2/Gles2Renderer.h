@@ -51,6 +51,10 @@ private:
         float threshold = 0;
     };
     struct Liveness;
+    struct GpuTexture;
+    struct UploadFormat {
+        GLenum layout, type;
+    };
 
     struct Program {
         GLuint id = 0;
@@ -67,7 +71,15 @@ private:
     Gles2Renderer() = default;
     bool init(std::string* error);
     static bool link(Program& p, const char* fragmentSource, std::string* error);
+    // The GL texture that draws `texture`, uploaded first where this context has no current copy.
     GLuint textureFor(const Texture& texture);
+    // This renderer's live GPU copy of the texture, or nullptr (none, another renderer's, a lost
+    // context's).
+    GpuTexture* ownCopy(const Texture& t) const;
+    // Sends the pixels to `name` (replacing `old`'s contents where it has the same shape); true
+    // when what the GPU samples is opaque everywhere.
+    bool upload(const Texture& t, GLuint name, const GpuTexture* old);
+    static UploadFormat uploadFormat(PixelFormat f);
     // A render target's texture, made (transparent) with its framebuffer when this context
     // has none; 0 when the GPU cannot draw into it.
     GLuint targetFor(const Texture& target);

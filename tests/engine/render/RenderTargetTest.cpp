@@ -20,7 +20,8 @@ protected:
         return layer_;
     }
     Sprite* paint(engine::Color4B colour, float x, float y, float size = 20) {
-        auto s = layer_->addChild(Sprite::createWithTexture(solidTexture(static_cast<int>(size), static_cast<int>(size), colour)));
+        auto s = layer_->addChild(
+            Sprite::createWithTexture(solidTexture(static_cast<int>(size), static_cast<int>(size), colour)));
         s->setPosition(x, y);
         return s;
     }
@@ -28,7 +29,8 @@ protected:
     Color4B texel(engine::Renderer& r, int x, int y) {
         std::vector<std::uint8_t> rgba;
         int w = 0, h = 0;
-        if (!r.readTarget(*layer_->target(), rgba, w, h) || x < 0 || y < 0 || x >= w || y >= h) return {1, 2, 3, 4};
+        if (!r.readTarget(*layer_->target(), rgba, w, h) || x < 0 || y < 0 || x >= w || y >= h)
+            return {1, 2, 3, 4};
         const std::size_t i = (static_cast<std::size_t>(h - 1 - y) * w + x) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
@@ -57,7 +59,8 @@ TEST_F(RenderTarget, EachChildIsPaintedOnceAndTheFrameCostsTheSameAtTheHundredth
     const auto oneChild = renderer().lastFrameStats();
     // Moved after it was painted: the painting keeps it where it was.
     first->setPosition(350, 150);
-    for (int i = 0; i < 100; ++i) paint(kBlue, 100 + static_cast<float>(i), 100);
+    for (int i = 0; i < 100; ++i)
+        paint(kBlue, 100 + static_cast<float>(i), 100);
     frame();
     frame();
     const auto manyChildren = renderer().lastFrameStats();

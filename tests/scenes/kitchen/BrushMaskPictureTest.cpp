@@ -43,12 +43,14 @@ protected:
     // Which pixels show the coat (white over black).
     std::vector<bool> coat() const {
         std::vector<bool> on(static_cast<std::size_t>(width_) * height_);
-        for (std::size_t i = 0; i < on.size(); ++i) on[i] = pixels_[i * 4 + 1] > 128;
+        for (std::size_t i = 0; i < on.size(); ++i)
+            on[i] = pixels_[i * 4 + 1] > 128;
         return on;
     }
     std::vector<bool> draw(const std::shared_ptr<engine::ClippingNode>& clip) {
         auto scene = runScene();
-        clip->addChild(engine::Sprite::createWithTexture(rendertest::solidTexture(1136, 640, rendertest::kWhite)))
+        clip->addChild(
+                engine::Sprite::createWithTexture(rendertest::solidTexture(1136, 640, rendertest::kWhite)))
             ->setPosition(568, 320);
         scene->addChild(clip);
         frame();
@@ -76,8 +78,9 @@ TEST_P(BrushMask, CoversWhatTheDabsCoveredButForTheEdge) {
     // The brush: a few dabs a frame, each painted once.
     scenes::BrushStrokes strokes;
     auto scene = runScene();
-    strokes.clipNode()->addChild(
-        engine::Sprite::createWithTexture(rendertest::solidTexture(1136, 640, rendertest::kWhite)))->setPosition(568, 320);
+    strokes.clipNode()
+        ->addChild(engine::Sprite::createWithTexture(rendertest::solidTexture(1136, 640, rendertest::kWhite)))
+        ->setPosition(568, 320);
     scene->addChild(strokes.clipNode());
     int dabs = 0;
     for (engine::Vec2 at : path()) {
@@ -106,17 +109,18 @@ TEST_P(BrushMask, CoversWhatTheDabsCoveredButForTheEdge) {
         }
     }
     const double share = covered ? static_cast<double>(differ) / static_cast<double>(covered) : 1.0;
-    std::printf("%s: %zu coat pixels, %zu differ (%.3f %%), %zu away from the edge\n", b.name, covered, differ,
-                share * 100, offEdge);
+    std::printf("%s: %zu coat pixels, %zu differ (%.3f %%), %zu away from the edge\n", b.name, covered,
+                differ, share * 100, offEdge);
     EXPECT_GT(covered, static_cast<std::size_t>(width_) * height_ / 20) << "the dabs cover a fair part";
     EXPECT_EQ(offEdge, 0u);
     EXPECT_LT(share, 0.01) << "at most 1 % of the coat's pixels differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dabs, BrushMask,
-                         ::testing::Values(Brush{"sausageButter", "gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", 0.5f, 1},
-                                           Brush{"brush", "gfx/KuasMetega.png", 0.5f, 1},
-                                           Brush{"sausageButterPhone", "gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", 0.5f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dabs, BrushMask,
+    ::testing::Values(Brush{"sausageButter", "gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", 0.5f, 1},
+                      Brush{"brush", "gfx/KuasMetega.png", 0.5f, 1},
+                      Brush{"sausageButterPhone", "gfx/SceneMenu5SosisBBQStep2/MetegaSosis.png", 0.5f, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
