@@ -530,6 +530,28 @@ export function phoneChecks({ option, fail, watch, compareImages, privateHome })
     if (r.sizes || r.mean > 3 || r.over > 0.01) fail("the picture after the loss does not match the desktop's");
     if (same.sizes || same.mean > 0.5) fail("the picture after a loss with the game stopped does not match the one before");
     if (r.colours < 50) fail("the picture after the loss is (nearly) blank");
+
+    // A brushing pass stopped halfway (3 s into the sausage brushing): its coat shows where the
+    // dabs went, and after a loss the mask is painted again from the pass's dabs.
+    const brushArgs = ["--scene", loseAt, "--autoplay", "5", "--seed", "1", "--seconds", "3"];
+    const brushDesktop = runDesktop("desktop-brush", [...brushArgs, "--shot", "3:brush.png"]);
+    await page.goto(url + `?scene=${loseAt}&autoplay=5&seed=1&seconds=3`);
+    await page.waitForFunction(() => window.Module && Module.emberfeastExit !== undefined, null, { timeout: 300000, polling: 250 });
+    const brushed = await page.screenshot();
+    await lose();
+    await restore();
+    const repainted = await page.screenshot();
+    writeFileSync(join(option("out"), "brush-after-loss.png"), repainted);
+    const brushVsDesktop = await compareImages(page, brushed, readFileSync(join(brushDesktop, "brush.png")));
+    const brushKept = await compareImages(page, repainted, brushed);
+    console.log(
+      `contextloss: halfway through a brushing pass against the desktop's picture: mean ${brushVsDesktop.mean?.toFixed(2)}, ` +
+        `${((brushVsDesktop.over ?? 1) * 100).toFixed(3)} % off by more than 32; after a loss: mean ${brushKept.mean?.toFixed(2)}, largest ${brushKept.worst}`
+    );
+    // The desktop's grill is dithered to 16 bits, which moves the mean; a coat missing or misplaced
+    // (about 1 % of the screen) is pixels far off.
+    if (brushVsDesktop.sizes || brushVsDesktop.over > 0.001) fail("the brushing pass's picture does not match the desktop's");
+    if (brushKept.sizes || brushKept.mean > 0.5) fail("the brush's coat after a loss is not the one before");
     if (seen.errors.length) fail(`page errors: ${seen.errors.join("; ")}`);
   }
 
