@@ -11,10 +11,11 @@ export NODE_PATH=/usr/share/nodejs
 
 # The page's images are drawn again as plain PNG files of 32 bits: each small image then gets a
 # palette of its own below, which an atlas page sharing one palette, or the ordered dithering of
-# the 16-bit formats, would not (together about 0.7 MB more on the wire). The JPEGs still go up
-# as RGB565 (their bytes are the same either way). The other assets are the release build's.
+# the 16-bit formats, would not (together about 0.7 MB more on the wire). Their index still names
+# the 16-bit format chosen for each, as the JPEGs' does: the game dithers them as they go up. The
+# other assets are the release build's.
 rm -rf build/web-src && mkdir -p build/web-src/assets
-build/release/asset-tools/images/image_generator --quiet --no-atlases --no-16bit-png --out build/web-gen/assets \
+build/release/asset-tools/images/image_generator --quiet --no-atlases --16bit-png-as-drawn --out build/web-gen/assets \
   --state build/web-gen/images.state
 for entry in build/release/assets/*; do
   case "$(basename "$entry")" in gfx | lang) ;; *) cp -al "$entry" build/web-src/assets/ ;; esac
@@ -36,6 +37,9 @@ done
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 scripts/web-assets.sh --assets build/web-src/assets --font "$font" \
   --tool build/release/asset-tools/web/web_png --out build/web-assets --jobs "$jobs" --lang assets/lang
+# The PNGs go up in the 16-bit format chosen for them where their quantised copy keeps the bound
+# there too (the game dithers them as they go up), else as 32-bit.
+build/release/asset-tools/images/web_formats build/web-src/assets build/web-assets/assets
 
 # The game's code: emscripten's index.html, .js and .wasm, in build/web-obj/page.
 emcmake cmake -S web -B build/web-obj -DEMBERFEAST_WEB_OUT="$PWD/build/web-obj/page" > /dev/null

@@ -55,6 +55,19 @@ void channelBits(PixelFormat f, int bits[4]) {
     std::copy(kTable[static_cast<int>(f)], kTable[static_cast<int>(f)] + 4, bits);
 }
 
+bool onLevels(PixelFormat f, const std::uint8_t* p, std::size_t n) {
+    int bits[4];
+    channelBits(f, bits);
+    if (bits[0] == 8) return true;
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        for (int c = 0; c < 4; ++c) {
+            if (bits[c] == 0 || bits[c] == 8) continue;
+            if (expand(level(p[c], bits[c]), bits[c]) != p[c]) return false;
+        }
+    }
+    return true;
+}
+
 int ditheredLevel(std::uint8_t value, int bits, int x, int y, bool alpha) {
     const double t = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
     const int top = (1 << bits) - 1;

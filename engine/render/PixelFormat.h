@@ -22,6 +22,8 @@ int bytesPerPixel(PixelFormat f);
 // whose file cannot hold the levels (a JPEG), so that its gradients do not band.
 void packPixels(PixelFormat f, const std::uint8_t* rgba, std::size_t pixelCount,
                 std::vector<std::uint16_t>& out, int ditherWidth = 0);
+// Whether every pixel already lies on the format's levels (then packing loses nothing).
+bool onLevels(PixelFormat f, const std::uint8_t* rgba, std::size_t pixelCount);
 // Bits per channel, r g b a (alpha 0 for RGB565: the format is opaque).
 void channelBits(PixelFormat f, int bits[4]);
 // The level (0 to 2^bits - 1) a channel takes under the 4 x 4 ordered dither at pixel (x, y).

@@ -168,9 +168,9 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
     }
     const fs::path out(options.outDir);
     const State previous = readState(options.stateFile);
-    const std::string flags = std::string(options.atlases ? "atlases " : "") +
-                              (options.formats ? "formats" : "") +
-                              (options.pngFormats ? "" : " jpeg-formats-only");
+    const std::string flags =
+        std::string(options.atlases ? "atlases " : "") + (options.formats ? "formats" : "") +
+        (options.pngFormats ? "" : " jpeg-formats-only") + (options.pngAsDrawn ? " png-as-drawn" : "");
 
     // Each image's format: remembered for an unchanged definition, else chosen from its pixels.
     const size_t n = entries.size();
@@ -192,7 +192,7 @@ bool generate(const std::vector<Entry>& entries, const GenerateOptions& options,
         const bool choose = options.formats && (options.pngFormats || entries[i].isJpeg());
         formats[i] = choose ? chooseFormat(image, reduced) : PixelFormat::Rgba8888;
         if (isPiece(i)) originals[i] = image;
-        drawn[i] = choose ? std::move(reduced) : std::move(image);
+        drawn[i] = choose && !options.pngAsDrawn ? std::move(reduced) : std::move(image);
         return true;
     };
     // The pixels to store for an image in `format`: its own reduction, or as drawn.

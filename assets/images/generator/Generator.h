@@ -15,6 +15,9 @@ struct GenerateOptions {
     bool atlases = true;      // a folder's small images share pages
     bool formats = true;      // 16-bit where the picture stays the same
     bool pngFormats = true;   // false: PNGs stay 32-bit, JPEGs may still go up as 16-bit
+    // PNGs keep the pixels as drawn, in the format chosen for them: the game dithers them as
+    // they go up, as it does a JPEG.
+    bool pngAsDrawn = false;
 };
 
 // Images up to this size on both sides go onto their folder's atlas pages, which are at most

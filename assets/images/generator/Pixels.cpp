@@ -139,20 +139,8 @@ Image reduce(const Image& image, PixelFormat f) {
 bool onLevels(const Image& image, PixelFormat f) {
     int bits[4];
     formatBits(f, bits);
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-        for (int c = 0; c < 4; ++c) {
-            const int v = image.rgba[i + c];
-            if (bits[c] == 8) continue;
-            if (bits[c] == 0) {
-                if (v != 255) return false;
-                continue;
-            }
-            const int top = (1 << bits[c]) - 1;
-            const int level = (v * top + 127) / 255;
-            if ((level * 255 + top / 2) / top != v) return false;
-        }
-    }
-    return true;
+    // A format without alpha holds only opaque pixels.
+    return engine::onLevels(f, image.rgba.data(), image.rgba.size() / 4) && (bits[3] > 0 || image.opaque());
 }
 
 Difference difference(const Image& a, const Image& b) {

@@ -1,7 +1,8 @@
 // The stand-in image generator: draws every image the manifests define.
 //
-//   image_generator --out DIR [--state FILE] [--no-atlases] [--no-16bit | --no-16bit-png]
-//   [--lang FOLDER] [MANIFEST|FOLDER]... image_generator --list [--lang FOLDER] [MANIFEST|FOLDER]...
+//   image_generator --out DIR [--state FILE] [--no-atlases] [--no-16bit | --no-16bit-png |
+//   --16bit-png-as-drawn] [--lang FOLDER] [MANIFEST|FOLDER]...
+//   image_generator --list [--lang FOLDER] [MANIFEST|FOLDER]...
 //
 // Without manifests it reads every *.txt in the source folder it was built from, and the
 // language tables beside it. --lang FOLDER draws each picture with words again in every
@@ -25,7 +26,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: image_generator --out DIR [--state FILE] [--quiet] [--no-atlases]\n"
-                 "                       [--no-16bit | --no-16bit-png] [--lang FOLDER]\n"
+                 "                       [--no-16bit | --no-16bit-png | --16bit-png-as-drawn]\n"
+                 "                       [--lang FOLDER]\n"
                  "                       [MANIFEST|FOLDER]...\n"
                  "       image_generator --list [--lang FOLDER] [MANIFEST|FOLDER]...\n"
                  "       image_generator --kinds\n");
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
             options.pngFormats = false;
         } else if (a == "--lang" && i + 1 < argc) {
             langDir = argv[++i];
+        } else if (a == "--16bit-png-as-drawn") {
+            options.pngAsDrawn = true;
         } else if ((a == "--out" || a == "--state") && i + 1 < argc) {
             (a == "--out" ? options.outDir : options.stateFile) = argv[++i];
         } else if (!a.empty() && a[0] == '-') {

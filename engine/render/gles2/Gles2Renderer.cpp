@@ -273,7 +273,10 @@ bool Gles2Renderer::upload(const Texture& t, GLuint name, const GpuTexture* old)
     const bool opaque = uploadsOpaque(t.format(), px, count);
     const void* data = px.data();
     if (f.type != GL_UNSIGNED_BYTE) {
-        packPixels(t.format(), px.data(), count, packed_, t.dithersWhenPacked() ? t.width() : 0);
+        // Pixels off the format's levels (a JPEG, a picture kept as drawn) are dithered, not rounded,
+        // so that their gradients do not band.
+        const bool dither = t.dithersWhenPacked() || !onLevels(t.format(), px.data(), count);
+        packPixels(t.format(), px.data(), count, packed_, dither ? t.width() : 0);
         data = packed_.data();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, f.type == GL_UNSIGNED_BYTE ? 1 : 2);

@@ -38,6 +38,43 @@ TEST_F(TextureUpload, NewPixelsShowInTheNextFrame) {
     EXPECT_TRUE(near(at(50, 50), kBlue)) << "new size";
 }
 
+// A 16-bit image whose pixels are off the format's levels (a picture kept as drawn) is dithered as
+// it goes up, so that a flat grey between two levels keeps its average; one on the levels goes up
+// exactly.
+TEST_F(TextureUpload, SixteenBitPixelsOffTheLevelsAreDitheredAndOnThemExact) {
+    struct Case {
+        const char* name;
+        std::uint8_t grey;
+        bool mixed;  // the picture shows both neighbouring levels
+    };
+    // Four bits: the levels nearest 25 are 17 and 34; 34 is one.
+    for (const Case c : {Case{"between levels", 25, true}, Case{"on a level", 34, false}}) {
+        SCOPED_TRACE(c.name);
+        auto t =
+            std::make_shared<Texture>(16, 16, solidPixels(16, 16, {c.grey, c.grey, c.grey, 255}), "grey");
+        t->setFormat(engine::PixelFormat::Rgba4444);
+        DrawList list;
+        addImage(list, *t, 100, 100, 116, 116);  // one texel a pixel
+        draw(list);
+        int sum = 0, low = 0, high = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int v = at(100.5f + static_cast<float>(x), 100.5f + static_cast<float>(y)).r;
+                sum += v;
+                low += v == 17;
+                high += v == 34;
+            }
+        EXPECT_EQ(low + high, 256) << "every pixel on a level";
+        if (c.mixed) {
+            EXPECT_GT(low, 0);
+            EXPECT_GT(high, 0);
+            EXPECT_NEAR(sum / 256.0, 25.0, 1.0) << "the average kept";
+        } else {
+            EXPECT_EQ(high, 256);
+        }
+    }
+}
+
 TEST_F(TextureUpload, ImageWithoutPixelsDrawsNothing) {
     Texture empty(4, 4, {}, "empty");
     Texture truncated(4, 4, std::vector<std::uint8_t>(10, 255), "short");

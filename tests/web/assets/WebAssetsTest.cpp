@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "Pixels.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/stb/StbImage.h"
 #include "engine/platform/stb/StbTrueType.h"
+#include "engine/render/PixelFormat.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +100,59 @@ TEST_F(WebAssetCopy, EveryQuantisedImageStaysWithinTheBoundOfItsOriginal) {
                 worst.mean, worst.max);
 }
 
+// What the GPU holds of an image in a 16-bit format, as the renderer packs it at upload:
+// rounded where the pixels lie on the format's levels, dithered where they do not.
+images::Image asUploaded(const engine::ImageData& image, engine::PixelFormat format) {
+    const std::size_t n = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    const bool dither = !engine::onLevels(format, image.rgba.data(), n);
+    std::vector<std::uint16_t> packed;
+    engine::packPixels(format, image.rgba.data(), n, packed, dither ? image.width : 0);
+    images::Image out{image.width, image.height, std::vector<std::uint8_t>(n * 4)};
+    for (std::size_t i = 0; i < n; ++i)
+        engine::unpackPixel(format, packed[i], &out.rgba[i * 4]);
+    return out;
+}
+
+// The page's PNGs go up in the format the assets chose for them, as the desktop's do: what the
+// GPU holds must keep the desktop's 16-bit bound against the image as drawn.
+TEST_F(WebAssetCopy, EverySixteenBitImageKeepsTheDesktopsBoundAsItGoesUp) {
+    std::size_t checked = 0, pngs = 0;
+    double worstMean = 0;
+    int worstMax = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kCopy / "assets")) {
+        if (!e.is_regular_file() || e.path().filename() != "textures.txt") continue;
+        std::ifstream index(e.path());
+        for (std::string line; std::getline(index, line);) {
+            std::istringstream words(line);
+            std::string name, formatName, page;
+            engine::PixelFormat format{};
+            if (!(words >> name >> formatName) || name[0] == '#' || (words >> page)) continue;
+            if (!engine::pixelFormatFromName(formatName, format) || format == engine::PixelFormat::Rgba8888)
+                continue;
+            const fs::path rel = fs::relative(e.path().parent_path() / name, kCopy / "assets");
+            if (rel.extension() != ".png") continue;
+            ++pngs;
+            const engine::ImageData drawn = decode(kOriginals / rel), copy = decode(kCopy / "assets" / rel);
+            ASSERT_EQ(drawn.width, copy.width) << rel;
+            ASSERT_EQ(drawn.height, copy.height) << rel;
+            const images::Image original{drawn.width, drawn.height, drawn.rgba};
+            const images::Difference d = images::difference(original, asUploaded(copy, format));
+            EXPECT_TRUE(images::looksTheSame(d))
+                << rel << " as " << formatName << ": block mean differences " << d.mean[0] << " " << d.mean[1]
+                << " " << d.mean[2] << " " << d.mean[3] << ", largest " << d.max[0] << " " << d.max[1] << " "
+                << d.max[2] << " " << d.max[3] << " (of 255)";
+            for (int c = 0; c < 4; ++c) {
+                worstMean = std::max(worstMean, d.mean[c]);
+                worstMax = std::max(worstMax, d.max[c]);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(pngs, 0u) << "no PNG goes up as 16-bit";
+    std::printf("%zu PNGs go up as 16-bit; worst block mean difference %.3f, largest %d (of 255)\n", checked,
+                worstMean, worstMax);
+}
+
 TEST_F(WebAssetCopy, EveryOtherFileIsTheSamePixelsOrBytesAndNothingIsLostOrAdded) {
     std::set<std::string> originals, copies;
     for (const auto& e : fs::recursive_directory_iterator(kOriginals))
@@ -107,7 +162,16 @@ TEST_F(WebAssetCopy, EveryOtherFileIsTheSamePixelsOrBytesAndNothingIsLostOrAdded
     EXPECT_EQ(originals, copies);
     for (const std::string& rel : originals) {
         if (!copies.count(rel) || quantised.count(rel)) continue;
-        if (fs::path(rel).extension() == ".png") {
+        if (fs::path(rel).filename() == "textures.txt") {
+            // A 16-bit choice may go (32-bit where the quantised copy would not keep the bound).
+            std::istringstream original(bytesOf(kOriginals / rel));
+            std::set<std::string> lines;
+            for (std::string line; std::getline(original, line);)
+                lines.insert(line);
+            std::istringstream copied(bytesOf(kCopy / "assets" / rel));
+            for (std::string line; std::getline(copied, line);)
+                EXPECT_TRUE(lines.count(line)) << rel << ": a line the original does not have: " << line;
+        } else if (fs::path(rel).extension() == ".png") {
             const engine::ImageData a = decode(kOriginals / rel), b = decode(kCopy / "assets" / rel);
             EXPECT_TRUE(a.width == b.width && a.height == b.height && a.rgba == b.rgba)
                 << rel << ": recompressed without quantising, but the pixels changed";
