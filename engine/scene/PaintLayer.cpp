@@ -18,17 +18,18 @@ int pixelsFor(float units, float pixelsPerUnit) {
 
 }  // namespace
 
-std::shared_ptr<PaintLayer> PaintLayer::create(Size size, float pixelsPerUnit) {
-    return std::make_shared<PaintLayer>(size, pixelsPerUnit);
+std::shared_ptr<PaintLayer> PaintLayer::create(Size size, float pixelsPerUnit, PixelFormat format) {
+    return std::make_shared<PaintLayer>(size, pixelsPerUnit, format);
 }
 
-PaintLayer::PaintLayer(Size size, float pixelsPerUnit) {
+PaintLayer::PaintLayer(Size size, float pixelsPerUnit, PixelFormat format) {
     size.width = std::max(1.0f, size.width);
     size.height = std::max(1.0f, size.height);
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1.0f;
     Node::setContentSize(size);
     target_ = Texture::makeRenderTarget(pixelsFor(size.width, pixelsPerUnit),
                                         pixelsFor(size.height, pixelsPerUnit), "paint layer");
+    target_->setFormat(format);
 }
 
 void PaintLayer::setPaintThreshold(float threshold) {

@@ -15,11 +15,14 @@ namespace engine {
 // changes to a painted child do not show. Children arrive on top (in order of arrival); one
 // removed, or one put below the painted ones, paints them all again, as does a renderer that
 // does not hold the painting (a lost context, a new renderer).
-// The target covers the content rectangle, (0, 0) to its size, at `pixelsPerUnit`.
+// The target covers the content rectangle, (0, 0) to its size, at `pixelsPerUnit`, in `format`
+// (RGBA8888, or RGBA4444 where the GPU can draw into it: half the memory, for a mask whose alpha
+// is all that counts).
 class PaintLayer : public Node {
 public:
-    static std::shared_ptr<PaintLayer> create(Size size, float pixelsPerUnit = 1.0f);
-    PaintLayer(Size size, float pixelsPerUnit);
+    static std::shared_ptr<PaintLayer> create(Size size, float pixelsPerUnit = 1.0f,
+                                              PixelFormat format = PixelFormat::Rgba8888);
+    PaintLayer(Size size, float pixelsPerUnit, PixelFormat format);
 
     // Fragments of the children with alpha at or under this (0 to 1) are not painted, so that
     // the painting's alpha is above it exactly where some child's was.

@@ -19,7 +19,9 @@ constexpr float kCountsFrom = 0.05f;
 }  // namespace
 
 BrushStrokes::BrushStrokes()
-    : clip_(engine::ClippingNode::create()), strokes_(engine::PaintLayer::create(screenSize())) {
+    // Only the mask's alpha counts: a 16-bit target holds it in half the memory.
+    : clip_(engine::ClippingNode::create()),
+      strokes_(engine::PaintLayer::create(screenSize(), 1.0f, engine::PixelFormat::Rgba4444)) {
     clip_->setStencil(strokes_);
     clip_->setAlphaThreshold(kCountsFrom);
     strokes_->setPaintThreshold(kCountsFrom);

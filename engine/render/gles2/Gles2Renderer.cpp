@@ -582,11 +582,19 @@ GLuint Gles2Renderer::targetFor(const Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // A 16-bit target where the GPU can draw into one (not every GLES2 GPU can), else 32-bit.
+    PixelFormat format = t.format() == PixelFormat::Rgba4444 ? PixelFormat::Rgba4444 : PixelFormat::Rgba8888;
+    bool complete = false;
+    for (;;) {
+        const GLenum type = format == PixelFormat::Rgba4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, type, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete || format == PixelFormat::Rgba8888) break;
+        format = PixelFormat::Rgba8888;
+    }
     if (complete) {
         // A new target is transparent.
         glDisable(GL_SCISSOR_TEST);
@@ -602,7 +610,7 @@ GLuint Gles2Renderer::targetFor(const Texture& t) {
         glDeleteTextures(1, &name);
         return 0;
     }
-    keepGpuCopy(t, name, fbo, PixelFormat::Rgba8888, false);
+    keepGpuCopy(t, name, fbo, format, false);
     return name;
 }
 
@@ -614,6 +622,8 @@ void Gles2Renderer::drawTargets(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // A 16-bit target keeps alpha as drawn: no dither noise along a mask's edge.
+    glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     blend_ = -1;
     bindVertices(list.targetVertices());
@@ -643,6 +653,7 @@ void Gles2Renderer::drawTargets(const DrawList& list) {
         }
         t.drawn = {alive_, pass.toStamp};
     }
+    glEnable(GL_DITHER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
 }
 
