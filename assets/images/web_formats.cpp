@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
             std::string name, formatName, page;
             images::PixelFormat f{};
             const bool check = (words >> name >> formatName) && name[0] != '#' && !(words >> page) &&
-                               fs::path(name).extension() == ".png" && images::formatFromName(formatName, f) &&
-                               f != images::PixelFormat::Rgba8888;
+                               fs::path(name).extension() == ".png" &&
+                               images::formatFromName(formatName, f) && f != images::PixelFormat::Rgba8888;
             if (check) {
                 const fs::path rel = fs::relative(e.path().parent_path() / name, copy);
                 images::Image original, copied;
@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("web-formats: %d PNGs go up as 16-bit, %d as 32-bit where the quantised copy would not keep the bound\n",
-                kept, dropped);
+    std::printf(
+        "web-formats: %d PNGs go up as 16-bit, %d as 32-bit where the quantised copy would not keep the "
+        "bound\n",
+        kept, dropped);
     return 0;
 }
