@@ -157,7 +157,13 @@ unsigned OpenAlAudioBackend::bufferFor(const std::string& file) {
     }
     ALint bytes = 0;
     alGetBufferi(buffer, AL_SIZE, &bytes);
-    buffers_.add(file, buffer, static_cast<std::size_t>(std::max(bytes, 0)));
+    std::size_t held = static_cast<std::size_t>(std::max(bytes, 0));
+#if defined(__EMSCRIPTEN__)
+    // The browser keeps the samples as a Web Audio buffer of 32-bit floats: twice the 16-bit
+    // bytes count against the budget, so the page holds no more decoded sound than the desktop.
+    held *= 2;
+#endif
+    buffers_.add(file, buffer, held);
     forgetFinishedEffects();
     buffers_.trim(
         file, [this](unsigned b) { return isSounding(b); }, &deleteBuffer);
