@@ -170,13 +170,14 @@ export function offlineChecks({ option, fail, watch }) {
           return p.state === "out" && p.fetches >= 4;
         }, missing, { timeout: 60000, polling: 100 })
         .then(() => true, () => false));
+      if (!frontIn && !givenUp) fail(`with the network cut, ${missing} never failed every attempt`);
       host.restore();
       let entered = false;
       if (givenUp) {
         await page.evaluate(() => window.dispatchEvent(new Event("online")));
         entered = await waitForTrace(seen, sceneLine("SceneMenu"), 30);
         if (!entered) fail("the browser said the network was back, and the menu did not enter without a tap");
-        else console.log("offlinefirst: every attempt at the front end's pack had failed; the browser saying the network was back brought the menu in");
+        else console.log(`offlinefirst: every attempt at ${missing} had failed; the browser saying the network was back brought the menu in`);
       }
       for (let i = 0; i < 90 && !entered; i++) {
         entered = await waitForTrace(seen, sceneLine("SceneMenu"), 1);
